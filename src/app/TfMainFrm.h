@@ -41,9 +41,6 @@ public:
     // Open without the dialog and its save prompt: a file named on the command line.
     void OpenDataFile(const QString &path);
     SaveOutcome SaveCodeplug();
-    // Asks "SaveProgram" when the codeplug is modified and saves on Yes. Stop when the question
-    // was closed without an answer or the save failed; the codeplug and Modified are unchanged.
-    SavePrompt SaveProgramPrompt();
     void UpdateCaptions();
     // After a language change: message texts, this window, captions, the channel table.
     void ApplyLanguageChange();
@@ -104,6 +101,9 @@ private:
     QAction *separator(QMenu *menu, const char *name);
     void nToolbarClick();
     void nStatusBarClick();
+    // Asks "SaveProgram" when the codeplug is modified and saves on Yes. Stop when the question
+    // was closed without an answer or the save failed; the codeplug and Modified are unchanged.
+    SavePrompt SaveProgramPrompt();
     // New without its save prompt: default settings, empty channel table, no file.
     void ResetCodeplug();
     void FillPorts();

@@ -391,7 +391,7 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
         EXPECT_TRUE(ALL->Modified);
         EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
         const int failures = c.save == Fails ? 1 : 0;
-        EXPECT_EQ(messages.count(), (c.command == Exit ? 2 : 1) + failures);
+        ASSERT_EQ(messages.count(), (c.command == Exit ? 2 : 1) + failures);
         if (c.save == Fails) {
             EXPECT_TRUE(messages.texts().last().contains("x.dat")) << qPrintable(messages.texts().last());
             EXPECT_FALSE(QFile::exists(unwritable));
