@@ -27,7 +27,8 @@ void checkFrequency(QList<CodeplugProblem> &problems, int channel, int column, c
 
 QString CodeplugProblem::text() const
 {
-    const QString where = channel > 0 ? QStringLiteral("Channel %1: %2").arg(channel).arg(item) : item + QLatin1Char(':');
+    const QString where =
+        channel > 0 ? QStringLiteral("Channel %1: %2").arg(channel).arg(item) : item + QLatin1Char(':');
     const QString shown = value.isEmpty() ? QStringLiteral("(empty)") : value;
     if (kind == Kind::Tone)
         return QStringLiteral("%1 %2 is not %3").arg(where, shown, range);

@@ -27,8 +27,10 @@ protected:
         ClearChannelTable(*Channels, ALL->ChannelCount);
         // A codeplug that is clean at the edges: the model's lowest and highest frequency,
         // the lowest and highest tone the rule keeps, both DCS polarities, a no-tone cell.
-        StoreChannelRow(*Channels, 2, ChannelData {300.0, 650.0, QStringLiteral("30.0"), QStringLiteral("290.0"), 1, 0, 1, 0, 1});
-        StoreChannelRow(*Channels, 4, ChannelData {462.5625, -1.0, QStringLiteral("D023N"), QStringLiteral("D777I"), 0, 1, 0, 1, 0});
+        StoreChannelRow(*Channels, 2,
+                        ChannelData {300.0, 650.0, QStringLiteral("30.0"), QStringLiteral("290.0"), 1, 0, 1, 0, 1});
+        StoreChannelRow(*Channels, 4,
+                        ChannelData {462.5625, -1.0, QStringLiteral("D023N"), QStringLiteral("D777I"), 0, 1, 0, 1, 0});
         StoreChannelRow(*Channels, 17, ChannelData {450.0, 455.0, QString(), QStringLiteral("250.3"), 1, 1, 1, 1, 1});
     }
 };
@@ -109,7 +111,8 @@ TEST_F(CodeplugCheckTest, NormalizeMendsEverySettingTheCheckFinds)
             TFun fun;
             fun.*r.field = value;
             const bool inRange = value >= r.lowest && value <= r.highest;
-            EXPECT_EQ(CheckCodeplug(*Channels, ALL->ChannelCount, fun, *ALL).isEmpty(), inRange) << r.name << " " << value;
+            EXPECT_EQ(CheckCodeplug(*Channels, ALL->ChannelCount, fun, *ALL).isEmpty(), inRange)
+                << r.name << " " << value;
             fun.Normalize();
             EXPECT_TRUE(CheckCodeplug(*Channels, ALL->ChannelCount, fun, *ALL).isEmpty()) << r.name << " " << value;
             if (inRange) {

@@ -145,7 +145,8 @@ TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised
 
     const CliRun refused = cli(QStringList {QStringLiteral("write"), badSettings} + port);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.errors.contains(QStringLiteral("SquelchLevel: 12 is outside 0 .. 9"))) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("SquelchLevel: 12 is outside 0 .. 9")))
+        << refused.errors.toStdString();
     EXPECT_TRUE(refused.errors.contains(normalize));
     // Bad frequencies and tones are refused even with --normalize.
     const CliRun stillRefused = cli(QStringList {QStringLiteral("write"), badChannels, normalize} + port);
@@ -159,8 +160,10 @@ TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised
 
     SimulatedRadio again({}, untouched);
     ASSERT_TRUE(again.started());
-    const CliRun written = cli({QStringLiteral("write"), badSettings, normalize, QStringLiteral("--port"), again.device()});
+    const CliRun written =
+        cli({QStringLiteral("write"), badSettings, normalize, QStringLiteral("--port"), again.device()});
     EXPECT_EQ(written.exitCode, 0) << written.errors.toStdString();
+    EXPECT_TRUE(written.errors.contains(QStringLiteral("normalised SquelchLevel: 12 is outside 0 .. 9")));
     const QByteArray image = again.image();
     ASSERT_EQ(image.size(), 1024);
     EXPECT_EQ(quint8(image[0x3C1]), 5) << "squelch level brought to its fallback";
@@ -174,7 +177,8 @@ TEST_F(CliRadio, WriteVerifiesWhenAsked)
     {
         SimulatedRadio source({}, TestCodeplug::Programmed().memory().bytes);
         ASSERT_TRUE(source.started());
-        ASSERT_EQ(cli({QStringLiteral("read"), QStringLiteral("--port"), source.device(), QStringLiteral("-o"), file}).exitCode, 0);
+        const QStringList read {QStringLiteral("read"), QStringLiteral("--port"), source.device(), QStringLiteral("-o"), file};
+        ASSERT_EQ(cli(read).exitCode, 0);
     }
     const QStringList verify {QStringLiteral("write"), file, QStringLiteral("--verify"), QStringLiteral("--port")};
 

@@ -191,8 +191,9 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked().first().type, int(MsgInformation)) << "refused, not asked";
     EXPECT_EQ(messages.texts().first(),
-              Language->CheckError + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9"
-                                                   "\nChannel 2: RX frequency 700.00000 is outside 300.00000 .. 650.00000"));
+              Language->CheckError
+                  + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9"
+                                   "\nChannel 2: RX frequency 700.00000 is outside 300.00000 .. 650.00000"));
     EXPECT_TRUE(port->log().isEmpty());
     EXPECT_FALSE(dialog.WriteDone());
     EXPECT_EQ(Fun->SquelchLevel, 12);

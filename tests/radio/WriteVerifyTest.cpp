@@ -67,7 +67,8 @@ TEST_F(WriteVerify, DifferencesAreNamedByWhatTheyChange)
         {0x30, 0x10, "Channel 3: byte 0 (address 0x0030) FF written, EF read back"},
         {0x0005, 0x80, "Spare record: byte 5 (address 0x0005) FF written, 7F read back"},
         {0x0381, 0x20, "Message line 1, characters 1-16: \"HELLO WORLD 0123\" written, \"HeLLO WORLD 0123\" read back"},
-        {0x0390, 0x01, "Message line 1, characters 17-32: \"456789ABCDEFGHIJ\" written, \"556789ABCDEFGHIJ\" read back"},
+        {0x0390, 0x01,
+         "Message line 1, characters 17-32: \"456789ABCDEFGHIJ\" written, \"556789ABCDEFGHIJ\" read back"},
         {0x03C1, 0x01, "Function settings: SquelchLevel 3 written, 2 read back"},
         {0x02B4, 0x04, "Function settings: VoxLevel 2 written, 6 read back"},
         {0x03D3, 0x01, "Identity: model code 5917 written, 5916 read back"},
@@ -88,7 +89,8 @@ TEST_F(WriteVerify, DifferencesAreNamedByWhatTheyChange)
     }
     QVector<Record> shortRead = sent();
     shortRead.removeLast();
-    EXPECT_EQ(ReadBackDifferences(records, shortRead), QStringList {QStringLiteral("Function settings: not read back")});
+    EXPECT_EQ(ReadBackDifferences(records, shortRead),
+              QStringList {QStringLiteral("Function settings: not read back")});
 }
 
 class WriteVerifyOnTheLine : public CoreFixture

@@ -230,9 +230,14 @@ int RunWrite(const QStringList &args)
     if (ReadDataFile(o.input) != ReadDataFileResult::Ok)
         return ExitRefused;
     QList<CodeplugProblem> problems = CheckCurrentCodeplug();
-    if (o.normalize && !problems.isEmpty()) {
+    if (o.normalize && OnlySettingProblems(problems)) {
+        for (const CodeplugProblem &p : std::as_const(problems))
+            err(QStringLiteral("normalised %1").arg(p.text()));
         Fun->Normalize();
-        problems = CheckCurrentCodeplug();
+        problems.clear();
+    } else if (o.normalize) {
+        // Refused all the same: what --normalize would not mend is what counts.
+        problems.removeIf([](const CodeplugProblem &p) { return p.kind == CodeplugProblem::Kind::Setting; });
     }
     if (!problems.isEmpty()) {
         err(QStringLiteral("%1 holds values the radio cannot take; nothing was written%2")
