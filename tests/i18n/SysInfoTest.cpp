@@ -94,6 +94,34 @@ TEST_F(SysInfoTest, PictureNumberIsCountedFromOneInsideTheProgram)
     EXPECT_EQ(ALL->PictureIndex, 1);
 }
 
+TEST_F(SysInfoTest, VerifyOptionIsOffByDefaultAndKeptOnceSwitchedOn)
+{
+    const struct
+    {
+        QByteArray value;
+        bool on;
+    } cases[] = {{"1", true}, {"0", false}, {"yes", false}, {"", false}};
+    for (const auto &c : cases) {
+        writeSysInfo("[SysInfo]\nCom=COM2\nVerifyAfterWrite=" + c.value + "\n");
+        ReadSysInfo(*ALL);
+        EXPECT_EQ(ALL->VerifyAfterWrite, c.on) << c.value.constData();
+    }
+
+    writeSysInfo("[SysInfo]\nCom=COM2\n");
+    ReadSysInfo(*ALL);
+    EXPECT_FALSE(ALL->VerifyAfterWrite);
+    ALL->VerifyAfterWrite = true;
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=1\n"));
+    ALL->VerifyAfterWrite = false;
+    ReadSysInfo(*ALL);
+    EXPECT_TRUE(ALL->VerifyAfterWrite);
+    // Switched off again, the line stays and says so.
+    ALL->VerifyAfterWrite = false;
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=0\n"));
+}
+
 TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
 {
     writeFile(pathOf(QStringLiteral("blocker")), "a file where the directory should be");
