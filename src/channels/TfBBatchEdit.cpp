@@ -2,10 +2,10 @@
 
 #include "app/FormBuilding.h"
 #include "app/Globals.h"
-#include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "app/Utilities.h"
+#include "channels/ChannelRules.h"
 #include "channels/ChannelSpinBox.h"
 #include "channels/DialogCells.h"
 #include "channels/FrequencyBox.h"
@@ -24,8 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace {
 
@@ -171,9 +169,9 @@ void TfBBatchEdit::FormShow()
 
 void TfBBatchEdit::snapBox(FrequencyBox *box)
 {
-    double f = 0.0;
-    if (ParseNumber(box->text(), f))
-        box->setFrequencyText(FormatFrequency(SnapFrequency(f)));
+    const FrequencyEntry entry = EnterFrequency(box->text(), FrequencyField::BatchStart, *ALL, *Language);
+    if (entry.outcome == FrequencyEntry::Outcome::Accepted)
+        box->setFrequencyText(entry.text);
 }
 
 void TfBBatchEdit::eReceivePropertiesEditValueChanged()
@@ -235,74 +233,27 @@ void TfBBatchEdit::rangeChoice()
     pPd->setEnabled(rOne->isChecked());
 }
 
-bool TfBBatchEdit::CheckBatch()
+BatchRequest TfBBatchEdit::batchRequest() const
 {
-    double rx = 0.0;
-    double tx = 0.0;
-    if (!ParseNumber(eReceive->text(), rx) || !ParseNumber(eSend->text(), tx))
-        return false;
-    if (!rOne->isChecked())
-        return true;
-    if (seFrom->value() > seTo->value()) {
-        ShowMessage(Language->Confirmation, Language->FChBigT, MsgInformation);
-        return false;
-    }
-    const auto outside = [](double f) { return f > ALL->ModelFreqLimitA || f < ALL->ModelFreqLimitB; };
-    if (outside(rx) || outside(tx)) {
-        ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
-        return false;
-    }
-    return true;
-}
-
-void TfBBatchEdit::ApplyBatch()
-{
-    const int from = rOne->isChecked() ? seFrom->value() : 1;
-    const int to = rOne->isChecked() ? seTo->value() : seTo->maximum();
-    double rx = 0.0;
-    double tx = 0.0;
-    double step = 0.0;
-    if (!ParseNumber(eReceive->text(), rx) || !ParseNumber(eSend->text(), tx) || !ParseNumber(cbJg->currentText(), step)) {
-        ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
-        return;
-    }
-    step /= 1000.0;
-    if (rdesc->isChecked())
-        step = -step;
-
-    ChannelTable &t = *Channels;
-    const QString none = t.noToneText();
-    t.beginUpdate();
-    for (int c = from; c <= to; ++c) {
-        const int r = c + 1;
-        if (r >= t.rowCount())
-            break;
-        rx = qBound(ALL->ModelFreqLimitB, rx, ALL->ModelFreqLimitA);
-        tx = qBound(ALL->ModelFreqLimitB, tx, ALL->ModelFreqLimitA);
-        t.setText(ColRx, r, FormatFrequency(SnapFrequency(rx)));
-        t.setText(ColTx, r, FormatFrequency(SnapFrequency(tx)));
-        t.setText(ColDecode, r, cbQT->cellText(none));
-        t.setText(ColEncode, r, cbDQT->cellText(none));
-        for (auto [col, list] : {std::pair{int(ColPower), cbfsgl}, std::pair{int(ColWidth), cbkz},
-                                 std::pair{int(ColScanAdd), cbsmtj}, std::pair{int(ColBeatShift), cbpppy},
-                                 std::pair{int(ColBusyLockout), cbfm}}) {
-            t.setText(col, r, ListCellText(t, col, list));
-            t.setValue(col, r, QString::number(list->currentIndex()));
-        }
-        t.setValue(ColNumber, r, QStringLiteral("1"));
-        ALL->Modified = true;
-        rx += step;
-        tx += step;
-    }
-    for (int r = FirstChannelRow; r < t.rowCount(); ++r)
-        t.setReadOnly(ColTx, r, false);
-    t.endUpdate();
+    BatchRequest request;
+    request.rx = eReceive->text();
+    request.tx = eSend->text();
+    request.stepKHz = cbJg->currentText();
+    request.descending = rdesc->isChecked();
+    request.range = rOne->isChecked();
+    request.from = seFrom->value();
+    request.to = seTo->value();
+    request.channelCount = seTo->maximum();
+    request.settings = DialogChannelTexts(*Channels, cbQT, cbDQT, {cbfsgl, cbkz, cbsmtj, cbpppy, cbfm});
+    return request;
 }
 
 void TfBBatchEdit::btnOkClick()
 {
-    if (CheckBatch())
-        ApplyBatch();
+    const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
+    ShowRuleMessage(plan.message);
+    if (ApplyBatch(*Channels, plan) > 0)
+        ALL->Modified = true;
 }
 
 void TfBBatchEdit::btnCancelClick()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+struct BatchRequest;
 class ChannelSpinBox;
 class FrequencyBox;
 class ToneBox;
@@ -22,10 +23,6 @@ public:
 
     // Stops both range boxes at the model's channel count.
     void setChannelCount(int count);
-
-    // True when the input allows a batch; tells the user why not where the input is wrong.
-    bool CheckBatch();
-    void ApplyBatch();
 
     FrequencyBox *eReceive;
     FrequencyBox *eSend;
@@ -68,6 +65,8 @@ private:
     void btnCancelClick();
 
     void snapBox(FrequencyBox *box);
+    // The batch as the controls describe it.
+    BatchRequest batchRequest() const;
     void pickTone(ToneBox *box);
     void rangeChoice();
 

@@ -2,10 +2,10 @@
 
 #include "app/FormBuilding.h"
 #include "app/Globals.h"
-#include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "app/Utilities.h"
+#include "channels/ChannelRules.h"
 #include "channels/ChannelSpinBox.h"
 #include "channels/DialogCells.h"
 #include "channels/FrequencyBox.h"
@@ -200,81 +200,46 @@ void TfBInfoEdit::ResetControls()
     eSend->setFrequencyText(QString());
     cbQT->selectItem(0);
     cbDQT->selectItem(0);
-    cbkz->setCurrentIndex(0);
-    for (QComboBox *list : {cbfm, cbsmtj, cbpppy})
-        list->setCurrentIndex(1);
-    for (QCheckBox *check : {chfm, chsmtj, chpppy})
-        check->setChecked(false);
+    cbkz->setCurrentIndex(NewChannelValue(ColWidth).toInt());
+    for (auto [list, check, col] : {std::tuple{cbsmtj, chsmtj, int(ColScanAdd)},
+                                    std::tuple{cbpppy, chpppy, int(ColBeatShift)},
+                                    std::tuple{cbfm, chfm, int(ColBusyLockout)}}) {
+        list->setCurrentIndex(NewChannelValue(col).toInt());
+        check->setChecked(list->currentIndex() != 1);
+    }
 }
 
 void TfBInfoEdit::StoreChannel()
 {
     if (Loading)
         return;
-    const int r = row();
-    ChannelTable &t = *Channels;
-    t.beginUpdate();
     if (!eReceive->text().isEmpty()) {
-        t.setText(ColRx, r, eReceive->text());
-        t.setText(ColTx, r, eSend->text());
-        t.setText(ColDecode, r, cbQT->cellText(t.noToneText()));
-        t.setText(ColEncode, r, cbDQT->cellText(t.noToneText()));
-        for (auto [col, list] : {std::pair{int(ColPower), cbfsgl}, std::pair{int(ColWidth), cbkz},
-                                 std::pair{int(ColScanAdd), cbsmtj}, std::pair{int(ColBeatShift), cbpppy},
-                                 std::pair{int(ColBusyLockout), cbfm}}) {
-            t.setText(col, r, ListCellText(t, col, list));
-            t.setValue(col, r, QString::number(list->currentIndex()));
-        }
-        t.setValue(ColNumber, r, QStringLiteral("1"));
-        t.setReadOnly(ColTx, r, false);
+        ChannelRowTexts channel = DialogChannelTexts(*Channels, cbQT, cbDQT, {cbfsgl, cbkz, cbsmtj, cbpppy, cbfm});
+        channel.rx = eReceive->text();
+        channel.tx = eSend->text();
+        WriteChannelRow(*Channels, row(), channel);
     } else {
-        for (int c = ColRx; c < t.colCount(); ++c) {
-            t.setText(c, r, QString());
-            t.setValue(c, r, QString());
-        }
-        t.setValue(ColNumber, r, QString());
-        t.setReadOnly(ColTx, r, true);
+        ClearChannelRow(*Channels, row());
     }
-    t.endUpdate();
     ALL->Modified = true;
-}
-
-double TfBInfoEdit::checkFrequency(double f) const
-{
-    bool replaced = false;
-    if (f > ALL->ModelFreqLimitA) {
-        f = ALL->BandHigh;
-        replaced = true;
-    } else if (f < ALL->ModelFreqLimitB) {
-        f = ALL->BandLow;
-        replaced = true;
-    }
-    if (replaced)
-        ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
-    else if (f > ALL->BandHigh || f < ALL->BandLow)
-        ShowMessage(Language->Caution, Language->OutRange, MsgInformation);
-    return f;
 }
 
 void TfBInfoEdit::eReceivePropertiesEditValueChanged()
 {
     if (Loading)
         return;
-    const QString text = eReceive->text().trimmed();
-    if (text.isEmpty()) {
+    const FrequencyEntry entry = EnterFrequency(eReceive->text(), FrequencyField::ChannelDialog, *ALL, *Language);
+    ShowRuleMessage(entry.message);
+    if (entry.outcome == FrequencyEntry::Outcome::Erased) {
         eReceive->setFrequencyText(QString());
         StoreChannel();
         ResetControls();
         pMain->setEnabled(false);
         return;
     }
-    double f = 0.0;
-    if (!ParseNumber(text, f)) {
-        ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
+    if (entry.outcome == FrequencyEntry::Outcome::Refused)
         return;
-    }
-    f = checkFrequency(f);
-    eReceive->setFrequencyText(FormatFrequency(SnapFrequency(f)));
+    eReceive->setFrequencyText(entry.text);
     pMain->setEnabled(true);
     if (eSend->text().isEmpty()) {
         SetTag(eSend, 1);
@@ -288,23 +253,23 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
 {
     if (Loading || TagOf(eSend) != 0)
         return;
-    const QString text = eSend->text().trimmed();
-    if (!text.isEmpty()) {
-        double f = 0.0;
-        if (!ParseNumber(text, f)) {
-            // A text that is no frequency never reaches the table: the box shows the stored one.
-            ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
-            eSend->setFrequencyText(Channels->text(ColTx, row()));
-            return;
-        }
-        f = checkFrequency(f);
+    const FrequencyEntry entry = EnterFrequency(eSend->text(), FrequencyField::ChannelDialog, *ALL, *Language);
+    ShowRuleMessage(entry.message);
+    switch (entry.outcome) {
+    case FrequencyEntry::Outcome::Refused:
+        // A text that is no frequency never reaches the table: the box shows the stored one.
+        eSend->setFrequencyText(Channels->text(ColTx, row()));
+        return;
+    case FrequencyEntry::Outcome::Accepted:
         SetTag(eSend, 1);
-        eSend->setFrequencyText(FormatFrequency(SnapFrequency(f)));
+        eSend->setFrequencyText(entry.text);
         SetTag(eSend, 0);
         cbQT->setFocus();
-    } else {
+        break;
+    case FrequencyEntry::Outcome::Erased:
         eSend->setFrequencyText(QString());
         cbDQT->selectItem(0);
+        break;
     }
     StoreChannel();
 }

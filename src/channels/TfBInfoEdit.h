@@ -68,9 +68,6 @@ private:
 
     void pickTone(ToneBox *box);
     void yesNoClick(QCheckBox *check, QComboBox *list);
-    // The frequency checks shared by both boxes: out-of-limit values are replaced by the band's
-    // nearer end (ErrRange), out-of-band values only reported (OutRange).
-    double checkFrequency(double f) const;
     int row() const;
 
     bool m_shown = false;

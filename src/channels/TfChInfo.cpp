@@ -1,12 +1,12 @@
 #include "channels/TfChInfo.h"
 
 #include "app/Globals.h"
-#include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
-#include "app/Utilities.h"
 #include "channels/CellGrid.h"
+#include "channels/ChannelRules.h"
 #include "channels/TfToneOption.h"
+#include "channels/ToneBox.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -22,8 +22,6 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -47,11 +45,6 @@ QComboBox *makeBox(QWidget *parent, const char *name, int tag, bool editable, co
     box->setMaxVisibleItems(16);
     box->hide();
     return box;
-}
-
-QChar decimalSeparator()
-{
-    return QLocale().decimalPoint().at(0);
 }
 
 bool isDigit(QChar c)
@@ -249,8 +242,9 @@ void TfChInfo::gvDataMouseDown(int, int)
 
 void TfChInfo::gvDataKeyPress(QChar &key)
 {
-    if (key == QLatin1Char(',') || key == QLatin1Char('.'))
-        key = decimalSeparator();
+    // Frequencies are written with "." whatever the system's number format says.
+    if (key == QLatin1Char(','))
+        key = QLatin1Char('.');
     if (key == QChar(8) || key == QChar(13) || key == QLatin1Char('.') || isDigit(key))
         return;
     key = QChar();
@@ -261,30 +255,15 @@ void TfChInfo::gvDataSetForeText(int col, int row, QString &text)
     ALL->Modified = true;
     if (col != ColRx && col != ColTx)
         return;
-    if (text.trimmed().isEmpty()) {
+    const FrequencyEntry entry = EnterFrequency(text, FrequencyField::ChannelGrid, *ALL, *Language);
+    ShowRuleMessage(entry.message);
+    if (entry.outcome == FrequencyEntry::Outcome::Erased) {
         text.clear();
         if (col == ColRx)
             ClearChannelRow(row);
         return;
     }
-    bool shown = false;
-    double f = 0.0;
-    if (!ParseNumber(text, f) || !std::isfinite(f)) {
-        f = ALL->BandHigh;
-        ShowMessage(Language->Caution, Language->OutRange, MsgInformation);
-        shown = true;
-    } else if (f > ALL->ModelFreqLimitA) {
-        f = ALL->BandHigh;
-        ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
-        shown = true;
-    } else if (f < ALL->ModelFreqLimitB) {
-        f = ALL->BandLow;
-        ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
-        shown = true;
-    }
-    if (!shown && (f > ALL->BandHigh || f < ALL->BandLow))
-        ShowMessage(Language->Caution, Language->OutRange, MsgInformation);
-    text = FormatFrequency(SnapFrequency(f));
+    text = entry.text;
     if (col == ColRx && !Channels->hasInUseMark(row)) {
         // The row becomes a channel with the text it is being given.
         Channels->setText(ColRx, row, text);
@@ -294,34 +273,12 @@ void TfChInfo::gvDataSetForeText(int col, int row, QString &text)
 
 void TfChInfo::InitChannelRow(int row)
 {
-    Channels->beginUpdate();
-    Channels->setValue(ColNumber, row, QStringLiteral("1"));
-    if (Channels->text(ColTx, row).isEmpty())
-        Channels->setText(ColTx, row, Channels->text(ColRx, row));
-    auto set = [this, row](int col, const QString &text, const QString &value) {
-        gvData->setCellText(col, row, text);
-        Channels->setValue(col, row, value);
-    };
-    set(ColDecode, cbQT->itemText(0), QStringLiteral("0"));
-    set(ColEncode, cbDQT->itemText(0), QStringLiteral("0"));
-    set(ColPower, cbfsgl->itemText(1), QStringLiteral("1"));
-    set(ColWidth, cbkz->itemText(0), QStringLiteral("0"));
-    for (int col : {ColScanAdd, ColBeatShift, ColBusyLockout})
-        set(col, cbHave->itemText(1), QStringLiteral("1"));
-    Channels->setReadOnly(ColTx, row, false);
-    Channels->endUpdate();
+    ::InitChannelRow(*Channels, row);
 }
 
 void TfChInfo::ClearChannelRow(int row)
 {
-    Channels->beginUpdate();
-    Channels->setValue(ColNumber, row, QString());
-    for (int col = ColRx; col < Channels->colCount(); ++col) {
-        Channels->setText(col, row, QString());
-        Channels->setValue(col, row, QString());
-    }
-    Channels->setReadOnly(ColTx, row, true);
-    Channels->endUpdate();
+    ::ClearChannelRow(*Channels, row);
 }
 
 void TfChInfo::ShowCellEditor()
@@ -388,9 +345,8 @@ void TfChInfo::ComBoxSetData(QComboBox *box)
     if (!Channels->contains(m_boxCol, m_boxRow))
         return;
     if (isToneBox(box)) {
-        const QString typed = box->currentText();
-        const QString none = lNone->text();
-        Channels->setText(m_boxCol, m_boxRow, typed.isEmpty() || typed == none ? none : NormalizeToneText(typed));
+        const ToneChoice choice = ChooseTone(box->currentText(), lNone->text());
+        Channels->setText(m_boxCol, m_boxRow, choice.noTone ? lNone->text() : choice.tone);
     } else {
         Channels->setValue(m_boxCol, m_boxRow, QString::number(box->currentIndex()));
         Channels->setText(m_boxCol, m_boxRow, box->currentText());
@@ -422,14 +378,11 @@ bool TfChInfo::ComBoxKeyPress(QComboBox *box, QKeyEvent *event)
     const QString typed = event->text();
     if (typed.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    QChar key = typed.at(0);
-    const QChar original = key;
-    if (key == QLatin1Char(',') || key == QLatin1Char('.'))
-        key = decimalSeparator();
     if (!isToneBox(box))
         return false;
-    static const QString allowed = QStringLiteral(".DINdin");
-    if (!(key == QChar(8) || isDigit(key) || allowed.contains(key)))
+    const QChar original = typed.at(0);
+    const QChar key = FilterToneKey(original);
+    if (key.isNull())
         return true;
     if (key != original) {
         box->lineEdit()->insert(QString(key));

@@ -47,10 +47,11 @@ void ToneBox::setToneText(const QString &text)
 
 void ToneBox::CheckTone()
 {
-    if (currentText().trimmed().isEmpty())
+    const ToneChoice choice = ChooseTone(currentText().trimmed(), itemText(0));
+    if (choice.noTone)
         selectItem(0);
-    if (shownItemIndex() != 0)
-        setToneText(NormalizeToneText(currentText().trimmed()));
+    else
+        setToneText(choice.tone);
 }
 
 QString ToneBox::cellText(const QString &noToneText) const

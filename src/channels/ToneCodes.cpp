@@ -94,6 +94,13 @@ QString NormalizeToneText(const QString &text)
     return QStringLiteral("D777N");
 }
 
+ToneChoice ChooseTone(const QString &text, const QString &noToneText)
+{
+    if (text.isEmpty() || text == noToneText)
+        return {};
+    return {false, NormalizeToneText(text)};
+}
+
 bool IsToneText(const QString &text)
 {
     return !text.isEmpty() && NormalizeToneText(text) == text;

@@ -18,6 +18,16 @@ QStringList PickerToneValues();
 // polarity letter, anything else becomes "D777N". An empty text stays empty.
 QString NormalizeToneText(const QString &text);
 
+// What a tone box's text stores: no tone when the text is empty or is the no-tone text, else
+// the text in canonical form by the rule above. Blanks are kept: a caller that trims does so
+// before.
+struct ToneChoice
+{
+    bool noTone = true;
+    QString tone; // canonical tone text; empty for no tone
+};
+ToneChoice ChooseTone(const QString &text, const QString &noToneText);
+
 // A tone text the radio can take: one that the rule above keeps as it is (CTCSS 30.0 .. 290.0
 // with one decimal, DCS with three octal digits and N or I). An empty text is no tone text.
 bool IsToneText(const QString &text);

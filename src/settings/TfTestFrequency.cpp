@@ -3,8 +3,8 @@
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
-#include "app/Utilities.h"
 #include "channels/CellGrid.h"
+#include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/TTestFre.h"
 #include "i18n/FormLanguage.h"
@@ -149,28 +149,14 @@ void TfTestFrequency::SaveToTestFre()
 
 void TfTestFrequency::gvDataSetForeText(int col, int row, QString &text)
 {
-    double v = 0.0;
-    if (!ParseNumber(text, v)) {
-        const QString typed = text;
+    const FrequencyEntry entry = EnterFrequency(text, FrequencyField::TestFrequency, *ALL, *Language);
+    ShowRuleMessage(entry.message);
+    if (entry.outcome != FrequencyEntry::Outcome::Accepted) {
         // The cell keeps what it held; the commit does not count as an edit.
         text = m_cells->text(col, row);
-        ShowMessage(ALL->ProductTitle, QStringLiteral("'%1' is not a valid floating point value").arg(typed),
-                    MsgInformation);
         return;
     }
-    bool replaced = false;
-    if (v > ALL->ModelFreqLimitA) {
-        v = ALL->BandHigh;
-        replaced = true;
-    } else if (v < ALL->ModelFreqLimitB) {
-        v = ALL->BandLow;
-        replaced = true;
-    }
-    if (replaced)
-        ShowMessage(Language->Caution, Language->ErrRange, MsgInformation);
-    if (v > ALL->BandHigh || v < ALL->BandLow)
-        ShowMessage(Language->Caution, Language->OutRange, MsgInformation);
-    text = FormatFrequency(v);
+    text = entry.text;
     Edited = true;
 }
 

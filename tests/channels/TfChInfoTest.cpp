@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +154,27 @@ TEST_F(ChInfoTest, TypedFrequenciesAreCheckedAndSnappedToTheRaster)
     EXPECT_EQ(text(ColTx, FirstChannelRow), "465.00625");
     EXPECT_EQ(text(ColRx, FirstChannelRow), "460.00625");
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(ChInfoTest, TheDecimalPointCanBeTypedWhateverTheNumberFormat)
+{
+    struct CommaLocale
+    {
+        QLocale saved;
+        CommaLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~CommaLocale() { QLocale::setDefault(saved); }
+    } comma;
+    type(ColRx, 2, "460,0125");
+    type(ColRx, 3, "461.05");
+    EXPECT_EQ(text(ColRx, 2), "460.01250");
+    EXPECT_EQ(text(ColRx, 3), "461.05000");
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(',').toStdString();
+    click(ColDecode, 2);
+    ASSERT_EQ(visibleBox(), window->cbQT);
+    window->cbQT->lineEdit()->selectAll();
+    QTest::keyClicks(window->cbQT, "67,0");
+    QTest::keyClick(window->cbQT, Qt::Key_Return);
+    EXPECT_EQ(text(ColDecode, 2), "67.0");
 }
 
 TEST_F(ChInfoTest, ErasingReceiveFreesTheRowAndErasingTransmitLeavesAChannelWithoutIt)

@@ -1,5 +1,7 @@
 #include "channels/ToneCodes.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 TEST(NormalizeToneText, FollowsTheToneTextRule)
@@ -33,6 +35,44 @@ TEST(NormalizeToneText, FollowsTheToneTextRule)
     };
     for (const Case &c : cases)
         EXPECT_EQ(NormalizeToneText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << "input " << c.in;
+}
+
+TEST(NormalizeToneText, WritesThePointWhateverTheNumberFormat)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(NormalizeToneText(QStringLiteral("123.46")), QStringLiteral("123.5"));
+    EXPECT_EQ(NormalizeToneText(QStringLiteral("123,4")), QStringLiteral("290.0"));
+    QLocale::setDefault(saved);
+}
+
+TEST(ChooseTone, NoToneForEmptyOrTheNoToneTextElseTheToneTextRule)
+{
+    struct Case
+    {
+        QString text;
+        QString noTone;
+        bool isNone;
+        QString tone;
+    };
+    const Case cases[] = {
+        {"", "None", true, ""},
+        {"None", "None", true, ""},
+        {QStringLiteral("无"), QStringLiteral("无"), true, ""},
+        // Another language's no-tone text is no tone text here: it breaks the rule.
+        {"None", QStringLiteral("无"), false, "D777N"},
+        {"88", "None", false, "88.0"},
+        {"D023n", "None", false, "D023N"},
+        {"d023n", "None", false, "D777N"},
+        // Blanks are the caller's to trim.
+        {" 88", "None", false, "D777N"},
+        {"None ", "None", false, "D777N"},
+    };
+    for (const Case &c : cases) {
+        const ToneChoice choice = ChooseTone(c.text, c.noTone);
+        EXPECT_EQ(choice.noTone, c.isNone) << c.text.toStdString();
+        EXPECT_EQ(choice.tone, c.tone) << c.text.toStdString();
+    }
 }
 
 TEST(DropDownToneList, HasNoneThenCtcssThenDcsNormalThenInverted)

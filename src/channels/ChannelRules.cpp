@@ -1,0 +1,190 @@
+#include "channels/ChannelRules.h"
+
+#include "app/ShowMessage.h"
+#include "app/TALL.h"
+#include "app/Utilities.h"
+#include "codeplug/ChannelTable.h"
+#include "i18n/TLanguage.h"
+
+namespace {
+
+bool withinBand(const TALL &all, double mhz)
+{
+    return mhz >= all.BandLow && mhz <= all.BandHigh;
+}
+
+RuleMessage caution(const TLanguage &language, const QString &text)
+{
+    return {language.Caution, text};
+}
+
+} // namespace
+
+void ShowRuleMessage(const std::optional<RuleMessage> &message)
+{
+    if (message)
+        ShowMessage(message->caption, message->text, MsgInformation);
+}
+
+FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const TALL &all, const TLanguage &language)
+{
+    FrequencyEntry entry;
+    const bool erases = field == FrequencyField::ChannelGrid || field == FrequencyField::ChannelDialog;
+    if (erases && typed.trimmed().isEmpty()) {
+        entry.outcome = FrequencyEntry::Outcome::Erased;
+        return entry;
+    }
+    double f = 0.0;
+    if (!ParseNumber(typed, f)) {
+        switch (field) {
+        case FrequencyField::ChannelGrid:
+            // The grid never refuses an entry: the row keeps a valid frequency.
+            f = all.BandHigh;
+            entry.message = caution(language, language.OutRange);
+            break;
+        case FrequencyField::ChannelDialog:
+            entry.message = caution(language, language.ErrRange);
+            return entry;
+        case FrequencyField::BatchStart:
+            return entry;
+        case FrequencyField::TestFrequency:
+            entry.message = RuleMessage{all.ProductTitle,
+                                        QStringLiteral("'%1' is not a valid floating point value").arg(typed)};
+            return entry;
+        }
+    } else if (field != FrequencyField::BatchStart) {
+        if (!WithinModelLimits(all, f)) {
+            f = f > all.ModelFreqLimitA ? all.BandHigh : all.BandLow;
+            entry.message = caution(language, language.ErrRange);
+        } else if (!withinBand(all, f)) {
+            entry.message = caution(language, language.OutRange);
+        }
+    }
+    entry.outcome = FrequencyEntry::Outcome::Accepted;
+    entry.text = FormatFrequency(field == FrequencyField::TestFrequency ? f : SnapFrequency(f));
+    return entry;
+}
+
+QString NewChannelValue(int col)
+{
+    switch (col) {
+    case ColDecode:
+    case ColEncode:
+        return QStringLiteral("0");
+    case ColPower:
+        return QStringLiteral("1"); // High
+    case ColWidth:
+        return QStringLiteral("0"); // Wide
+    case ColScanAdd:
+    case ColBeatShift:
+    case ColBusyLockout:
+        return QStringLiteral("1"); // No
+    default:
+        return {};
+    }
+}
+
+void InitChannelRow(ChannelTable &table, int row)
+{
+    table.beginUpdate();
+    table.setValue(ColNumber, row, QStringLiteral("1"));
+    if (table.text(ColTx, row).isEmpty())
+        table.setText(ColTx, row, table.text(ColRx, row));
+    for (int col = ColDecode; col <= ColBusyLockout; ++col) {
+        const QString value = NewChannelValue(col);
+        const bool tone = col == ColDecode || col == ColEncode;
+        table.setText(col, row, tone ? table.noToneText() : table.itemText(col, value.toInt()));
+        table.setValue(col, row, value);
+    }
+    table.setReadOnly(ColTx, row, false);
+    table.endUpdate();
+}
+
+void ClearChannelRow(ChannelTable &table, int row)
+{
+    table.beginUpdate();
+    table.setValue(ColNumber, row, QString());
+    for (int col = ColRx; col < table.colCount(); ++col) {
+        table.setText(col, row, QString());
+        table.setValue(col, row, QString());
+    }
+    table.setReadOnly(ColTx, row, true);
+    table.endUpdate();
+}
+
+void WriteChannelRow(ChannelTable &table, int row, const ChannelRowTexts &channel)
+{
+    table.beginUpdate();
+    table.setText(ColRx, row, channel.rx);
+    table.setText(ColTx, row, channel.tx);
+    table.setText(ColDecode, row, channel.decodeTone);
+    table.setText(ColEncode, row, channel.encodeTone);
+    for (int i = 0; i < int(channel.lists.size()); ++i) {
+        table.setText(ColPower + i, row, channel.lists[i].text);
+        table.setValue(ColPower + i, row, channel.lists[i].value);
+    }
+    table.setValue(ColNumber, row, QStringLiteral("1"));
+    table.setReadOnly(ColTx, row, false);
+    table.endUpdate();
+}
+
+BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguage &language)
+{
+    BatchPlan plan;
+    double rx = 0.0;
+    double tx = 0.0;
+    if (!ParseNumber(request.rx, rx) || !ParseNumber(request.tx, tx))
+        return plan;
+    if (request.range) {
+        if (request.from > request.to) {
+            plan.message = RuleMessage{language.Confirmation, language.FChBigT};
+            return plan;
+        }
+        if (!WithinModelLimits(all, rx) || !WithinModelLimits(all, tx)) {
+            plan.message = caution(language, language.ErrRange);
+            return plan;
+        }
+    }
+    double step = 0.0;
+    if (!ParseNumber(request.stepKHz, step)) {
+        plan.message = caution(language, language.ErrRange);
+        return plan;
+    }
+    step /= 1000.0;
+    if (request.descending)
+        step = -step;
+    const int from = request.range ? qMax(request.from, 1) : 1;
+    const int to = request.range ? qMin(request.to, request.channelCount) : request.channelCount;
+    for (int number = from; number <= to; ++number) {
+        rx = qBound(all.ModelFreqLimitB, rx, all.ModelFreqLimitA);
+        tx = qBound(all.ModelFreqLimitB, tx, all.ModelFreqLimitA);
+        BatchPlan::Channel channel{number, request.settings};
+        channel.texts.rx = FormatFrequency(SnapFrequency(rx));
+        channel.texts.tx = FormatFrequency(SnapFrequency(tx));
+        plan.channels.append(channel);
+        // The unsnapped values advance.
+        rx += step;
+        tx += step;
+    }
+    plan.accepted = true;
+    return plan;
+}
+
+int ApplyBatch(ChannelTable &table, const BatchPlan &plan)
+{
+    if (!plan.accepted)
+        return 0;
+    table.beginUpdate();
+    int written = 0;
+    for (const BatchPlan::Channel &channel : plan.channels) {
+        const int row = channel.number + 1;
+        if (row < FirstChannelRow || row >= table.rowCount())
+            continue;
+        WriteChannelRow(table, row, channel.texts);
+        ++written;
+    }
+    for (int row = FirstChannelRow; row < table.rowCount(); ++row)
+        table.setReadOnly(ColTx, row, false);
+    table.endUpdate();
+    return written;
+}

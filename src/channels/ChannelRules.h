@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+class ChannelTable;
+class TALL;
+class TLanguage;
+
+// The rules of channel editing that the channel window and every channel dialog share. They
+// change nothing but the table they are given; what the user is to be told comes back as a
+// message for the window to show.
+
+// An information box a rule asks for, caption and text in the current language.
+struct RuleMessage
+{
+    QString caption;
+    QString text;
+};
+
+// Shows the message, if there is one, in an information box.
+void ShowRuleMessage(const std::optional<RuleMessage> &message);
+
+// Where a frequency is typed. The places share the limit check and differ in what they make of
+// an empty text or one that is no number, and in whether the value goes onto the raster.
+enum class FrequencyField {
+    // Channel window: empty erases; no number becomes the band's upper end with OutRange.
+    ChannelGrid,
+    // Channel edit dialog: empty erases; no number is refused with ErrRange.
+    ChannelDialog,
+    // Batch start frequencies: only snapped, no limit check; no number is left as typed.
+    BatchStart,
+    // Test frequencies: no raster; empty or no number is refused with the conversion error.
+    TestFrequency,
+};
+
+struct FrequencyEntry
+{
+    enum class Outcome { Accepted, Erased, Refused };
+    Outcome outcome = Outcome::Refused;
+    // The accepted frequency as "0.00000".
+    QString text;
+    std::optional<RuleMessage> message;
+};
+
+// The frequency entry: a value above the model's highest frequency becomes the band's upper end
+// and one below its lowest the band's lower end (ErrRange); one inside the model but outside
+// the band is kept with OutRange. At most one message per entry.
+FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const TALL &all, const TLanguage &language);
+
+// The value text a column of a channel that comes into use starts with: no tones, high power,
+// wide, not in the scan list, no beat shift, no busy lockout. Empty for the other columns.
+QString NewChannelValue(int col);
+
+// Makes a row that has just received its RX frequency a channel: the in-use mark, TX as RX when
+// it is empty, the new-channel values of the columns 4 to 10 with their shown texts in the
+// table's current language, and an editable TX cell.
+void InitChannelRow(ChannelTable &table, int row);
+
+// Turns a row back into a row not in use: no mark, columns 2 onward empty, TX read-only.
+void ClearChannelRow(ChannelTable &table, int row);
+
+// A channel as the dialogs write it into its row.
+struct ChannelRowTexts
+{
+    struct ListCell
+    {
+        QString text;
+        QString value; // item index: "0" or "1"
+    };
+    QString rx;
+    QString tx;
+    QString decodeTone; // a tone text or the no-tone text
+    QString encodeTone;
+    // Columns 6 to 10: power, width, scan add, beat shift, busy lockout.
+    std::array<ListCell, 5> lists;
+};
+
+// Fills a row with a channel in use: its texts, the in-use mark and an editable TX cell.
+void WriteChannelRow(ChannelTable &table, int row, const ChannelRowTexts &channel);
+
+struct BatchRequest
+{
+    // The start frequencies and the step in kHz as the dialog's boxes show them.
+    QString rx;
+    QString tx;
+    QString stepKHz;
+    bool descending = false;
+    // A range of channel numbers, or every channel of the model.
+    bool range = false;
+    int from = 1;
+    int to = 1;
+    int channelCount = 0;
+    // The tones and list columns every channel of the run gets; rx and tx are not used.
+    ChannelRowTexts settings;
+};
+
+struct BatchPlan
+{
+    struct Channel
+    {
+        int number = 0;
+        ChannelRowTexts texts;
+    };
+    // False: the batch is refused and the table stays as it is.
+    bool accepted = false;
+    std::optional<RuleMessage> message;
+    QVector<Channel> channels;
+};
+
+// The batch fill, computed whole before anything is written. A range is checked first: a
+// reversed one (FChBigT) or a start frequency outside the model (ErrRange) refuses the batch;
+// start texts that are no number refuse it without a message. Every channel then advances by
+// the step; the frequencies are clamped silently to the model's limits, and the clamped value is
+// the one that advances. Only the written texts are snapped to the raster.
+BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguage &language);
+
+// Writes the channels of an accepted plan and makes every TX cell of the table editable.
+// Returns the number of rows written.
+int ApplyBatch(ChannelTable &table, const BatchPlan &plan);

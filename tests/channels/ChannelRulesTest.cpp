@@ -1,0 +1,406 @@
+#include "app/TALL.h"
+#include "channels/ChannelRules.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
+#include "i18n/TLanguage.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The UHF model (300 to 650 MHz) with the band 450 - 470 MHz.
+TALL uhf()
+{
+    TALL all;
+    all.ModelFreqLimitA = 650.0;
+    all.ModelFreqLimitB = 300.0;
+    all.BandLow = 450.0;
+    all.BandHigh = 470.0;
+    all.ChannelCount = 16;
+    all.ProductTitle = QStringLiteral("ZQ-410");
+    return all;
+}
+
+// A number format whose decimal separator is "," for the length of a test.
+class CommaLocale
+{
+public:
+    CommaLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~CommaLocale() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+enum class Say { Nothing, ErrRange, OutRange, FChBigT, NoNumber };
+
+// Checks a message against what the windows showed for it: caption and text.
+void expectMessage(const std::optional<RuleMessage> &message, Say say, const QString &typed, const TALL &all,
+                   const TLanguage &language)
+{
+    switch (say) {
+    case Say::Nothing:
+        EXPECT_FALSE(message.has_value()) << (message ? message->text.toStdString() : std::string());
+        return;
+    case Say::ErrRange:
+    case Say::OutRange:
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(message->caption, language.Caution);
+        EXPECT_EQ(message->text, say == Say::ErrRange ? language.ErrRange : language.OutRange);
+        return;
+    case Say::FChBigT:
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(message->caption, language.Confirmation);
+        EXPECT_EQ(message->text, language.FChBigT);
+        return;
+    case Say::NoNumber:
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(message->caption, all.ProductTitle);
+        EXPECT_EQ(message->text, QStringLiteral("'%1' is not a valid floating point value").arg(typed));
+        return;
+    }
+}
+
+using Outcome = FrequencyEntry::Outcome;
+
+struct EntryCase
+{
+    FrequencyField field;
+    const char *typed;
+    Outcome outcome;
+    const char *text;
+    Say say;
+};
+
+void runEntryCases(const std::vector<EntryCase> &cases, const TALL &all)
+{
+    const TLanguage language;
+    for (const EntryCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << int(c.field) << " typed '" << c.typed << "'");
+        const QString typed = QString::fromLatin1(c.typed);
+        const FrequencyEntry entry = EnterFrequency(typed, c.field, all, language);
+        EXPECT_EQ(entry.outcome, c.outcome);
+        EXPECT_EQ(entry.text, QString::fromLatin1(c.text));
+        expectMessage(entry.message, c.say, typed, all, language);
+    }
+}
+
+TEST(EnterFrequency, ChecksModelLimitsBandAndRasterAsEachPlaceDoes)
+{
+    using F = FrequencyField;
+    runEntryCases(
+        {
+            // The channel window: never refuses; a non-number becomes the band's upper end.
+            {F::ChannelGrid, "455", Outcome::Accepted, "455.00000", Say::Nothing},
+            {F::ChannelGrid, " 460.05 ", Outcome::Accepted, "460.05000", Say::Nothing},
+            {F::ChannelGrid, "460.0073", Outcome::Accepted, "460.00625", Say::Nothing},
+            {F::ChannelGrid, "460.007", Outcome::Accepted, "460.00500", Say::Nothing},
+            {F::ChannelGrid, "460.005", Outcome::Accepted, "460.00500", Say::Nothing},
+            {F::ChannelGrid, "469.99999", Outcome::Accepted, "469.99375", Say::Nothing},
+            {F::ChannelGrid, "450", Outcome::Accepted, "450.00000", Say::Nothing},
+            {F::ChannelGrid, "470", Outcome::Accepted, "470.00000", Say::Nothing},
+            {F::ChannelGrid, "470.00001", Outcome::Accepted, "470.00000", Say::OutRange},
+            {F::ChannelGrid, "440", Outcome::Accepted, "440.00000", Say::OutRange},
+            {F::ChannelGrid, "650", Outcome::Accepted, "650.00000", Say::OutRange},
+            {F::ChannelGrid, "650.00001", Outcome::Accepted, "470.00000", Say::ErrRange},
+            {F::ChannelGrid, "300", Outcome::Accepted, "300.00000", Say::OutRange},
+            {F::ChannelGrid, "299.99999", Outcome::Accepted, "450.00000", Say::ErrRange},
+            {F::ChannelGrid, "700", Outcome::Accepted, "470.00000", Say::ErrRange},
+            {F::ChannelGrid, "0", Outcome::Accepted, "450.00000", Say::ErrRange},
+            {F::ChannelGrid, "1.2.3", Outcome::Accepted, "470.00000", Say::OutRange},
+            {F::ChannelGrid, "460,05", Outcome::Accepted, "470.00000", Say::OutRange},
+            {F::ChannelGrid, "nan", Outcome::Accepted, "470.00000", Say::OutRange},
+            {F::ChannelGrid, "", Outcome::Erased, "", Say::Nothing},
+            {F::ChannelGrid, "   ", Outcome::Erased, "", Say::Nothing},
+            // The channel edit dialog: the same checks, but a non-number is refused.
+            {F::ChannelDialog, "462.5625", Outcome::Accepted, "462.56250", Say::Nothing},
+            {F::ChannelDialog, "700", Outcome::Accepted, "470.00000", Say::ErrRange},
+            {F::ChannelDialog, "100", Outcome::Accepted, "450.00000", Say::ErrRange},
+            {F::ChannelDialog, "480", Outcome::Accepted, "480.00000", Say::OutRange},
+            {F::ChannelDialog, ".", Outcome::Refused, "", Say::ErrRange},
+            {F::ChannelDialog, " ", Outcome::Erased, "", Say::Nothing},
+            // Batch start frequencies: snapped only.
+            {F::BatchStart, "450.0073", Outcome::Accepted, "450.00625", Say::Nothing},
+            {F::BatchStart, "700", Outcome::Accepted, "700.00000", Say::Nothing},
+            {F::BatchStart, "0", Outcome::Accepted, "0.00000", Say::Nothing},
+            {F::BatchStart, ".", Outcome::Refused, "", Say::Nothing},
+            {F::BatchStart, "", Outcome::Refused, "", Say::Nothing},
+            // Test frequencies: no raster, and no text that is no number gets through.
+            {F::TestFrequency, "460.05", Outcome::Accepted, "460.05000", Say::Nothing},
+            {F::TestFrequency, "460.0073", Outcome::Accepted, "460.00730", Say::Nothing},
+            {F::TestFrequency, "700", Outcome::Accepted, "470.00000", Say::ErrRange},
+            {F::TestFrequency, "100", Outcome::Accepted, "450.00000", Say::ErrRange},
+            {F::TestFrequency, "480", Outcome::Accepted, "480.00000", Say::OutRange},
+            {F::TestFrequency, "", Outcome::Refused, "", Say::NoNumber},
+            {F::TestFrequency, ".", Outcome::Refused, "", Say::NoNumber},
+        },
+        uhf());
+}
+
+TEST(EnterFrequency, AReplacedValueGetsOneMessageEvenWhenTheBandLiesOutsideTheModel)
+{
+    // The band a radio reports with a code the band table does not know.
+    TALL all = uhf();
+    all.BandLow = 27.0;
+    all.BandHigh = 72.0;
+    using F = FrequencyField;
+    runEntryCases(
+        {
+            {F::ChannelGrid, "700", Outcome::Accepted, "72.00000", Say::ErrRange},
+            {F::ChannelGrid, "100", Outcome::Accepted, "27.00000", Say::ErrRange},
+            {F::ChannelGrid, "1.2.3", Outcome::Accepted, "72.00000", Say::OutRange},
+            {F::ChannelDialog, "460", Outcome::Accepted, "460.00000", Say::OutRange},
+            {F::TestFrequency, "700", Outcome::Accepted, "72.00000", Say::ErrRange},
+        },
+        all);
+}
+
+TEST(EnterFrequency, ReadsAndWritesThePointWhateverTheNumberFormat)
+{
+    const CommaLocale comma;
+    using F = FrequencyField;
+    runEntryCases(
+        {
+            {F::ChannelGrid, "460.0125", Outcome::Accepted, "460.01250", Say::Nothing},
+            {F::ChannelGrid, "460,0125", Outcome::Accepted, "470.00000", Say::OutRange},
+            {F::ChannelDialog, "1.234,5", Outcome::Refused, "", Say::ErrRange},
+            {F::TestFrequency, "460.05", Outcome::Accepted, "460.05000", Say::Nothing},
+        },
+        uhf());
+}
+
+class RowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ClearChannelTable(table, 16); }
+
+    // Every text and value of columns 2 to 10 and the mark of a row.
+    void expectRow(int row, const QStringList &texts, const QStringList &values, const QString &mark) const
+    {
+        for (int col = ColRx; col <= ColBusyLockout; ++col) {
+            EXPECT_EQ(table.text(col, row), texts.value(col - ColRx)) << "column " << col;
+            EXPECT_EQ(table.value(col, row), values.value(col - ColRx)) << "column " << col;
+        }
+        EXPECT_EQ(table.value(ColNumber, row), mark);
+    }
+
+    ChannelTable table;
+};
+
+TEST_F(RowTest, ANewChannelGetsTheDefaultsInTheTablesLanguage)
+{
+    table.setNoToneText(QStringLiteral("无"));
+    table.setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
+    table.setWidthItems({QStringLiteral("宽带"), QStringLiteral("窄带")});
+    table.setYesNoItems({QStringLiteral("是"), QStringLiteral("否")});
+
+    table.setText(ColRx, 3, QStringLiteral("455.00000"));
+    InitChannelRow(table, 3);
+    expectRow(3,
+              {"455.00000", "455.00000", "无", "无", "高", "宽带", "否", "否", "否"},
+              {"", "", "0", "0", "1", "0", "1", "1", "1"}, "1");
+    EXPECT_FALSE(table.readOnly(ColTx, 3));
+
+    // A TX frequency the row already has stays.
+    table.setText(ColRx, 4, QStringLiteral("455.00000"));
+    table.setText(ColTx, 4, QStringLiteral("460.00000"));
+    InitChannelRow(table, 4);
+    EXPECT_EQ(table.text(ColTx, 4), QStringLiteral("460.00000"));
+    EXPECT_TRUE(table.text(ColRx, 5).isEmpty()) << "the next row stays free";
+}
+
+TEST_F(RowTest, NewChannelValuesAreTheLanguageIndependentItemIndices)
+{
+    const struct
+    {
+        int col;
+        const char *value;
+    } cases[] = {{ColNumber, ""}, {ColRx, ""},         {ColTx, ""},        {ColDecode, "0"},
+                 {ColEncode, "0"}, {ColPower, "1"},    {ColWidth, "0"},    {ColScanAdd, "1"},
+                 {ColBeatShift, "1"}, {ColBusyLockout, "1"}, {11, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NewChannelValue(c.col), QString::fromLatin1(c.value)) << c.col;
+}
+
+TEST_F(RowTest, WrittenChannelsAndClearedRows)
+{
+    ChannelRowTexts channel;
+    channel.rx = QStringLiteral("462.56250");
+    channel.tx = QString();
+    channel.decodeTone = QStringLiteral("88.5");
+    channel.encodeTone = QStringLiteral("None");
+    channel.lists = {{{"Low", "0"}, {"Narrow", "1"}, {"Yes", "0"}, {"No", "1"}, {"Yes", "0"}}};
+    WriteChannelRow(table, 6, channel);
+    expectRow(6, {"462.56250", "", "88.5", "None", "Low", "Narrow", "Yes", "No", "Yes"},
+              {"", "", "", "", "0", "1", "0", "1", "0"}, "1");
+    EXPECT_FALSE(table.readOnly(ColTx, 6));
+
+    ClearChannelRow(table, 6);
+    expectRow(6, {}, {}, QString());
+    EXPECT_TRUE(table.readOnly(ColTx, 6));
+    EXPECT_EQ(table.text(ColNumber, 6), QStringLiteral("5")) << "the channel number stays";
+}
+
+class BatchTest : public ::testing::Test
+{
+protected:
+    BatchRequest request(const char *rx, const char *tx, const char *step, bool descending = false)
+    {
+        BatchRequest r;
+        r.rx = QString::fromLatin1(rx);
+        r.tx = QString::fromLatin1(tx);
+        r.stepKHz = QString::fromLatin1(step);
+        r.descending = descending;
+        r.channelCount = 16;
+        r.settings.decodeTone = QStringLiteral("None");
+        r.settings.encodeTone = QStringLiteral("D023N");
+        r.settings.lists = {{{"High", "1"}, {"Wide", "0"}, {"No", "1"}, {"Yes", "0"}, {"No", "1"}}};
+        return r;
+    }
+    static BatchRequest inRange(BatchRequest r, int from, int to)
+    {
+        r.range = true;
+        r.from = from;
+        r.to = to;
+        return r;
+    }
+
+    TALL all = uhf();
+    TLanguage language;
+};
+
+TEST_F(BatchTest, FrequenciesAdvanceByTheStepAndAreClampedToTheModel)
+{
+    const struct
+    {
+        const char *rx;
+        const char *step;
+        bool descending;
+        int channel;
+        const char *expected;
+    } cases[] = {
+        {"450.0", "12.5", false, 1, "450.00000"},
+        {"450.0", "12.5", false, 2, "450.01250"},
+        {"450.0", "12.5", false, 16, "450.18750"},
+        {"470.0", "25.0", true, 2, "469.97500"},
+        {"470.0", "25.0", true, 16, "469.62500"},
+        {"450.0", "6.25", false, 4, "450.01875"},
+        {"450.0", "5.00", false, 16, "450.07500"},
+        {"0.0", "12.5", true, 1, "300.00000"},
+        {"0.0", "12.5", true, 16, "300.00000"},
+        // The clamped value is the one that advances.
+        {"0.0", "12.5", false, 2, "300.01250"},
+        {"649.99", "25.0", false, 2, "650.00000"},
+        {"649.99", "25.0", false, 16, "650.00000"},
+        {"700", "25.0", true, 2, "649.97500"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rx << " " << c.step << (c.descending ? " desc" : " asc") << " ch "
+                                        << c.channel);
+        const BatchPlan plan = PlanBatch(request(c.rx, c.rx, c.step, c.descending), all, language);
+        ASSERT_TRUE(plan.accepted);
+        EXPECT_FALSE(plan.message.has_value());
+        ASSERT_EQ(plan.channels.size(), 16);
+        const BatchPlan::Channel &ch = plan.channels.at(c.channel - 1);
+        EXPECT_EQ(ch.number, c.channel);
+        EXPECT_EQ(ch.texts.rx, QString::fromLatin1(c.expected));
+        EXPECT_EQ(ch.texts.tx, QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(BatchTest, RangesAreCheckedBeforeAnythingIsPlanned)
+{
+    const struct
+    {
+        int from, to;
+        const char *rx, *tx, *step;
+        bool accepted;
+        Say say;
+    } cases[] = {
+        {5, 3, "450.0", "450.0", "25.0", false, Say::FChBigT},
+        {5, 3, "700.0", "450.0", "25.0", false, Say::FChBigT}, // the reversed range is told first
+        {3, 5, "450.0", "700.0", "25.0", false, Say::ErrRange},
+        {3, 5, "100.0", "450.0", "25.0", false, Say::ErrRange},
+        {3, 5, "650.0", "300.0", "25.0", true, Say::Nothing},   // the limits themselves
+        {3, 5, "650.00001", "450", "25.0", false, Say::ErrRange},
+        {3, 3, "450.0", "450.0", "25.0", true, Say::Nothing},
+        {5, 3, ".", "450.0", "25.0", false, Say::Nothing},      // no number: refused silently
+        {3, 5, "450.0", "", "25.0", false, Say::Nothing},
+        {3, 5, "450.0", "450.0", "x", false, Say::ErrRange},    // a step that is no number
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << ".." << c.to << " " << c.rx << "/" << c.tx << " " << c.step);
+        const BatchPlan plan = PlanBatch(inRange(request(c.rx, c.tx, c.step), c.from, c.to), all, language);
+        EXPECT_EQ(plan.accepted, c.accepted);
+        expectMessage(plan.message, c.say, {}, all, language);
+        if (!c.accepted)
+            EXPECT_TRUE(plan.channels.isEmpty());
+    }
+    // Every channel in the range, in ascending order, each with the settings of the run.
+    const BatchPlan plan = PlanBatch(inRange(request("450.0", "455.0", "25.0"), 3, 5), all, language);
+    ASSERT_EQ(plan.channels.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(plan.channels[i].number, 3 + i);
+        EXPECT_EQ(plan.channels[i].texts.encodeTone, QStringLiteral("D023N"));
+        EXPECT_EQ(plan.channels[i].texts.lists[3].text, QStringLiteral("Yes"));
+    }
+    EXPECT_EQ(plan.channels[2].texts.tx, QStringLiteral("455.05000"));
+}
+
+TEST_F(BatchTest, AllChannelModeClampsWithoutAMessage)
+{
+    const BatchPlan plan = PlanBatch(request("0.0", "999", "25.0"), all, language);
+    ASSERT_TRUE(plan.accepted);
+    EXPECT_FALSE(plan.message.has_value());
+    EXPECT_EQ(plan.channels.first().texts.rx, QStringLiteral("300.00000"));
+    EXPECT_EQ(plan.channels.first().texts.tx, QStringLiteral("650.00000"));
+}
+
+TEST_F(BatchTest, AStepInTheNumberFormatWithACommaStillReadsThePoint)
+{
+    const CommaLocale comma;
+    const BatchPlan plan = PlanBatch(request("450.0", "450.0", "6.25"), all, language);
+    ASSERT_TRUE(plan.accepted);
+    EXPECT_EQ(plan.channels.at(3).texts.rx, QStringLiteral("450.01875"));
+}
+
+TEST_F(BatchTest, ApplyingWritesOnlyThePlannedRowsAndOpensEveryTxCell)
+{
+    ChannelTable table;
+    ClearChannelTable(table, 16);
+    table.setText(ColRx, 2, QStringLiteral("440.00000"));
+    table.setValue(ColNumber, 2, QStringLiteral("1"));
+
+    const BatchPlan refused = PlanBatch(inRange(request("450.0", "700.0", "25.0"), 3, 5), all, language);
+    EXPECT_EQ(ApplyBatch(table, refused), 0);
+    for (int row = FirstChannelRow; row < table.rowCount(); ++row) {
+        EXPECT_TRUE(table.readOnly(ColTx, row)) << row;
+        EXPECT_EQ(table.text(ColRx, row).isEmpty(), row != 2) << row;
+    }
+
+    const BatchPlan plan = PlanBatch(inRange(request("450.0", "455.0", "25.0"), 3, 5), all, language);
+    EXPECT_EQ(ApplyBatch(table, plan), 3);
+    EXPECT_EQ(table.text(ColRx, 2), QStringLiteral("440.00000")) << "channel 1 is outside the run";
+    EXPECT_TRUE(table.text(ColRx, 7).isEmpty()) << "channel 6 is outside the run";
+    for (int channel = 3; channel <= 5; ++channel) {
+        const int row = channel + 1;
+        EXPECT_EQ(table.value(ColNumber, row), QStringLiteral("1"));
+        EXPECT_EQ(table.text(ColDecode, row), QStringLiteral("None"));
+        EXPECT_EQ(table.text(ColPower, row), QStringLiteral("High"));
+        EXPECT_EQ(table.value(ColPower, row), QStringLiteral("1"));
+        EXPECT_EQ(table.value(ColBeatShift, row), QStringLiteral("0"));
+    }
+    EXPECT_EQ(table.text(ColRx, 6), QStringLiteral("450.05000"));
+    EXPECT_EQ(table.text(ColTx, 6), QStringLiteral("455.05000"));
+    for (int row = FirstChannelRow; row < table.rowCount(); ++row)
+        EXPECT_FALSE(table.readOnly(ColTx, row)) << row;
+
+    // A table with fewer rows than the plan takes the rows it has.
+    ChannelTable small;
+    ClearChannelTable(small, 2);
+    EXPECT_EQ(ApplyBatch(small, PlanBatch(request("450.0", "450.0", "25.0"), all, language)), 2);
+}
+
+} // namespace
