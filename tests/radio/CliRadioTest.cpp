@@ -4,6 +4,7 @@
 #include "RadioTestSupport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,6 +64,49 @@ TEST_F(CliRadio, OtherModelIsWrittenOnlyWhenForced)
     EXPECT_EQ(cli(args).exitCode, 1);
     EXPECT_EQ(cli(args + QStringList {QStringLiteral("--force")}).exitCode, 0);
 }
+
+struct SilentCase
+{
+    bool write;
+    const char *silentAfter; // commands answered before the radio falls silent
+};
+
+class CliSilentRadio : public CliRadio, public ::testing::WithParamInterface<SilentCase>
+{
+};
+
+// A radio that falls silent at an acknowledge exchange ends the command with a failure, well
+// before a user would give up on it.
+TEST_P(CliSilentRadio, AtAnAcknowledgeFailsWithinItsBound)
+{
+    const SilentCase c = GetParam();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("radio.dat"));
+    if (c.write)
+        ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), file}).exitCode, 0);
+    SimulatedRadio radio({QStringLiteral("--silent-after"), QString::fromLatin1(c.silentAfter)});
+    ASSERT_TRUE(radio.started());
+    const QStringList args = c.write ? QStringList {QStringLiteral("write"), file, QStringLiteral("--port"), radio.device()}
+                                     : QStringList {QStringLiteral("read"), QStringLiteral("--port"), radio.device(),
+                                                    QStringLiteral("-o"), file};
+    QElapsedTimer clock;
+    clock.start();
+    const CliRun run = cli(args);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(c.write ? QStringLiteral("was not written") : QStringLiteral("was not read")))
+        << run.errors.toStdString();
+    if (!c.write)
+        EXPECT_FALSE(QFile::exists(file));
+    radio.stop();
+    EXPECT_EQ(radio.log().last(), QStringLiteral("06")) << "the unanswered frame was an acknowledge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Acknowledges, CliSilentRadio,
+                         ::testing::Values(SilentCase {false, "2"}, SilentCase {false, "4"}, SilentCase {true, "2"}),
+                         [](const auto &info) {
+                             return std::string(info.param.write ? "Write" : "Read") + info.param.silentAfter;
+                         });
 
 TEST_F(CliRadio, PortThatCannotBeOpenedOrUsageErrorsFail)
 {

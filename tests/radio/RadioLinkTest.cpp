@@ -264,17 +264,13 @@ TEST_F(RadioLink, CablePulledMidTransferEndsInComErrorAndChangesNothing)
     ReadTransfer link;
     // After the click's pause and the handshake, while the records are being read.
     QTimer::singleShot(950, [&radio] { radio.pull(); });
-    // A read command left unanswered times out; an acknowledge exchange arms no timer and
-    // waits until the user cancels, which closing the link stands for here.
-    const bool rested = RunAttempt(link, 2500);
+    // Whether a read command or an acknowledge exchange goes unanswered, its bound ends the
+    // attempt with "ComError" and Retry/Cancel.
+    ASSERT_TRUE(RunAttempt(link, 5000));
     EXPECT_FALSE(link.ReadDone);
-    if (rested) {
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.asked().first().text, Language->ComError);
-        EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
-    } else {
-        EXPECT_EQ(messages.count(), 0);
-    }
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().first().text, Language->ComError);
+    EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
     EXPECT_EQ(MemorySnapshot::take(), before);
     EXPECT_EQ(StagedRead(), nullptr);
 }
