@@ -23,4 +23,5 @@ void TLanguage::ResetDefaults()
     ReadOk = QStringLiteral("读取完成！");
     WriteOk = QStringLiteral("写入完成！");
     LPortError = QStringLiteral("无法打开端口！");
+    BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
 }

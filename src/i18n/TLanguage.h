@@ -30,4 +30,5 @@ public:
     QString ReadOk;
     QString WriteOk;
     QString LPortError;
+    QString BandNotOffered;
 };

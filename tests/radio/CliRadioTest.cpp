@@ -53,6 +53,42 @@ TEST_F(CliRadio, ReadThenWriteBackOverADevicePath)
     EXPECT_EQ(write.exitCode, 0) << write.errors.toStdString();
 }
 
+// A blank radio reads as the model that answered, with its default band, and says so on
+// standard error; a file whose identity names the other model's band is written with the
+// model's default band, said the same way.
+TEST_F(CliRadio, DefaultBandInsteadOfAForeignOneIsNotedOnStandardError)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("blank.dat"));
+    SimulatedRadio blank({}, RadioMemory().bytes);
+    ASSERT_TRUE(blank.started());
+    const CliRun read = cli({QStringLiteral("read"), QStringLiteral("--port"), blank.device(), QStringLiteral("-o"), file});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    EXPECT_TRUE(read.errors.contains(QStringLiteral("ZQ-410(UHF)")) && read.errors.contains(QStringLiteral("450 - 470MHz")))
+        << read.errors.toStdString();
+    const CliRun dump = cli({QStringLiteral("dump"), file});
+    ASSERT_EQ(dump.exitCode, 0) << dump.errors.toStdString();
+    EXPECT_TRUE(dump.output.contains(QStringLiteral("5917")) && dump.output.contains(QStringLiteral("450 - 470MHz")))
+        << dump.output.toStdString();
+    EXPECT_TRUE(dump.errors.isEmpty()) << "the saved file needs no note: " << dump.errors.toStdString();
+
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 992);
+    bytes[0x3D2] = char(0xF0); // 150 - 174MHz, a VHF band
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.started());
+    const CliRun write = cli({QStringLiteral("write"), file, QStringLiteral("--port"), radio.device()});
+    ASSERT_EQ(write.exitCode, 0) << write.errors.toStdString();
+    EXPECT_TRUE(write.errors.contains(QStringLiteral("450 - 470MHz"))) << write.errors.toStdString();
+    radio.stop();
+    EXPECT_EQ(quint8(radio.image().at(0x3D2)), 0xF4) << "the radio gets the model's default band";
+}
+
 TEST_F(CliRadio, OtherModelIsWrittenOnlyWhenForced)
 {
     QTemporaryDir dir;
