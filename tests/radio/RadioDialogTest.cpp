@@ -92,6 +92,7 @@ TEST_F(RadioDialogs, CancelDuringAReadStopsTheWorkerAndChangesNothing)
     child<QPushButton>(&dialog, "btnCancel")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(port->isOpen());
+    EXPECT_FALSE(dialog.transfer()->workerRunning());
     const qsizetype sent = port->log().size();
     waitFor([] { return false; }, 300);
     EXPECT_EQ(port->log().size(), sent) << "nothing more reaches the line";
