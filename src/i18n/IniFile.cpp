@@ -1,9 +1,9 @@
 #include "i18n/IniFile.h"
 
+#include "app/SafeFileWrite.h"
 #include "i18n/CodePage.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -288,21 +288,13 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
 
 bool IniFile::save()
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
     QByteArray data;
     if (m_bom)
         data += Utf8Bom;
     for (const Line &line : m_lines)
         data += line.raw;
-    if (file.write(data) != data.size() || !file.commit()) {
-        m_error = file.errorString();
-        file.cancelWriting();
+    if (!WriteFileSafely(m_path, data, &m_error))
         return false;
-    }
     m_error.clear();
     return true;
 }

@@ -30,5 +30,9 @@ public:
     QString ReadOk;
     QString WriteOk;
     QString LPortError;
+    QString CheckError;
+    QString CheckNormalize;
+    QString VerifyOk;
+    QString VerifyError;
     QString BandNotOffered;
 };

@@ -263,6 +263,17 @@ void TransferLink::WakeWorkerWithLineError()
     }
 }
 
+void TransferLink::ReportLineError()
+{
+    const bool inHandshake = HeadTime.isActive();
+    WakeWorkerWithLineError();
+    ReportOnce(Language->ComError, MsgInformation);
+    if (!m_closing && inHandshake) {
+        HeadTime.stop();
+        Completion(false, false);
+    }
+}
+
 void TransferLink::AbandonWorker()
 {
     AckTime.stop();

@@ -93,6 +93,10 @@ protected:
     void WakeWorker();
     // Wakes a waiting worker with the line-error flag set.
     void WakeWorkerWithLineError();
+    // A line error reported at once ("ComError"): a waiting worker fails its step; in the
+    // handshake, where no worker ends the attempt and the handshake time-out stays quiet once
+    // the failure is reported, the attempt ends here, whatever the radio does next.
+    void ReportLineError();
     // Orders the worker of this attempt to stop and forgets it; its queued calls are dropped.
     void AbandonWorker();
 

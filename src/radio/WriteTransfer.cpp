@@ -144,15 +144,7 @@ void WriteTransfer::StartAttempt()
 
 void WriteTransfer::myPortTriggerLineError()
 {
-    // In the handshake no worker ends the attempt, and the handshake time-out stays quiet
-    // once the failure is reported: the attempt ends here, whatever the radio does next.
-    const bool inHandshake = HeadTime.isActive();
-    WakeWorkerWithLineError();
-    ReportOnce(Language->ComError, MsgInformation);
-    if (!closing() && inHandshake) {
-        HeadTime.stop();
-        Completion(false, false);
-    }
+    ReportLineError();
 }
 
 void WriteTransfer::CheckModel(const QString &identity)

@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/TLanguage.h"
+#include "radio/ReadBackTransfer.h"
 #include "radio/ReadTransfer.h"
 #include "radio/WriteTransfer.h"
 #include "support/CoreFixture.h"
@@ -24,6 +25,8 @@ namespace {
 
 const QString WakeUp = QStringLiteral("02 50 52 4F 47 52 41 4D");
 
+enum class TransferKind { Read, Write, ReadBack };
+
 class LineErrors : public CoreFixture
 {
 protected:
@@ -39,6 +42,21 @@ protected:
         const QByteArray bytes = TestCodeplug::Programmed().memory().bytes;
         std::memcpy(port->radio().memory().data(), bytes.constData(), size_t(bytes.size()));
         return port;
+    }
+
+    // A transfer of this kind on the port; the read-back expects what a write of the codeplug
+    // in memory sends.
+    static std::unique_ptr<TransferLink> transfer(TransferKind kind, InProcessPort *port)
+    {
+        if (kind == TransferKind::Read)
+            return std::make_unique<ReadTransfer>(port);
+        if (kind == TransferKind::Write)
+            return std::make_unique<WriteTransfer>(port);
+        auto readBack = std::make_unique<ReadBackTransfer>(port);
+        WritePlan plan;
+        EXPECT_TRUE(EncodeWritePlan(plan));
+        readBack->Expect(plan);
+        return readBack;
     }
 
     // Raises a line error after these frames (counted over the whole dialog).
@@ -116,10 +134,15 @@ TEST_F(LineErrors, NoLineErrorIsRaisedOutsideAnAttempt)
 
 struct SilenceCase
 {
-    const char *where;
-    bool write;
+    TransferKind kind;
     long silentAfter; // commands answered before the radio falls silent
 };
+
+std::string caseName(TransferKind kind, long number)
+{
+    const char *names[] = {"Read", "Write", "ReadBack"};
+    return names[int(kind)] + std::to_string(number);
+}
 
 class SilentRadio : public LineErrors, public ::testing::WithParamInterface<SilenceCase>
 {
@@ -142,11 +165,7 @@ TEST_P(SilentRadio, AtAnAcknowledgeEndsInComErrorWithRetryAndCancel)
         if (n == c.silentAfter + 1)
             unansweredAt = clock.elapsed();
     };
-    std::unique_ptr<TransferLink> link;
-    if (c.write)
-        link = std::make_unique<WriteTransfer>(port);
-    else
-        link = std::make_unique<ReadTransfer>(port);
+    std::unique_ptr<TransferLink> link = transfer(c.kind, port);
     ASSERT_TRUE(RunAttempt(*link, 10000)) << "the wait has a bound";
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
@@ -162,10 +181,10 @@ TEST_P(SilentRadio, AtAnAcknowledgeEndsInComErrorWithRetryAndCancel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Acknowledges, SilentRadio,
-                         ::testing::Values(SilenceCase {"read, first acknowledge", false, 2},
-                                           SilenceCase {"read, after a read command", false, 4},
-                                           SilenceCase {"write, first acknowledge", true, 2}),
-                         [](const auto &info) { return std::string(info.param.write ? "Write" : "Read") + std::to_string(info.param.silentAfter); });
+                         ::testing::Values(SilenceCase {TransferKind::Read, 2}, SilenceCase {TransferKind::Read, 4},
+                                           SilenceCase {TransferKind::Write, 2}, SilenceCase {TransferKind::ReadBack, 2},
+                                           SilenceCase {TransferKind::ReadBack, 4}),
+                         [](const auto &info) { return caseName(info.param.kind, info.param.silentAfter); });
 
 TEST_F(LineErrors, CancelEndsTheWaitForAnAcknowledgeAtOnce)
 {
@@ -188,18 +207,24 @@ TEST_F(LineErrors, CancelEndsTheWaitForAnAcknowledgeAtOnce)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-TEST_F(LineErrors, WriteLineErrorInASilentHandshakeEndsTheAttempt)
+// The write and the read-back report a line error at once; in the handshake of a silent radio
+// that ends the attempt, which the quiet handshake time-out would not.
+TEST_F(LineErrors, LineErrorInASilentHandshakeEndsTheAttemptOfAWriteOrReadBack)
 {
-    RadioSim::Options silent;
-    silent.silentAfter = 0;
-    InProcessPort *port = radioPort(silent);
-    lineErrorsAt(port, {1});
-    TestCodeplug::Programmed().load();
-    WriteTransfer link(port);
-    ASSERT_TRUE(RunAttempt(link, 6000)) << "the handshake's time-out does not leave it hanging";
-    EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
-    EXPECT_TRUE(link.okEnabled());
-    EXPECT_EQ(port->log().size(), 1);
+    for (TransferKind kind : {TransferKind::Write, TransferKind::ReadBack}) {
+        SCOPED_TRACE(caseName(kind, 0));
+        messages.clear();
+        RadioSim::Options silent;
+        silent.silentAfter = 0;
+        InProcessPort *port = radioPort(silent);
+        lineErrorsAt(port, {1});
+        TestCodeplug::Programmed().load();
+        std::unique_ptr<TransferLink> link = transfer(kind, port);
+        ASSERT_TRUE(RunAttempt(*link, 6000)) << "the handshake's time-out does not leave it hanging";
+        EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
+        EXPECT_TRUE(link->okEnabled());
+        EXPECT_EQ(port->log().size(), 1);
+    }
 }
 
 // A port whose output never drains: the end of the transfer gives up after its checks.
