@@ -196,7 +196,7 @@ struct IdentityCase
 {
     const char *name;
     const char *headerCode; // model the file is saved for
-    const char *identity;   // the identity record put in its place
+    const char *identity;   // first 8 bytes of the identity record put in its place
     const char *band;       // band after opening
     bool defaultBand;       // the model's default band replaced the stored one
 };
@@ -217,7 +217,7 @@ TEST_P(DataFileIdentity, HeadersModelWinsAndItsBandsOnly)
     const QString path = pathOf(QStringLiteral("identity.dat"));
     ASSERT_TRUE(WriteDataFile(path));
     QByteArray bytes = readAll(path);
-    bytes.replace(0x3D0, 16, hex(c.identity));
+    bytes.replace(0x3D0, 16, hex(c.identity) + QByteArray(8, '\xff'));
     writeAll(path, bytes);
     useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
 
@@ -256,12 +256,12 @@ TEST_P(DataFileIdentity, HeadersModelWinsAndItsBandsOnly)
 INSTANTIATE_TEST_SUITE_P(
     Records, DataFileIdentity,
     ::testing::Values(
-        IdentityCase {"BandCodeOutsideTheTable", "5917", "00 00 01 37 31 39 35 50 FF FF FF FF FF FF FF FF", "450 - 470MHz", true},
-        IdentityCase {"OtherModelAndItsBand", "5917", "00 00 F0 38 31 39 35 50 FF FF FF FF FF FF FF FF", "450 - 470MHz", true},
-        IdentityCase {"UhfIdentityInAVhfFile", "5918", "00 00 F4 37 31 39 35 50 FF FF FF FF FF FF FF FF", "150 - 174MHz", true},
-        IdentityCase {"Blank", "5917", "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF", "450 - 470MHz", true},
-        IdentityCase {"OtherModelsCodeWithAnOwnBand", "5917", "00 00 F8 38 31 39 35 50 FF FF FF FF FF FF FF FF", "400 - 420MHz", false},
-        IdentityCase {"VhfBand", "5918", "00 00 F2 38 31 39 35 50 FF FF FF FF FF FF FF FF", "136 - 174MHz", false}),
+        IdentityCase {"BandCodeOutsideTheTable", "5917", "00 00 01 37 31 39 35 50", "450 - 470MHz", true},
+        IdentityCase {"OtherModelAndItsBand", "5917", "00 00 F0 38 31 39 35 50", "450 - 470MHz", true},
+        IdentityCase {"UhfIdentityInAVhfFile", "5918", "00 00 F4 37 31 39 35 50", "150 - 174MHz", true},
+        IdentityCase {"Blank", "5917", "FF FF FF FF FF FF FF FF", "450 - 470MHz", true},
+        IdentityCase {"OtherModelsCodeWithAnOwnBand", "5917", "00 00 F8 38 31 39 35 50", "400 - 420MHz", false},
+        IdentityCase {"VhfBand", "5918", "00 00 F2 38 31 39 35 50", "136 - 174MHz", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)

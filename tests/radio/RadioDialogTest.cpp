@@ -154,7 +154,8 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
     ASSERT_TRUE(waitFor([&] { return port->isOpen(); }));
     btnOk->click();
     const QString done = c.write ? Language->WriteOk : Language->ReadOk;
-    ASSERT_TRUE(waitFor([&] { return messages.texts().contains(done); }, 15000)) << messages.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(waitFor([&] { return messages.texts().contains(done); }, 15000))
+        << messages.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
     EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
