@@ -1,7 +1,11 @@
 #include "codeplug/Codeplug.h"
 
+#include "app/Globals.h"
 #include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/TFrqList.h"
+#include "codeplug/TMacType.h"
+#include "i18n/TLanguage.h"
 
 namespace {
 
@@ -28,6 +32,20 @@ void setListCell(ChannelTable &table, int col, int row, int index)
 }
 
 } // namespace
+
+void SetImageModel(CodeplugImage &image, const TMacType &model, quint8 bandCode, const TFrqList &bands)
+{
+    image.model = &model;
+    image.modelCode = model.Code;
+    const QString band = bands.TextOf(bandCode);
+    image.defaultBandUsed = !model.Bands.contains(band);
+    image.bandText = image.defaultBandUsed ? model.DefaultBand : band;
+}
+
+QString DefaultBandNote(const CodeplugImage &image)
+{
+    return Language->BandNotOffered.arg(image.model ? image.model->Name : QString(), image.bandText);
+}
 
 void ResetSettings(TFun &fun, TEnMsg &message)
 {

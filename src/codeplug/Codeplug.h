@@ -10,6 +10,7 @@
 #include <optional>
 
 class ChannelTable;
+class TFrqList;
 class TMacType;
 
 // A whole codeplug decoded from a file or a radio, held apart from the one in memory until it
@@ -19,11 +20,21 @@ struct CodeplugImage
     const TMacType *model = nullptr;
     QString modelCode;
     QString bandText;
+    bool defaultBandUsed = false; // the stored band is not one of the model's
     QString savedAt; // header date of a data file, "yyyy-MM-dd HH:mm"
     QVector<std::optional<ChannelData>> channels; // channel k at index k - 1; empty: not in use
     TFun fun;
     TEnMsg message;
 };
+
+// Gives a codeplug read from a radio or a file its model and band. The model is the one that
+// answered the handshake or that the file's header names; its code is the codeplug's whatever
+// the identity record holds, so that a save writes a header that opens again. The band is the
+// one the identity record's band code names when the model offers it, otherwise the model's
+// default band (defaultBandUsed then tells the caller to say so).
+void SetImageModel(CodeplugImage &image, const TMacType &model, quint8 bandCode, const TFrqList &bands);
+// The information telling the user that the model's default band replaced the stored band.
+QString DefaultBandNote(const CodeplugImage &image);
 
 // Function settings to their defaults and an empty message; the test frequencies stay.
 void ResetSettings(TFun &fun, TEnMsg &message);

@@ -184,7 +184,6 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
     }
 
     image = CodeplugImage();
-    image.model = model;
     image.savedAt = dateText;
     int index = 1;
     for (int k = 1; k <= n; ++k, ++index) {
@@ -201,8 +200,9 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
     image.message.Line2 = TBWriteRead::DecodeText(recordAt(bytes, index++));
     image.message.Line2 += TBWriteRead::DecodeText(recordAt(bytes, index++));
     TBWriteRead::DecodeSettingsA(recordAt(bytes, index++), image.fun);
-    const quint8 band = TBWriteRead::DecodeIdentity(recordAt(bytes, index++), image.modelCode);
-    image.bandText = FrqList->TextOf(band);
+    // The header's model wins over the identity record's, which may name the other model.
+    QString identityCode;
+    SetImageModel(image, *model, TBWriteRead::DecodeIdentity(recordAt(bytes, index++), identityCode), *FrqList);
     return true;
 }
 
@@ -244,5 +244,7 @@ ReadDataFileResult ReadDataFile(const QString &path)
         return ReadDataFileResult::Refused;
     }
     ApplyDataFileImage(image);
+    if (image.defaultBandUsed)
+        tell(DefaultBandNote(image));
     return ReadDataFileResult::Ok;
 }

@@ -29,12 +29,14 @@ enum class ReadDataFileResult {
 };
 
 // Decodes a complete data file into an image; false with a message text when it is refused.
+// The image takes the header's model; see SetImageModel for its code and band.
 bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage &image, QString &refusal,
                     bool &unknownModel);
 
 // Opens a data file and, only when all of it has been read and checked, replaces the current
 // model, band, channel table, function settings and message with it. Every refusal is shown
-// to the user; the caller forgets its file name when the result is not Ok.
+// to the user, and so is the model's default band taking the place of a band the model does
+// not offer; the caller forgets its file name when the result is not Ok.
 ReadDataFileResult ReadDataFile(const QString &path);
 
 // Puts a decoded image into memory, in the order the windows expect (model, channel table,

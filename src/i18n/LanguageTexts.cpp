@@ -15,7 +15,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 25> Fields = {{
+const std::array<TextField, 26> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -41,6 +41,7 @@ const std::array<TextField, 25> Fields = {{
     {"CheckNormalize", &TLanguage::CheckNormalize},
     {"VerifyOk", &TLanguage::VerifyOk},
     {"VerifyError", &TLanguage::VerifyError},
+    {"BandNotOffered", &TLanguage::BandNotOffered},
 }};
 
 }

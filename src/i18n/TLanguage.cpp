@@ -27,4 +27,5 @@ void TLanguage::ResetDefaults()
     CheckNormalize = QStringLiteral("功能设置中有对讲机不能接受的数值，是否修正后写入？");
     VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
     VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
+    BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
 }

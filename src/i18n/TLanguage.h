@@ -34,4 +34,5 @@ public:
     QString CheckNormalize;
     QString VerifyOk;
     QString VerifyError;
+    QString BandNotOffered;
 };

@@ -4,6 +4,9 @@
 
 #include <atomic>
 
+// The timer that bounds the wait for the answer to a frame a worker sends.
+enum class WaitBound { None, Reply, Acknowledge };
+
 // The receive state a worker and the receive handler hand back and forth. They alternate
 // strictly: the worker writes RxExpected and LineErrorFlag only before it sends and reads
 // RxBuffer only once woken; the receive handler writes them only while the worker waits.

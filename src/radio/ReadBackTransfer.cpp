@@ -50,8 +50,7 @@ void ReadBackTransfer::btnOkClick()
 
 void ReadBackTransfer::myPortTriggerLineError()
 {
-    WakeWorkerWithLineError();
-    ReportOnce(Language->ComError, MsgInformation);
+    ReportLineError();
 }
 
 void ReadBackTransfer::CheckModel(const QString &)

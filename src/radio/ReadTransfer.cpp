@@ -114,7 +114,6 @@ TSendThread::Result ReadTransfer::ReadBody(TSendThread &worker, const QString &m
     if (!model)
         return TSendThread::Quiet;
     image.model = model;
-    image.modelCode = model->Code;
     const int channels = model->ChannelCount;
     image.channels.resize(channels);
 
@@ -144,8 +143,10 @@ TSendThread::Result ReadTransfer::ReadBody(TSendThread &worker, const QString &m
     TBWriteRead::DecodeSettingsA(buffer, image.fun);
     if (!worker.ReadRecord(buffer))
         return TSendThread::Failed;
-    const quint8 band = TBWriteRead::DecodeIdentity(buffer, image.modelCode);
-    image.bandText = FrqList->TextOf(band);
+    // The identity record's model code is not taken: a blank radio holds 0xFF there, and the
+    // model that answered the handshake is the codeplug's.
+    QString identityCode;
+    SetImageModel(image, *model, TBWriteRead::DecodeIdentity(buffer, identityCode), *FrqList);
     worker.BlockAddress = SettingsBAddress;
     if (!worker.ReadRecord(buffer))
         return TSendThread::Failed;
@@ -177,6 +178,11 @@ void ReadTransfer::Completion(bool everyStepDone, bool abandoned)
         if (image->channels[n - 1])
             StageChannelRow(*Staging, n + 1, *image->channels[n - 1]);
     stagedRead() = *image;
+    if (image->defaultBandUsed) {
+        Ask(DefaultBandNote(*image), MsgInformation);
+        if (closing())
+            return;
+    }
     Ask(Language->ReadOk, MsgInformation);
     if (closing())
         return;

@@ -69,7 +69,7 @@ void TSendThread::post(std::function<void(TransferLink &)> call)
         link, [link, attempt, call = std::move(call)] { link->workerCall(attempt, call); }, Qt::QueuedConnection);
 }
 
-bool TSendThread::send(const QByteArray &frame, bool armTryTime)
+bool TSendThread::send(const QByteArray &frame, WaitBound bound)
 {
     if (stopOrdered())
         return false;
@@ -80,7 +80,7 @@ bool TSendThread::send(const QByteArray &frame, bool armTryTime)
     TransferLink *link = m_link;
     const quint64 attempt = m_attempt;
     QMetaObject::invokeMethod(
-        link, [link, attempt, frame, armTryTime] { link->workerSend(attempt, frame, armTryTime); },
+        link, [link, attempt, frame, bound] { link->workerSend(attempt, frame, bound); },
         Qt::QueuedConnection);
     return true;
 }
@@ -104,7 +104,7 @@ bool TSendThread::SendAndWait(const QByteArray &frame, int expected)
         return false;
     m_shared->RxExpected = expected;
     m_shared->LineErrorFlag = false;
-    if (!send(frame, true) || !waitForAnswer())
+    if (!send(frame, WaitBound::Reply) || !waitForAnswer())
         return false;
     StopTryTime();
     if (m_pauseAfterAnswer > 0 && !pause(m_pauseAfterAnswer))
@@ -118,7 +118,7 @@ bool TSendThread::ExchangeAck()
         return false;
     m_shared->RxExpected = 1;
     m_shared->LineErrorFlag = false;
-    if (!send(QByteArray(1, char(ACK)), false) || !waitForAnswer())
+    if (!send(QByteArray(1, char(ACK)), WaitBound::Acknowledge) || !waitForAnswer())
         return false;
     return m_shared->RxBuffer[0] == ACK && !m_shared->LineErrorFlag && !m_shared->LineErrorSeen;
 }
@@ -154,7 +154,7 @@ bool TSendThread::SendEnd()
 {
     m_shared->RxExpected = 1;
     m_shared->LineErrorFlag = false;
-    if (!send(QByteArray(1, EndCommand), false))
+    if (!send(QByteArray(1, EndCommand), WaitBound::None))
         return true;
     for (int check = 0; check < EndChecks && m_link->unsentForWorker() > 0; ++check)
         if (!pause(EndCheckInterval))

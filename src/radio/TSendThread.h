@@ -60,7 +60,7 @@ protected:
     void run() override;
 
 private:
-    bool send(const QByteArray &frame, bool armTryTime);
+    bool send(const QByteArray &frame, WaitBound bound);
     bool waitForAnswer();
     bool pause(int ms);
     void advanceProgress();

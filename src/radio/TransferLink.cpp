@@ -16,6 +16,8 @@
 
 namespace {
 constexpr int HandshakeTimeout = 500;
+// As long as the write's reply time-out: the radio answers an acknowledge at once or not at all.
+constexpr int AcknowledgeTimeout = 1000;
 constexpr int CloseDelay = 300;
 constexpr int OpenPause = 50;
 constexpr int WakeUpPause = 200;
@@ -32,6 +34,7 @@ TransferLink::TransferLink(ComPort *port, int tryTimeInterval, int pauseAfterAns
     : QObject(parent),
       HeadTime(HandshakeTimeout, this),
       TryTime(tryTimeInterval, this),
+      AckTime(AcknowledgeTimeout, this),
       CloseTime(CloseDelay, this),
       m_port(port ? port : new SerialComPort(this)),
       m_shared(std::make_shared<LinkShared>()),
@@ -55,6 +58,8 @@ TransferLink::TransferLink(ComPort *port, int tryTimeInterval, int pauseAfterAns
             [this](quint64 g) { onTimer(HeadTime, g, [this] { HeadTimeTimer(); }); });
     connect(&TryTime, &LinkTimer::expired, this,
             [this](quint64 g) { onTimer(TryTime, g, [this] { TryTimeTimer(); }); });
+    connect(&AckTime, &LinkTimer::expired, this,
+            [this](quint64 g) { onTimer(AckTime, g, [this] { AckTimeTimer(); }); });
     connect(&CloseTime, &LinkTimer::expired, this,
             [this](quint64 g) { onTimer(CloseTime, g, [this] { CloseTimeTimer(); }); });
 }
@@ -76,6 +81,7 @@ void TransferLink::FormClose()
     AbandonWorker();
     HeadTime.stop();
     TryTime.stop();
+    AckTime.stop();
     CloseTime.stop();
     m_held.clear();
     for (QEventLoop *loop : std::as_const(m_pauses))
@@ -145,6 +151,7 @@ void TransferLink::myPortTrigger(qint64 waiting)
     m_rxIndex = 0;
     switch (m_linkState) {
     case Transfer:
+        AckTime.stop();
         if (m_pauseBeforeWake && !Pause(AnswerPause))
             return;
         WakeWorker();
@@ -165,7 +172,6 @@ void TransferLink::myPortTrigger(qint64 waiting)
         if (s.LineErrorSeen) {
             // The attempt failed on the line before its worker started; it goes no further.
             m_linkState = Ended;
-            LineErrorEndsAttempt();
             break;
         }
         TryTime.stop();
@@ -201,6 +207,17 @@ void TransferLink::HeadTimeTimer()
 void TransferLink::TryTimeTimer()
 {
     TryTime.stop();
+    ReplyTimeout();
+}
+
+void TransferLink::AckTimeTimer()
+{
+    AckTime.stop();
+    ReplyTimeout();
+}
+
+void TransferLink::ReplyTimeout()
+{
     if (m_shared->ErrorReported)
         return;
     AbandonWorker();
@@ -246,8 +263,20 @@ void TransferLink::WakeWorkerWithLineError()
     }
 }
 
+void TransferLink::ReportLineError()
+{
+    const bool inHandshake = HeadTime.isActive();
+    WakeWorkerWithLineError();
+    ReportOnce(Language->ComError, MsgInformation);
+    if (!m_closing && inHandshake) {
+        HeadTime.stop();
+        Completion(false, false);
+    }
+}
+
 void TransferLink::AbandonWorker()
 {
+    AckTime.stop();
     if (!m_worker)
         return;
     m_worker->OrderStop();
@@ -359,14 +388,18 @@ void TransferLink::WatchLineErrors(bool on)
     m_port->watchLineErrors(on && !m_closing);
 }
 
-void TransferLink::workerSend(quint64 attempt, const QByteArray &frame, bool armTryTime)
+void TransferLink::workerSend(quint64 attempt, const QByteArray &frame, WaitBound bound)
 {
     m_unsent -= frame.size();
     if (attempt != m_attempt || !m_worker || m_closing)
         return;
+    // A new frame means the worker is past any acknowledge it waited for.
+    AckTime.stop();
     SendBytes(frame);
-    if (armTryTime)
+    if (bound == WaitBound::Reply)
         TryTime.arm();
+    else if (bound == WaitBound::Acknowledge)
+        AckTime.arm();
 }
 
 void TransferLink::workerCall(quint64 attempt, const std::function<void(TransferLink &)> &call)
@@ -382,6 +415,7 @@ void TransferLink::workerEnded(quint64 attempt, TSendThread::Result result)
         if (attempt != m_attempt || !m_worker || m_closing)
             return;
         m_worker = nullptr;
+        AckTime.stop();
         if (result == TSendThread::Failed)
             ReportOnce(Language->ComError, MsgInformation);
         if (m_closing)

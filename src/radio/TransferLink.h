@@ -58,6 +58,8 @@ public:
 
     LinkTimer HeadTime;
     LinkTimer TryTime;
+    // Bounds the worker's acknowledge exchanges; its expiry is a reply time-out.
+    LinkTimer AckTime;
     LinkTimer CloseTime;
 
 signals:
@@ -75,14 +77,13 @@ protected:
     virtual void myPortTriggerLineError() = 0;
     void HeadTimeTimer();
     void TryTimeTimer();
+    void AckTimeTimer();
     virtual void CloseTimeTimer();
 
     // The identity answer, 8 characters. Goes on to StartWorker when the check lets it.
     virtual void CheckModel(const QString &identity) = 0;
     // Called with everyStepDone false also when the reply time-out abandons the worker.
     virtual void Completion(bool everyStepDone, bool abandoned) = 0;
-    // A line error came during the handshake: the identity answer is not acted on.
-    virtual void LineErrorEndsAttempt() {}
     // The reply time-out's Retry: each dialog starts its new attempt its own way.
     virtual void RetryAfterReplyTimeout() = 0;
 
@@ -92,6 +93,10 @@ protected:
     void WakeWorker();
     // Wakes a waiting worker with the line-error flag set.
     void WakeWorkerWithLineError();
+    // A line error reported at once ("ComError"): a waiting worker fails its step; in the
+    // handshake, where no worker ends the attempt and the handshake time-out stays quiet once
+    // the failure is reported, the attempt ends here, whatever the radio does next.
+    void ReportLineError();
     // Orders the worker of this attempt to stop and forgets it; its queued calls are dropped.
     void AbandonWorker();
 
@@ -115,7 +120,7 @@ private:
     friend class TSendThread;
 
     // Entry points for the worker's queued calls.
-    void workerSend(quint64 attempt, const QByteArray &frame, bool armTryTime);
+    void workerSend(quint64 attempt, const QByteArray &frame, WaitBound bound);
     void workerCall(quint64 attempt, const std::function<void(TransferLink &)> &call);
     void workerEnded(quint64 attempt, TSendThread::Result result);
     qint64 unsentForWorker() const { return m_unsent.load() + m_portUnsent.load(); }
@@ -125,6 +130,7 @@ private:
     void postFlush();
     void flushHeld();
     void reapWorkers(bool all);
+    void ReplyTimeout();
 
     ComPort *m_port;
     std::shared_ptr<LinkShared> m_shared;

@@ -144,8 +144,7 @@ void WriteTransfer::StartAttempt()
 
 void WriteTransfer::myPortTriggerLineError()
 {
-    WakeWorkerWithLineError();
-    ReportOnce(Language->ComError, MsgInformation);
+    ReportLineError();
 }
 
 void WriteTransfer::CheckModel(const QString &identity)

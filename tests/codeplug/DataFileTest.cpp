@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
@@ -17,6 +18,8 @@
 #include <iostream>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -189,18 +192,77 @@ TEST_F(DataFile, OpeningAVhfFileSwitchesModelAndBand)
     EXPECT_EQ(ALL->ModelFreqLimitA, 300.0);
 }
 
-TEST_F(DataFile, ABandCodeOutsideTheTableReadsAsTheFirstBand)
+struct IdentityCase
 {
-    const QString path = pathOf(QStringLiteral("band.dat"));
+    const char *name;
+    const char *headerCode; // model the file is saved for
+    const char *identity;   // first 8 bytes of the identity record put in its place
+    const char *band;       // band after opening
+    bool defaultBand;       // the model's default band replaced the stored one
+};
+
+class DataFileIdentity : public DataFile, public ::testing::WithParamInterface<IdentityCase>
+{
+};
+
+// The header's model wins over the identity record's; a band the model does not offer gives
+// way to the model's default band, said once. What was opened saves and opens again.
+TEST_P(DataFileIdentity, HeadersModelWinsAndItsBandsOnly)
+{
+    const IdentityCase c = GetParam();
+    const QString code = QString::fromLatin1(c.headerCode);
+    const TMacType *model = MacList->FindByCode(code);
+    ASSERT_NE(model, nullptr);
+    useModel(code);
+    const QString path = pathOf(QStringLiteral("identity.dat"));
     ASSERT_TRUE(WriteDataFile(path));
     QByteArray bytes = readAll(path);
-    bytes[0x3D2] = char(0x01);
+    bytes.replace(0x3D0, 16, hex(c.identity) + QByteArray(8, '\xff'));
     writeAll(path, bytes);
+    useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
+
     ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    EXPECT_EQ(ALL->BandText, QStringLiteral(" 27 -  72MHz"));
-    EXPECT_EQ(ALL->BandLow, 27.0);
-    EXPECT_EQ(ALL->BandHigh, 72.0);
+    EXPECT_EQ(ALL->CurrentModel, model);
+    EXPECT_EQ(ALL->ModelCode, code);
+    const QString band = QString::fromLatin1(c.band);
+    EXPECT_EQ(ALL->BandText, band);
+    double low = 0, high = 0;
+    ParseBandText(band, low, high);
+    EXPECT_EQ(ALL->BandLow, low);
+    EXPECT_EQ(ALL->BandHigh, high);
+    if (c.defaultBand) {
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.asked().first().type, MsgInformation);
+        EXPECT_EQ(messages.asked().first().text, Language->BandNotOffered.arg(model->Name, band));
+    } else {
+        EXPECT_EQ(messages.count(), 0);
+    }
+
+    const QString again = pathOf(QStringLiteral("again.dat"));
+    ASSERT_TRUE(WriteDataFile(again));
+    const QByteArray saved = readAll(again);
+    EXPECT_EQ(saved.left(5), QByteArray("P") + code.toLatin1());
+    QByteArray backwards = code.toLatin1();
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(saved.mid(0x3D3, 4), backwards) << "the identity record carries the same code";
+    messages.clear();
+    useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
+    ASSERT_EQ(ReadDataFile(again), ReadDataFileResult::Ok);
+    EXPECT_EQ(ALL->CurrentModel, model);
+    EXPECT_EQ(ALL->BandText, band);
+    EXPECT_EQ(messages.count(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DataFileIdentity,
+    ::testing::Values(
+        IdentityCase {"BandCodeOutsideTheTable", "5917", "00 00 01 37 31 39 35 50", "450 - 470MHz", true},
+        IdentityCase {"OtherModelAndItsBand", "5917", "00 00 F0 38 31 39 35 50", "450 - 470MHz", true},
+        IdentityCase {"UhfIdentityInAVhfFile", "5918", "00 00 F4 37 31 39 35 50", "150 - 174MHz", true},
+        IdentityCase {"Blank", "5917", "FF FF FF FF FF FF FF FF", "450 - 470MHz", true},
+        IdentityCase {"OtherModelsCodeWithAnOwnBand", "5917", "00 00 F8 38 31 39 35 50", "400 - 420MHz", false},
+        IdentityCase {"VhfBand", "5918", "00 00 F2 38 31 39 35 50", "136 - 174MHz", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
 {
@@ -343,12 +405,15 @@ TEST_F(DataFile, AnyDamagedFileGivesACodeplugOrARefusal)
             EXPECT_EQ(Channels->rowCount(), ALL->ChannelCount + 2);
             // What was read can be saved and reads back the same, as long as the identity record
             // named a model of the catalogue (the header of the saved file carries that code).
+            EXPECT_LE(messages.count(), 1) << "at most the note on the band";
+            // What was read saves and reads back the same.
             const Snapshot opened = Snapshot::take();
             const QString again = pathOf(QStringLiteral("fuzz-again.dat"));
-            if (MacList->FindByCode(ALL->ModelCode) && WriteDataFile(again)) {
-                ASSERT_EQ(ReadDataFile(again), ReadDataFileResult::Ok);
-                EXPECT_TRUE(Snapshot::take() == opened) << "iteration " << i;
-            }
+            ASSERT_TRUE(WriteDataFile(again)) << "iteration " << i;
+            messages.clear();
+            ASSERT_EQ(ReadDataFile(again), ReadDataFileResult::Ok) << "iteration " << i;
+            EXPECT_TRUE(Snapshot::take() == opened) << "iteration " << i;
+            EXPECT_EQ(messages.count(), 0) << "iteration " << i;
         }
     }
 }

@@ -30,6 +30,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"LPortError", &TLanguage::LPortError},     {"CheckError", &TLanguage::CheckError},
         {"CheckNormalize", &TLanguage::CheckNormalize}, {"VerifyOk", &TLanguage::VerifyOk},
         {"VerifyError", &TLanguage::VerifyError},
+        {"BandNotOffered", &TLanguage::BandNotOffered},
     };
 }
 

@@ -26,8 +26,11 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <memory>
 
 namespace {
+
+const QString WakeUp = QStringLiteral("02 50 52 4F 47 52 41 4D");
 
 template <typename T>
 T *child(QWidget *w, const char *name)
@@ -94,6 +97,7 @@ TEST_F(RadioDialogs, CancelDuringAReadStopsTheWorkerAndChangesNothing)
     child<QPushButton>(&dialog, "btnCancel")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(port->isOpen());
+    EXPECT_FALSE(dialog.transfer()->workerRunning());
     const qsizetype sent = port->log().size();
     waitFor([] { return false; }, 300);
     EXPECT_EQ(port->log().size(), sent) << "nothing more reaches the line";
@@ -119,6 +123,59 @@ TEST_F(RadioDialogs, WriteDialogStaysOpenForAnotherWrite)
     EXPECT_EQ(child<QProgressBar>(&dialog, "pBar")->value(), 0);
     dialog.close();
 }
+
+struct SilentOnce
+{
+    bool write;
+    long silentAt; // the command the radio leaves unanswered, once
+};
+
+class RadioSilentOnce : public RadioDialogs, public ::testing::WithParamInterface<SilentOnce>
+{
+};
+
+// A radio that falls silent at an acknowledge exchange: the dialog offers Retry and Cancel
+// once the acknowledge's bound has passed, and Retry transfers everything from the wake-up.
+TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
+{
+    const SilentOnce c = GetParam();
+    RadioSim::Options options;
+    options.silentAt = c.silentAt;
+    InProcessPort *port = radioPort(options);
+    TestCodeplug::Programmed().load();
+    std::unique_ptr<TfTransferDialog> dialog;
+    if (c.write)
+        dialog = std::make_unique<TfWriteRadio>(nullptr, port);
+    else
+        dialog = std::make_unique<TfReadRadio>(nullptr, port);
+    auto *btnOk = child<QPushButton>(dialog.get(), "btnOk");
+    messages.answer({ResultRetry});
+    dialog->show();
+    ASSERT_TRUE(waitFor([&] { return port->isOpen(); }));
+    btnOk->click();
+    const QString done = c.write ? Language->WriteOk : Language->ReadOk;
+    ASSERT_TRUE(waitFor([&] { return messages.texts().contains(done); }, 15000))
+        << messages.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.asked().first().text, Language->ComError);
+    EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
+    EXPECT_EQ(port->log().count(WakeUp), 2) << "Retry starts again from the wake-up";
+    if (c.write) {
+        EXPECT_TRUE(static_cast<TfWriteRadio *>(dialog.get())->WriteDone());
+        dialog->close();
+    } else {
+        ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }));
+        EXPECT_TRUE(static_cast<TfReadRadio *>(dialog.get())->ReadDone());
+        ASSERT_TRUE(ApplyStagedRead());
+        EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Acknowledges, RadioSilentOnce,
+                         ::testing::Values(SilentOnce {false, 3}, SilentOnce {false, 5}, SilentOnce {true, 3}),
+                         [](const auto &info) {
+                             return std::string(info.param.write ? "Write" : "Read") + std::to_string(info.param.silentAt);
+                         });
 
 struct VerifyCase
 {

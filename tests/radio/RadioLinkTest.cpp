@@ -7,6 +7,7 @@
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
@@ -91,7 +92,8 @@ TEST_F(RadioLink, ReadOfTheOtherModelMakesItCurrentAndAnUnprogrammedRadioGivesFa
     ASSERT_TRUE(read());
     EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
     EXPECT_EQ(ALL->CurrentModel, MacList->FindByCode(QStringLiteral("5918")));
-    EXPECT_EQ(ALL->BandText, QStringLiteral(" 27 -  72MHz"));
+    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5918"));
+    EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz")) << "the model's default band, not the table's first";
     for (int n = 1; n <= 16; ++n)
         EXPECT_FALSE(Channels->rowInUse(n + 1)) << n;
     TFun fallback;
@@ -105,6 +107,66 @@ TEST_F(RadioLink, ReadOfTheOtherModelMakesItCurrentAndAnUnprogrammedRadioGivesFa
     EXPECT_EQ(*Fun, fallback);
     EXPECT_TRUE(EnMsg->Line1.isEmpty() && EnMsg->Line2.isEmpty());
 }
+
+struct IdentityCase
+{
+    const char *name;
+    const char *radioCode; // the model that answers the handshake
+    const char *identity;  // the identity record in the radio's memory (none: 0xFF)
+    const char *band;
+    bool defaultBand; // the model's default band replaced the stored one
+};
+
+class ReadIdentity : public RadioLink, public ::testing::WithParamInterface<IdentityCase>
+{
+};
+
+// The model that answered the handshake is the codeplug's, whatever its identity record
+// holds; a band the model does not offer gives way to its default band, said once. The read
+// saves to a file that opens again as the same model and band.
+TEST_P(ReadIdentity, HandshakesModelWinsAndTheReadSavesToAFileThatOpens)
+{
+    const IdentityCase c = GetParam();
+    const QString code = QString::fromLatin1(c.radioCode);
+    const TMacType *model = MacList->FindByCode(code);
+    ASSERT_NE(model, nullptr);
+    RadioMemory memory;
+    const QByteArray identity = QByteArray::fromHex(c.identity);
+    if (!identity.isEmpty())
+        memory.bytes.replace(0x3D0, 16, identity);
+    SimulatedRadio radio({QStringLiteral("--code"), code}, memory.bytes);
+    usePort(radio);
+    useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
+
+    ASSERT_TRUE(read());
+    const QString band = QString::fromLatin1(c.band);
+    EXPECT_EQ(ALL->CurrentModel, model);
+    EXPECT_EQ(ALL->ModelCode, code);
+    EXPECT_EQ(ALL->BandText, band);
+    QStringList shown;
+    if (c.defaultBand)
+        shown << Language->BandNotOffered.arg(model->Name, band);
+    shown << Language->ReadOk;
+    EXPECT_EQ(messages.texts(), shown);
+
+    const QString path = pathOf(QStringLiteral("read.dat"));
+    ASSERT_TRUE(WriteDataFile(path));
+    useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
+    messages.clear();
+    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
+    EXPECT_EQ(ALL->CurrentModel, model);
+    EXPECT_EQ(ALL->ModelCode, code);
+    EXPECT_EQ(ALL->BandText, band);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ReadIdentity,
+    ::testing::Values(IdentityCase {"BlankUhf", "5917", "", "450 - 470MHz", true},
+                      IdentityCase {"BlankVhf", "5918", "", "150 - 174MHz", true},
+                      IdentityCase {"OtherModelsBand", "5917", "0000F03731393550FFFFFFFFFFFFFFFF", "450 - 470MHz", true},
+                      IdentityCase {"OtherModelsCodeOwnBand", "5917", "0000F83831393550FFFFFFFFFFFFFFFF", "400 - 420MHz", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
 {
@@ -264,17 +326,13 @@ TEST_F(RadioLink, CablePulledMidTransferEndsInComErrorAndChangesNothing)
     ReadTransfer link;
     // After the click's pause and the handshake, while the records are being read.
     QTimer::singleShot(950, [&radio] { radio.pull(); });
-    // A read command left unanswered times out; an acknowledge exchange arms no timer and
-    // waits until the user cancels, which closing the link stands for here.
-    const bool rested = RunAttempt(link, 2500);
+    // Whether a read command or an acknowledge exchange goes unanswered, its bound ends the
+    // attempt with "ComError" and Retry/Cancel.
+    ASSERT_TRUE(RunAttempt(link, 5000));
     EXPECT_FALSE(link.ReadDone);
-    if (rested) {
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.asked().first().text, Language->ComError);
-        EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
-    } else {
-        EXPECT_EQ(messages.count(), 0);
-    }
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().first().text, Language->ComError);
+    EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
     EXPECT_EQ(MemorySnapshot::take(), before);
     EXPECT_EQ(StagedRead(), nullptr);
 }

@@ -173,7 +173,7 @@ void RadioSim::command(const std::vector<uint8_t> &frame, int64_t at)
 {
     log(frame);
     ++m_commands;
-    if (m_options.silentAfter >= 0 && m_commands > m_options.silentAfter)
+    if ((m_options.silentAfter >= 0 && m_commands > m_options.silentAfter) || m_commands == m_options.silentAt)
         return;
     const uint8_t first = frame[0];
     if (frame.size() == 8 && first == STX) {

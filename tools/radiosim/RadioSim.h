@@ -20,6 +20,7 @@ public:
         bool echo = false;         // a stray byte before the wake-up's acknowledge
         int split = 0;             // answers in pieces of this many bytes, 3 ms apart
         long silentAfter = -1;     // answers no command after this many
+        long silentAt = 0;         // leaves the n-th command unanswered, once
         long badAck = 0;           // the n-th acknowledge exchange is answered wrongly
         int corruptAddress = -1;   // a write to this address stores the byte XORed with corruptXor
         uint8_t corruptXor = 0x01;

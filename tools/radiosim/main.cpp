@@ -42,6 +42,7 @@ void usage(FILE *to)
                "  --echo              send a stray byte before the wake-up's acknowledge\n"
                "  --split N           send answers in pieces of N bytes, 3 ms apart\n"
                "  --silent-after N    answer no command after the first N\n"
+               "  --silent-at N       leave the N-th command unanswered, then answer again\n"
                "  --bad-ack N         answer the N-th acknowledge exchange with 0x15\n"
                "  --corrupt-write ADDRESS[:XOR]\n"
                "                      store the byte written to ADDRESS XORed with XOR (default 0x01);\n"
@@ -109,6 +110,8 @@ int main(int argc, char **argv)
             options.split = int(n);
         } else if (a == "--silent-after" && numberArg(value("--silent-after"), n)) {
             options.silentAfter = n;
+        } else if (a == "--silent-at" && numberArg(value("--silent-at"), n) && n > 0) {
+            options.silentAt = n;
         } else if (a == "--bad-ack" && numberArg(value("--bad-ack"), n) && n > 0) {
             options.badAck = n;
         } else if (a == "--corrupt-write") {
