@@ -166,8 +166,13 @@ void IniFile::parse(const QByteArray &all)
         m_encoding = legacyEncoding(data, m_path);
 
     // Lines are split on code units: CR and LF never occur inside a character of any of the
-    // encodings. A UTF-16 file's odd last byte stays in the last line, untouched.
+    // encodings. A UTF-16 file's odd last byte is no character; it stays at the very end, after
+    // any line added, so that the lines keep their alignment.
     const qsizetype unit = isUtf16(m_encoding) ? 2 : 1;
+    if (data.size() % unit != 0) {
+        m_tail = data.right(1);
+        data.chop(1);
+    }
     auto codeUnit = [&](qsizetype i) -> char16_t {
         if (unit == 1)
             return uchar(data.at(i));
@@ -175,18 +180,15 @@ void IniFile::parse(const QByteArray &all)
         const char16_t second = uchar(data.at(i + 1));
         return m_encoding == Encoding::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
     };
-    const qsizetype whole = data.size() - data.size() % unit;
     qsizetype start = 0;
     qsizetype i = 0;
     while (start < data.size()) {
         Line line;
-        while (i < whole && codeUnit(i) != u'\n' && codeUnit(i) != u'\r')
+        while (i < data.size() && codeUnit(i) != u'\n' && codeUnit(i) != u'\r')
             i += unit;
-        if (i >= whole)
-            i = data.size();
         line.body = data.mid(start, i - start);
         if (i < data.size()) {
-            const bool crlf = codeUnit(i) == u'\r' && i + unit < whole && codeUnit(i + unit) == u'\n';
+            const bool crlf = codeUnit(i) == u'\r' && i + unit < data.size() && codeUnit(i + unit) == u'\n';
             line.ending = crlf ? QStringLiteral("\r\n") : codeUnit(i) == u'\r' ? QStringLiteral("\r") : QStringLiteral("\n");
             i += unit * line.ending.size();
         }
@@ -406,7 +408,7 @@ QByteArray IniFile::toBytes() const
     QByteArray data = m_bom;
     for (const Line &line : m_lines)
         data += line.body + encodeEnding(line.ending);
-    return data;
+    return data + m_tail;
 }
 
 bool IniFile::save()

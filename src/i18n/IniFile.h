@@ -79,6 +79,7 @@ private:
     bool m_read = false;
     Encoding m_encoding = Encoding::Utf8;
     QByteArray m_bom;
+    QByteArray m_tail;
     QList<Line> m_lines;
     QString m_error;
 };

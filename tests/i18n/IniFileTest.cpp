@@ -181,6 +181,20 @@ TEST_F(IniFileTest, UnicodeFilesAreWrittenBackInTheirOwnEncoding)
     }
 }
 
+TEST_F(IniFileTest, AStrayByteAtTheEndOfAUnicodeFileKeepsWhatFollowsReadable)
+{
+    const QByteArray before = "\xFF\xFE" + utf16(QStringLiteral("[SysInfo]\r\nCom=COM4"), QStringEncoder::Utf16LE) + "x";
+    const QString path = write(before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.toBytes(), before);
+    ASSERT_TRUE(ini.writeString(QStringLiteral("SysInfo"), QStringLiteral("PicID"), QStringLiteral("2")));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(contents(path), "\xFF\xFE" + utf16(QStringLiteral("[SysInfo]\r\nCom=COM4\r\nPicID=2\r\n"), QStringEncoder::Utf16LE) + "x");
+    const IniFile again(path);
+    EXPECT_EQ(again.readString(QStringLiteral("SysInfo"), QStringLiteral("PicID"), QString()), QStringLiteral("2"));
+    EXPECT_EQ(again.readString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QString()), QStringLiteral("COM4"));
+}
+
 TEST_F(IniFileTest, NewLinesTakeTheLineEndsOfTheFile)
 {
     const QString path = write("[SysInfo]\rCom=Com1\r[Ports]\rCOM200=/dev/rfcomm0");
