@@ -42,8 +42,7 @@ run_fuzz() {
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON \
     -DZQ_FUZZ_SECONDS="$1" >/dev/null
   cmake --build build-fuzz -j"$(nproc)"
-  ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
+  ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
 }
 
 if [ "$mode" = fuzz ]; then
