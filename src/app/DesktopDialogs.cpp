@@ -3,7 +3,9 @@
 #include "app/ShowMessage.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -33,6 +35,34 @@ QString withSuffix(QString path, const QString &suffix)
     return path;
 }
 
+// A Yes/No question whose Escape key and close button leave it without an answer. A plain
+// QMessageBox takes them for No, which would discard what the question was protecting.
+class QuestionBox : public QMessageBox
+{
+public:
+    QuestionBox(const QString &caption, const QString &text, QWidget *parent)
+        : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent)
+    {
+        setDefaultButton(QMessageBox::Yes);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            done(QMessageBox::Cancel);
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (isVisible())
+            done(QMessageBox::Cancel);
+        event->accept();
+    }
+};
+
 } // namespace
 
 void InstallDesktopDialogs(QWidget *parent)
@@ -44,11 +74,17 @@ void InstallDesktopDialogs(QWidget *parent)
         case MsgInformation:
             QMessageBox::information(p, caption, text, QMessageBox::Ok);
             return int(ResultOk);
-        case MsgYesNo:
-            return QMessageBox::question(p, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                           == QMessageBox::Yes
-                       ? int(ResultYes)
-                       : int(ResultNo);
+        case MsgYesNo: {
+            QuestionBox box(caption, text, p);
+            switch (box.exec()) {
+            case QMessageBox::Yes:
+                return int(ResultYes);
+            case QMessageBox::No:
+                return int(ResultNo);
+            default:
+                return int(ResultCancel);
+            }
+        }
         case MsgRetryCancel: {
             QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Retry | QMessageBox::Cancel, p);
             return box.exec() == QMessageBox::Retry ? int(ResultRetry) : int(ResultCancel);

@@ -7,7 +7,8 @@
 
 // The one way the program talks to the user in a modal box. Type codes and results:
 //   1  information, OK           -> 1
-//   2  question, Yes / No        -> 6 Yes, 7 No
+//   2  question, Yes / No        -> 6 Yes, 7 No; 2 Cancel when the box is closed without an
+//                                   answer (Escape, the close button), so that only No discards
 //   22 question, Retry / Cancel  -> 4 Retry, 2 Cancel
 //   any other type shows nothing  -> 1
 enum MessageType { MsgInformation = 1, MsgYesNo = 2, MsgRetryCancel = 22 };

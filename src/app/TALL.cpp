@@ -20,3 +20,8 @@ void AssignBandText(TALL &all, const QString &bandText)
     all.BandText = bandText;
     ParseBandText(bandText, all.BandLow, all.BandHigh);
 }
+
+bool WithinModelLimits(const TALL &all, double mhz)
+{
+    return mhz >= all.ModelFreqLimitB && mhz <= all.ModelFreqLimitA;
+}

@@ -30,10 +30,15 @@ public:
     bool Relabeling = false;
     QString HelpPrefix;
     const TMacType *CurrentModel = nullptr;
+    // The write dialog reads every written record back and compares it.
+    bool VerifyAfterWrite = false;
 };
 
 // Copies a catalogue model into the state, in the fixed order the windows rely on.
 void MakeModelCurrent(TALL &all, const TMacType *model);
+
+// A frequency the current model can take: from ModelFreqLimitB to ModelFreqLimitA.
+bool WithinModelLimits(const TALL &all, double mhz);
 
 // Sets the band text and re-parses its two limits from it.
 void AssignBandText(TALL &all, const QString &bandText);

@@ -377,7 +377,10 @@ void TfMainFrm::RegisterCommands()
     m_commands.insert(37, [this] { OpenFunctionSettings(this); });
     m_commands.insert(18, [this] { OpenTestFrequency(this); });
     m_commands.insert(19, [this] { OpenEmbeddedMessage(this); });
-    m_commands.insert(9, [this] { RunModelChange(this, [this] { NewCodeplug(); }); });
+    m_commands.insert(9, [this] {
+        RunModelChange(
+            this, [this] { return SaveProgramPrompt() == SavePrompt::GoOn; }, [this] { ResetCodeplug(); });
+    });
     m_commands.insert(7, [this] { PrintCodeplug(this, false); });
     m_commands.insert(8, [this] { PrintCodeplug(this, true); });
     // Commands whose windows are wired in with SetCommand from the program's entry:
@@ -486,18 +489,38 @@ void TfMainFrm::UpdateCaptions()
                        + QLatin1Char(']'));
 }
 
-bool TfMainFrm::SaveProgramPrompt()
+TfMainFrm::SavePrompt TfMainFrm::SaveProgramPrompt()
 {
     if (!ALL->Modified)
-        return false;
-    if (ShowMessage(Language->Confirmation, Language->SaveProgram, MsgYesNo) == ResultYes)
-        SaveCodeplug();
-    return true;
+        return SavePrompt::GoOn;
+    switch (ShowMessage(Language->Confirmation, Language->SaveProgram, MsgYesNo)) {
+    case ResultYes:
+        break;
+    case ResultNo:
+        return SavePrompt::GoOn;
+    default:
+        return SavePrompt::Stop;
+    }
+    switch (SaveCodeplug()) {
+    case SaveOutcome::Saved:
+        return SavePrompt::GoOn;
+    case SaveOutcome::Cancelled:
+        return SavePrompt::SaveDialogCancelled;
+    case SaveOutcome::Failed:
+        break;
+    }
+    return SavePrompt::Stop;
 }
 
 void TfMainFrm::NewCodeplug()
 {
-    SaveProgramPrompt();
+    if (SaveProgramPrompt() != SavePrompt::GoOn)
+        return;
+    ResetCodeplug();
+}
+
+void TfMainFrm::ResetCodeplug()
+{
     ResetSettings(*Fun, *EnMsg);
     if (fChInfo)
         fChInfo->ClearChannelTable();
@@ -510,7 +533,8 @@ void TfMainFrm::NewCodeplug()
 
 void TfMainFrm::OpenCodeplug()
 {
-    SaveProgramPrompt();
+    if (SaveProgramPrompt() != SavePrompt::GoOn)
+        return;
     FileDialogRequest request{QString(), FileName.isEmpty() ? QString() : QFileInfo(FileName).absolutePath(),
                               DataFileFilter, DataFileExtension};
     const QString path = ChooseOpenFile(request);
@@ -528,19 +552,19 @@ void TfMainFrm::OpenDataFile(const QString &path)
     UpdateCaptions();
 }
 
-void TfMainFrm::SaveCodeplug()
+TfMainFrm::SaveOutcome TfMainFrm::SaveCodeplug()
 {
+    SaveOutcome outcome = SaveOutcome::Cancelled;
     if (FileName.isEmpty()) {
         FileDialogRequest request{QString(), QString(), DataFileFilter, DataFileExtension};
         const QString path = ChooseSaveFile(request);
-        if (!path.isEmpty()) {
+        if (!path.isEmpty())
             FileName = path;
-            WriteDataFile(FileName);
-        }
-    } else {
-        WriteDataFile(FileName);
     }
+    if (!FileName.isEmpty())
+        outcome = WriteDataFile(FileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
     UpdateCaptions();
+    return outcome;
 }
 
 void TfMainFrm::ApplyLanguageChange()
@@ -594,7 +618,11 @@ void TfMainFrm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    SaveProgramPrompt();
+    // A save that failed keeps the window open with the codeplug; a cancelled save dialog does not.
+    if (SaveProgramPrompt() == SavePrompt::Stop) {
+        event->ignore();
+        return;
+    }
     ForgetSimulatedPort();
     const QString problem = WriteSysInfo(*ALL);
     if (!problem.isEmpty())

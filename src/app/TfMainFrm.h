@@ -31,11 +31,16 @@ public:
     void SetCommand(int tag, std::function<void()> action);
     bool HasCommand(int tag) const { return m_commands.contains(tag); }
 
+    // What became of a save: written, its file dialog cancelled, or failed (the user was told).
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    // What became of the offer to save unsaved changes before a command replaces them.
+    enum class SavePrompt { GoOn, Stop, SaveDialogCancelled };
+
     void NewCodeplug();
     void OpenCodeplug();
     // Open without the dialog and its save prompt: a file named on the command line.
     void OpenDataFile(const QString &path);
-    void SaveCodeplug();
+    SaveOutcome SaveCodeplug();
     void UpdateCaptions();
     // After a language change: message texts, this window, captions, the channel table.
     void ApplyLanguageChange();
@@ -96,7 +101,11 @@ private:
     QAction *separator(QMenu *menu, const char *name);
     void nToolbarClick();
     void nStatusBarClick();
-    bool SaveProgramPrompt();
+    // Asks "SaveProgram" when the codeplug is modified and saves on Yes. Stop when the question
+    // was closed without an answer or the save failed; the codeplug and Modified are unchanged.
+    SavePrompt SaveProgramPrompt();
+    // New without its save prompt: default settings, empty channel table, no file.
+    void ResetCodeplug();
     void FillPorts();
 
     QHash<int, std::function<void()>> m_commands;

@@ -93,3 +93,8 @@ QString NormalizeToneText(const QString &text)
     }
     return QStringLiteral("D777N");
 }
+
+bool IsToneText(const QString &text)
+{
+    return !text.isEmpty() && NormalizeToneText(text) == text;
+}

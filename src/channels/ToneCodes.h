@@ -17,3 +17,7 @@ QStringList PickerToneValues();
 // 30.0 .. 290.0 ("290.0" when it does not convert), a well-formed DCS code gets an upper-case
 // polarity letter, anything else becomes "D777N". An empty text stays empty.
 QString NormalizeToneText(const QString &text);
+
+// A tone text the radio can take: one that the rule above keeps as it is (CTCSS 30.0 .. 290.0
+// with one decimal, DCS with three octal digits and N or I). An empty text is no tone text.
+bool IsToneText(const QString &text);

@@ -1,6 +1,7 @@
 #include "codeplug/DataFile.h"
 
 #include "app/Globals.h"
+#include "app/SafeFileWrite.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "app/Utilities.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -138,15 +138,8 @@ bool WriteDataFile(const QString &path, const QDateTime &when)
         tell(QStringLiteral("The file \"%1\" was not saved. %2").arg(nativePath(path), problem));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        tell(QStringLiteral("Cannot create file \"%1\". %2").arg(nativePath(path), file.errorString()));
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        tell(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), reason));
+    if (!WriteFileSafely(path, bytes, &problem)) {
+        tell(problem);
         return false;
     }
     ALL->Modified = false;

@@ -21,15 +21,31 @@ void TFun::ResetDefaults()
 
 void TFun::Normalize()
 {
-    for (qint32 *flag : {&BatterySave, &BeepTone, &VoxEnabled, &VoxInhibitOnReceive, &VoiceLanguage, &ScanMode,
-                         &VoicePrompt, &HighVolInhibitTx, &LowVolInhibitTx, &Alarm, &FmRadio})
-        *flag &= 1;
-    if (SquelchLevel < 0 || SquelchLevel > 9)
-        SquelchLevel = 5;
-    if (SideKey < 0 || SideKey > 5)
-        SideKey = 0;
-    if (TxTimeout < 0 || TxTimeout > 10)
-        TxTimeout = 6;
-    if (VoxLevel < 0 || VoxLevel > 4)
-        VoxLevel = 4;
+    for (const FunFieldRange &r : FunFieldRanges()) {
+        qint32 &value = this->*r.field;
+        if (value < r.lowest || value > r.highest)
+            value = r.lowBitOnly ? value & 1 : r.fallback;
+    }
+}
+
+const std::array<FunFieldRange, 15> &FunFieldRanges()
+{
+    static const std::array<FunFieldRange, 15> ranges = {{
+        {"BatterySave", &TFun::BatterySave, 0, 1, 0, true},
+        {"BeepTone", &TFun::BeepTone, 0, 1, 0, true},
+        {"SquelchLevel", &TFun::SquelchLevel, 0, 9, 5, false},
+        {"SideKey", &TFun::SideKey, 0, 5, 0, false},
+        {"TxTimeout", &TFun::TxTimeout, 0, 10, 6, false},
+        {"VoxEnabled", &TFun::VoxEnabled, 0, 1, 0, true},
+        {"VoxInhibitOnReceive", &TFun::VoxInhibitOnReceive, 0, 1, 0, true},
+        {"VoxLevel", &TFun::VoxLevel, 0, 4, 4, false},
+        {"VoiceLanguage", &TFun::VoiceLanguage, 0, 1, 0, true},
+        {"ScanMode", &TFun::ScanMode, 0, 1, 0, true},
+        {"VoicePrompt", &TFun::VoicePrompt, 0, 1, 0, true},
+        {"HighVolInhibitTx", &TFun::HighVolInhibitTx, 0, 1, 0, true},
+        {"LowVolInhibitTx", &TFun::LowVolInhibitTx, 0, 1, 0, true},
+        {"Alarm", &TFun::Alarm, 0, 1, 0, true},
+        {"FmRadio", &TFun::FmRadio, 0, 1, 0, true},
+    }};
+    return ranges;
 }

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 // The radio-wide function settings. Only the low byte of each field travels to the radio.
 class TFun
 {
@@ -9,7 +11,8 @@ public:
     TFun() { ResetDefaults(); }
 
     void ResetDefaults();
-    // Forces every field into its range; used on settings that came from a radio.
+    // Forces every field into its range (FunFieldRanges); used on settings that came from a
+    // radio, and on settings of a data file before they go to a radio.
     void Normalize();
 
     bool operator==(const TFun &other) const = default;
@@ -30,3 +33,18 @@ public:
     qint32 Alarm = 0;
     qint32 FmRadio = 0;
 };
+
+// The range Normalize keeps for one field. A value outside it becomes the fallback, or, for
+// an on/off field, its lowest bit. The tests are signed.
+struct FunFieldRange
+{
+    const char *name;
+    qint32 TFun::*field;
+    qint32 lowest;
+    qint32 highest;
+    qint32 fallback;
+    bool lowBitOnly;
+};
+
+// Every field with its range, in declaration order.
+const std::array<FunFieldRange, 15> &FunFieldRanges();

@@ -1,10 +1,10 @@
 #include "i18n/IniFile.h"
 
+#include "app/SafeFileWrite.h"
 #include "i18n/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -413,17 +413,8 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::save()
 {
-    const QByteArray data = toBytes();
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
+    if (!WriteFileSafely(m_path, toBytes(), &m_error))
         return false;
-    }
-    if (file.write(data) != data.size() || !file.commit()) {
-        m_error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
     m_error.clear();
     return true;
 }

@@ -15,7 +15,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 21> Fields = {{
+const std::array<TextField, 25> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -37,6 +37,10 @@ const std::array<TextField, 21> Fields = {{
     {"ReadOk", &TLanguage::ReadOk},
     {"WriteOk", &TLanguage::WriteOk},
     {"LPortError", &TLanguage::LPortError},
+    {"CheckError", &TLanguage::CheckError},
+    {"CheckNormalize", &TLanguage::CheckNormalize},
+    {"VerifyOk", &TLanguage::VerifyOk},
+    {"VerifyError", &TLanguage::VerifyError},
 }};
 
 }

@@ -12,6 +12,8 @@ namespace {
 const QString Section = QStringLiteral("SysInfo");
 const QString DefaultLanguageList = QStringLiteral("Chinese|English");
 const QString DefaultDisplayList = QStringLiteral("中文|英文");
+// "1" when the write dialog verifies what it wrote; off when absent.
+const QString VerifyKey = QStringLiteral("VerifyAfterWrite");
 
 bool toInteger(const QString &text, qint32 &value)
 {
@@ -20,6 +22,15 @@ bool toInteger(const QString &text, qint32 &value)
     if (ok)
         value = parsed;
     return ok;
+}
+
+// The option's line appears once it has been switched on, so that a file of a program that
+// never used it stays as it was.
+bool writeVerifyKey(IniFile &file, const TALL &all)
+{
+    if (!all.VerifyAfterWrite && !file.contains(Section, VerifyKey))
+        return true;
+    return file.writeString(Section, VerifyKey, all.VerifyAfterWrite ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }
@@ -67,6 +78,8 @@ void ReadSysInfo(TALL &all)
 
     const QString list = file.readString(Section, QStringLiteral("Language"), DefaultLanguageList);
     all.LanguageName = PickLanguageName(list, all.LanguageIndex);
+
+    all.VerifyAfterWrite = file.readString(Section, VerifyKey, QStringLiteral("0")).trimmed() == QLatin1String("1");
 }
 
 QString WriteSysInfo(const TALL &all)
@@ -77,6 +90,7 @@ QString WriteSysInfo(const TALL &all)
                          && file.writeString(Section, QStringLiteral("DefaultLanguage"),
                                              QString::number(all.LanguageIndex))
                          && file.writeString(Section, QStringLiteral("PicID"), QString::number(qint64(all.PictureIndex) - 1))
+                         && writeVerifyKey(file, all)
                          && file.save();
     return written ? QString() : QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
 }

@@ -17,11 +17,11 @@ QStringList SplitLanguageList(const QString &value);
 // Entry index of the list; empty when the index is negative or past the list.
 QString PickLanguageName(const QString &list, int index);
 
-// Reads PortName, LanguageIndex, HelpPrefix, PictureIndex and LanguageName, with their defaults
+// Reads PortName, LanguageIndex, HelpPrefix, PictureIndex, LanguageName and VerifyAfterWrite, with their defaults
 // for whatever the file lacks or holds in a form that cannot be used.
 void ReadSysInfo(TALL &all);
 
-// Writes "Com", "DefaultLanguage" and "PicID" back, all or nothing; every other line of the file
+// Writes "Com", "DefaultLanguage", "PicID" and "VerifyAfterWrite" back, all or nothing; every other line of the file
 // stays. Returns an empty text on success, else "Unable to write to " and the file name.
 QString WriteSysInfo(const TALL &all);
 

@@ -23,4 +23,8 @@ void TLanguage::ResetDefaults()
     ReadOk = QStringLiteral("读取完成！");
     WriteOk = QStringLiteral("写入完成！");
     LPortError = QStringLiteral("无法打开端口！");
+    CheckError = QStringLiteral("以下数据超出对讲机允许的范围，未写入：");
+    CheckNormalize = QStringLiteral("功能设置中有对讲机不能接受的数值，是否修正后写入？");
+    VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
+    VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
 }

@@ -30,4 +30,8 @@ public:
     QString ReadOk;
     QString WriteOk;
     QString LPortError;
+    QString CheckError;
+    QString CheckNormalize;
+    QString VerifyOk;
+    QString VerifyError;
 };

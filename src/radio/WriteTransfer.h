@@ -41,6 +41,8 @@ public:
 
     // The last attempt wrote every record.
     bool WriteDone = false;
+    // The records of the last attempt, as they were sent.
+    std::shared_ptr<const WritePlan> SentPlan() const { return m_plan; }
 
     enum class ModelCheck { Go, Ask, Refuse };
     static ModelCheck ClassifyModel(const QString &radioCode, const TMacType *current);

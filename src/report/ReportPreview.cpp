@@ -1,6 +1,7 @@
 #include "report/ReportPreview.h"
 
 #include "app/Globals.h"
+#include "app/SafeFileWrite.h"
 #include "app/ShowMessage.h"
 #include "i18n/TLanguage.h"
 #include "report/ReportRenderer.h"
@@ -11,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QToolBar>
 
@@ -35,15 +35,12 @@ bool ExportReportPdf(const QString &path, const TMemTable &header, const TMemTab
                      const QDateTime &printedAt)
 {
     const QByteArray bytes = ReportPdf(header, body, printedAt);
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (bytes.isEmpty()) {
         if (problem)
-            *problem = bytes.isEmpty() ? QStringLiteral("The report could not be drawn.")
-                                       : QStringLiteral("%1: %2").arg(path, file.errorString());
-        file.cancelWriting();
+            *problem = QStringLiteral("The report could not be drawn.");
         return false;
     }
-    return true;
+    return WriteFileSafely(path, bytes, problem);
 }
 
 bool PrintReportOn(QPrinter &printer, const TMemTable &header, const TMemTable &body, const QDateTime &printedAt)

@@ -14,8 +14,8 @@ class TMemTable;
 QByteArray ReportPdf(const TMemTable &header, const TMemTable &body,
                      const QDateTime &printedAt = QDateTime::currentDateTime());
 
-// Writes the report as a PDF file. The file is replaced only once it is complete; on failure
-// `problem` gets the platform's message and an existing file stays as it was.
+// Draws the report in memory, then writes it as a PDF file, whole or not at all; on failure
+// `problem` names the file and says why, and an existing file stays as it was.
 bool ExportReportPdf(const QString &path, const TMemTable &header, const TMemTable &body, QString *problem,
                      const QDateTime &printedAt = QDateTime::currentDateTime());
 

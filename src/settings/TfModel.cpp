@@ -111,26 +111,32 @@ void TfModel::btnCancelClick()
     reject();
 }
 
-bool ApplyModelChoice(const QString &modelName, const QString &bandText, const std::function<void()> &runNew)
+bool ApplyModelChoice(const QString &modelName, const QString &bandText, const std::function<bool()> &offerSave,
+                      const std::function<void()> &resetCodeplug)
 {
     const TMacType *model = MacList->FindByName(modelName);
     if (!model)
         return false;
-    if (ALL->Modified && ShowMessage(Language->Confirmation, Language->ClearData, MsgYesNo) != ResultYes)
-        return false;
+    if (ALL->Modified) {
+        if (ShowMessage(Language->Confirmation, Language->ClearData, MsgYesNo) != ResultYes)
+            return false;
+        if (offerSave && !offerSave())
+            return false;
+    }
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, bandText);
     ResetSettings(*Fun, *EnMsg);
-    if (runNew)
-        runNew();
+    if (resetCodeplug)
+        resetCodeplug();
     return true;
 }
 
-bool RunModelChange(QWidget *parent, const std::function<void()> &runNew)
+bool RunModelChange(QWidget *parent, const std::function<bool()> &offerSave,
+                    const std::function<void()> &resetCodeplug)
 {
     TfModel dialog(parent);
     dialog.exec();
     if (!dialog.Confirmed)
         return false;
-    return ApplyModelChoice(dialog.cbCopmut->currentText(), dialog.cbPd->currentText(), runNew);
+    return ApplyModelChoice(dialog.cbCopmut->currentText(), dialog.cbPd->currentText(), offerSave, resetCodeplug);
 }

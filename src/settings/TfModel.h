@@ -38,13 +38,17 @@ private:
     bool m_shown = false;
 };
 
-// Puts the chosen model and band into effect, in the order the program relies on: after the
-// "ClearData" question when the data was modified, the model and band become current, the
-// function settings and message return to their defaults and `runNew` (the main window's New,
-// which asks to save while the data is still modified) empties the channel table. Returns
-// false when the user answered No, or the catalogue does not know the model; nothing changed then.
-bool ApplyModelChoice(const QString &modelName, const QString &bandText, const std::function<void()> &runNew);
+// Puts the chosen model and band into effect. When the data was modified it asks "ClearData"
+// and then `offerSave` (the main window's offer to save), so that a save writes the codeplug as
+// it is, under the model it belongs to. Only then do the model and band become current, the
+// function settings and message return to their defaults and `resetCodeplug` (the main window's
+// New without its save prompt) empties the channel table. Returns false, with nothing changed,
+// when the user answered No or closed a question, when `offerSave` returns false (a failed or
+// cancelled save), or when the catalogue does not know the model.
+bool ApplyModelChoice(const QString &modelName, const QString &bandText, const std::function<bool()> &offerSave,
+                      const std::function<void()> &resetCodeplug);
 
 // The main window's change of model: shows the model dialog over `parent` and, when the user
 // confirmed it, applies the choice. Returns true when the model and band were changed.
-bool RunModelChange(QWidget *parent, const std::function<void()> &runNew);
+bool RunModelChange(QWidget *parent, const std::function<bool()> &offerSave,
+                    const std::function<void()> &resetCodeplug);

@@ -349,6 +349,56 @@ TEST_F(MainFrmTest, ExitAsksFirstAndOffersToSaveUnsavedChanges)
     EXPECT_TRUE(sysInfo.contains("COM7")) << sysInfo.constData();
 }
 
+// The offer to save before New, Open or Exit: a question closed without an answer or a failed
+// save stops the command with the codeplug as it was; a cancelled save dialog stops New and Open,
+// while Exit closes all the same.
+TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
+{
+    enum Command { New = 1, Open = 2, Exit = 0 };
+    enum Save { Escape, DialogCancelled, Fails };
+    const struct
+    {
+        Command command;
+        Save save;
+        bool stops;
+    } cases[] = {
+        {New, Escape, true},  {New, DialogCancelled, true},  {New, Fails, true},
+        {Open, Escape, true}, {Open, DialogCancelled, true}, {Open, Fails, true},
+        {Exit, Escape, true}, {Exit, Fails, true},           {Exit, DialogCancelled, false},
+    };
+    const QString unwritable = pathOf("no/such/dir/x.dat");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command << ", save " << c.save);
+        window->FileName.clear();
+        if (Channels->text(ColRx, 2).isEmpty())
+            typeRx(2, "460.05");
+        ASSERT_TRUE(ALL->Modified);
+        messages.clear();
+        if (c.command == Exit)
+            messages.answer({ResultYes});
+        messages.answer({c.save == Escape ? ScriptedMessages::Escape : ResultYes});
+        if (c.save != Escape)
+            dialogs.saveAnswers({c.save == Fails ? unwritable : QString()});
+        const int opensBefore = dialogs.opensAsked();
+        if (c.command == Exit)
+            window->close();
+        else
+            window->ExecuteCommand(c.command);
+
+        EXPECT_EQ(window->isVisible(), c.stops);
+        EXPECT_EQ(dialogs.opensAsked(), opensBefore) << "Open goes no further than the save";
+        EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+        EXPECT_TRUE(ALL->Modified);
+        EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
+        const int failures = c.save == Fails ? 1 : 0;
+        ASSERT_EQ(messages.count(), (c.command == Exit ? 2 : 1) + failures);
+        if (c.save == Fails) {
+            EXPECT_TRUE(messages.texts().last().contains("x.dat")) << qPrintable(messages.texts().last());
+            EXPECT_FALSE(QFile::exists(unwritable));
+        }
+    }
+}
+
 TEST_F(MainFrmTest, ExitEndsEvenWhenTheConfigurationCannotBeWritten)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("SysInfo.Ini"));

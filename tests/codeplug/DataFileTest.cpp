@@ -8,9 +8,13 @@
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/SmallTmpfs.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +292,42 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
     EXPECT_TRUE(ALL->Modified);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("x.dat")));
+}
+
+// A disk that fills up halfway through the save: in-process through the file size limit, and
+// for real on a small tmpfs when the tests run as root.
+TEST_F(DataFile, ASaveOntoAFullDiskKeepsTheOldFileAndModified)
+{
+    for (const bool tmpfs : {false, true}) {
+        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
+        SmallTmpfs disk;
+        if (tmpfs && !disk.mounted()) {
+            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
+            continue;
+        }
+        const QString path = tmpfs ? disk.filePath(QStringLiteral("old.dat")) : pathOf(QStringLiteral("old.dat"));
+        useModel(QStringLiteral("5917"));
+        ASSERT_TRUE(WriteDataFile(path));
+        const QByteArray old = readAll(path);
+        ASSERT_EQ(old.size(), 992);
+
+        fillSampleCodeplug();
+        messages.clear();
+        bool written = true;
+        if (tmpfs) {
+            ASSERT_TRUE(disk.fillUp());
+            written = WriteDataFile(path);
+        } else {
+            FileSizeLimit limit(600);
+            ASSERT_TRUE(limit.active());
+            written = WriteDataFile(path);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(ALL->Modified);
+        EXPECT_EQ(readAll(path), old);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("old.dat"))) << qPrintable(messages.texts().first());
+    }
 }
 
 TEST_F(DataFile, AnyDamagedFileGivesACodeplugOrARefusal)

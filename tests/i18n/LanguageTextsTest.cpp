@@ -27,7 +27,9 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"All", &TLanguage::All},                   {"ErrRange", &TLanguage::ErrRange},
         {"ModelType", &TLanguage::ModelType},       {"Frequency", &TLanguage::Frequency},
         {"ReadOk", &TLanguage::ReadOk},             {"WriteOk", &TLanguage::WriteOk},
-        {"LPortError", &TLanguage::LPortError},
+        {"LPortError", &TLanguage::LPortError},     {"CheckError", &TLanguage::CheckError},
+        {"CheckNormalize", &TLanguage::CheckNormalize}, {"VerifyOk", &TLanguage::VerifyOk},
+        {"VerifyError", &TLanguage::VerifyError},
     };
 }
 

@@ -3,10 +3,14 @@
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/SmallTmpfs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
+
+#include <iostream>
 
 namespace {
 
@@ -91,6 +95,34 @@ TEST_F(SysInfoTest, PictureNumberIsCountedFromOneInsideTheProgram)
     EXPECT_EQ(ALL->PictureIndex, 1);
 }
 
+TEST_F(SysInfoTest, VerifyOptionIsOffByDefaultAndKeptOnceSwitchedOn)
+{
+    const struct
+    {
+        QByteArray value;
+        bool on;
+    } cases[] = {{"1", true}, {"0", false}, {"yes", false}, {"", false}};
+    for (const auto &c : cases) {
+        writeSysInfo("[SysInfo]\nCom=COM2\nVerifyAfterWrite=" + c.value + "\n");
+        ReadSysInfo(*ALL);
+        EXPECT_EQ(ALL->VerifyAfterWrite, c.on) << c.value.constData();
+    }
+
+    writeSysInfo("[SysInfo]\nCom=COM2\n");
+    ReadSysInfo(*ALL);
+    EXPECT_FALSE(ALL->VerifyAfterWrite);
+    ALL->VerifyAfterWrite = true;
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=1\n"));
+    ALL->VerifyAfterWrite = false;
+    ReadSysInfo(*ALL);
+    EXPECT_TRUE(ALL->VerifyAfterWrite);
+    // Switched off again, the line stays and says so.
+    ALL->VerifyAfterWrite = false;
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=0\n"));
+}
+
 TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
 {
     writeFile(pathOf(QStringLiteral("blocker")), "a file where the directory should be");
@@ -104,6 +136,35 @@ TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
     ALL->PortName = QString::fromUtf8("COM\n1");
     EXPECT_FALSE(WriteSysInfo(*ALL).isEmpty());
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\n"));
+}
+
+// The configuration written at exit onto a disk that fills up: reported by name, old file kept.
+TEST_F(SysInfoTest, WriteOntoAFullDiskKeepsTheOldFile)
+{
+    const QByteArray old("; kept as it is\r\n[SysInfo]\r\nCom=COM2\r\nDefaultLanguage=1\r\nHelp=QM\r\n");
+    for (const bool tmpfs : {false, true}) {
+        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
+        SmallTmpfs disk;
+        if (tmpfs && !disk.mounted()) {
+            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
+            continue;
+        }
+        ALL->AppDir = tmpfs ? disk.path() : dir.path() + QLatin1Char('/');
+        writeSysInfo(old);
+        ALL->PortName = QStringLiteral("COM7");
+        ALL->LanguageIndex = 0;
+        QString problem;
+        if (tmpfs) {
+            ASSERT_TRUE(disk.fillUp());
+            problem = WriteSysInfo(*ALL);
+        } else {
+            FileSizeLimit limit(old.size() / 2);
+            ASSERT_TRUE(limit.active());
+            problem = WriteSysInfo(*ALL);
+        }
+        EXPECT_EQ(problem, QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
+        EXPECT_EQ(sysInfo(), old);
+    }
 }
 
 TEST(LanguageListRule, SplitsAtEveryBar)

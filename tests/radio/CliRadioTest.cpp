@@ -77,4 +77,123 @@ TEST_F(CliRadio, PortThatCannotBeOpenedOrUsageErrorsFail)
     EXPECT_EQ(ports.exitCode, 0);
 }
 
+// A new data file with some of its bytes replaced (offset -> bytes).
+QString spoiledFile(const QTemporaryDir &dir, const QString &name, const QList<QPair<int, QByteArray>> &patches)
+{
+    const QString file = dir.filePath(name);
+    if (cli({QStringLiteral("new"), QStringLiteral("-o"), file}).exitCode != 0)
+        return QString();
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return QString();
+    for (const auto &p : patches) {
+        f.seek(p.first);
+        f.write(p.second);
+    }
+    return file;
+}
+
+QByteArray channelBytes(const ChannelData &channel)
+{
+    Record r {};
+    TBWriteRead::EncodeChannel(r, channel);
+    return QByteArray(reinterpret_cast<const char *>(r.data()), int(r.size()));
+}
+
+// Squelch level 12 (settings record A, byte 1) and an alarm byte of 2 (settings record B, byte 8).
+const QList<QPair<int, QByteArray>> BadSettings = {{0x3C1, QByteArray(1, '\x0C')}, {0x378, QByteArray(1, '\x02')}};
+// Channel 2 at 700 MHz, channel 5 with the decode tone bytes 89 80 ("D089N": 8 is not octal).
+const QList<QPair<int, QByteArray>> BadChannels = {
+    {0x20, channelBytes({700.0, 700.0, QString(), QString(), 1, 0, 1, 1, 1})},
+    {0x50, channelBytes({460.0, 460.0, QStringLiteral("D023N"), QString(), 1, 0, 1, 1, 1})},
+    {0x58, QByteArray("\x89\x80", 2)}};
+
+TEST_F(CliRadio, CheckNamesEveryValueTheRadioCannotTake)
+{
+    QTemporaryDir dir;
+    const QString clean = spoiledFile(dir, QStringLiteral("clean.dat"), {});
+    const QString bad = spoiledFile(dir, QStringLiteral("bad.dat"), BadSettings + BadChannels);
+    ASSERT_FALSE(clean.isEmpty() || bad.isEmpty());
+
+    const CliRun ok = cli({QStringLiteral("check"), clean});
+    EXPECT_EQ(ok.exitCode, 0) << ok.output.toStdString() << ok.errors.toStdString();
+    EXPECT_TRUE(ok.output.isEmpty());
+
+    const CliRun refused = cli({QStringLiteral("check"), bad});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList {QStringLiteral("SquelchLevel: 12 is outside 0 .. 9"),
+                            QStringLiteral("Alarm: 2 is outside 0 .. 1"),
+                            QStringLiteral("Channel 2: RX frequency 700.00000 is outside 300.00000 .. 650.00000"),
+                            QStringLiteral("Channel 2: TX frequency 700.00000 is outside 300.00000 .. 650.00000"),
+                            QStringLiteral("Channel 5: decode tone D089N is not a CTCSS tone 30.0 .. 290.0 or a DCS "
+                                           "code D000N .. D777I")}));
+    EXPECT_EQ(cli({QStringLiteral("check")}).exitCode, 2);
+    EXPECT_EQ(cli({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.dat"))}).exitCode, 1);
+}
+
+TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised)
+{
+    QTemporaryDir dir;
+    const QString badSettings = spoiledFile(dir, QStringLiteral("settings.dat"), BadSettings);
+    const QString badChannels = spoiledFile(dir, QStringLiteral("channels.dat"), BadSettings + BadChannels);
+    ASSERT_FALSE(badSettings.isEmpty() || badChannels.isEmpty());
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.started());
+    const QStringList port {QStringLiteral("--port"), radio.device()};
+    const QString normalize = QStringLiteral("--normalize");
+
+    const CliRun refused = cli(QStringList {QStringLiteral("write"), badSettings} + port);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("SquelchLevel: 12 is outside 0 .. 9")))
+        << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains(normalize));
+    // Bad frequencies and tones are refused even with --normalize.
+    const CliRun stillRefused = cli(QStringList {QStringLiteral("write"), badChannels, normalize} + port);
+    EXPECT_EQ(stillRefused.exitCode, 1);
+    EXPECT_TRUE(stillRefused.errors.contains(QStringLiteral("Channel 2: RX frequency 700.00000")));
+    EXPECT_FALSE(stillRefused.errors.contains(QStringLiteral("SquelchLevel"))) << "the settings were normalised";
+
+    const QByteArray untouched = radio.image();
+    radio.stop();
+    EXPECT_TRUE(radio.log().isEmpty()) << "nothing reached the radio";
+
+    SimulatedRadio again({}, untouched);
+    ASSERT_TRUE(again.started());
+    const CliRun written =
+        cli({QStringLiteral("write"), badSettings, normalize, QStringLiteral("--port"), again.device()});
+    EXPECT_EQ(written.exitCode, 0) << written.errors.toStdString();
+    EXPECT_TRUE(written.errors.contains(QStringLiteral("normalised SquelchLevel: 12 is outside 0 .. 9")));
+    const QByteArray image = again.image();
+    ASSERT_EQ(image.size(), 1024);
+    EXPECT_EQ(quint8(image[0x3C1]), 5) << "squelch level brought to its fallback";
+    EXPECT_EQ(quint8(image[0x2B8]), 0) << "alarm keeps its lowest bit";
+}
+
+TEST_F(CliRadio, WriteVerifiesWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("radio.dat"));
+    {
+        SimulatedRadio source({}, TestCodeplug::Programmed().memory().bytes);
+        ASSERT_TRUE(source.started());
+        const QStringList read {QStringLiteral("read"), QStringLiteral("--port"), source.device(), QStringLiteral("-o"), file};
+        ASSERT_EQ(cli(read).exitCode, 0);
+    }
+    const QStringList verify {QStringLiteral("write"), file, QStringLiteral("--verify"), QStringLiteral("--port")};
+
+    SimulatedRadio clean;
+    ASSERT_TRUE(clean.started());
+    const CliRun ok = cli(verify + QStringList {clean.device()});
+    EXPECT_EQ(ok.exitCode, 0) << ok.errors.toStdString();
+    EXPECT_TRUE(ok.errors.contains(QStringLiteral("verify 24/24"))) << ok.errors.toStdString();
+
+    SimulatedRadio faulty({QStringLiteral("--corrupt-write"), QStringLiteral("0x10:0x30")});
+    ASSERT_TRUE(faulty.started());
+    const CliRun bad = cli(verify + QStringList {faulty.device()});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.errors.contains(QStringLiteral("Channel 1: RX frequency 462.56250 written, 462.56260 read back")))
+        << bad.errors.toStdString();
+}
+
 } // namespace

@@ -2,10 +2,14 @@
 #include "RadioTestSupport.h"
 
 #include "app/Globals.h"
+#include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "i18n/FormLanguage.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
+#include "radio/ReadBackTransfer.h"
 #include "radio/ReadTransfer.h"
 #include "radio/WriteTransfer.h"
 #include "radio/TfReadRadio.h"
@@ -14,6 +18,7 @@
 #include "support/CoreFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -112,6 +117,124 @@ TEST_F(RadioDialogs, WriteDialogStaysOpenForAnotherWrite)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.WriteDone());
     EXPECT_EQ(child<QProgressBar>(&dialog, "pBar")->value(), 0);
+    dialog.close();
+}
+
+struct VerifyCase
+{
+    const char *what;
+    int corruptAddress;
+    QStringList differences;
+};
+
+TEST_F(RadioDialogs, WriteDialogVerifiesWhatItWroteWhenAskedAndStaysReadyForAnotherWrite)
+{
+    const VerifyCase cases[] = {
+        {"clean", -1, {}},
+        {"channel 1 stored wrongly", 0x10,
+         {QStringLiteral("Channel 1: RX frequency 462.56250 written, 462.56260 read back")}},
+    };
+    for (const VerifyCase &c : cases) {
+        messages.clear();
+        TestCodeplug::Programmed().load();
+        ALL->VerifyAfterWrite = true;
+        RadioSim::Options options;
+        options.corruptAddress = c.corruptAddress;
+        options.corruptXor = 0x30;
+        InProcessPort *port = radioPort(options);
+        TfWriteRadio dialog(nullptr, port);
+        auto *btnOk = child<QPushButton>(&dialog, "btnOk");
+        auto *chVerify = child<QCheckBox>(&dialog, "chVerify");
+        ASSERT_NE(chVerify, nullptr);
+        EXPECT_TRUE(chVerify->isChecked()) << "the option as SysInfo.Ini keeps it";
+        dialog.show();
+        ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+        const MemorySnapshot before = MemorySnapshot::take();
+        btnOk->click();
+        ASSERT_TRUE(waitFor([&] { return messages.count() >= 2 && !dialog.verifying() && btnOk->isEnabled(); }))
+            << c.what;
+        const QString verdict = c.differences.isEmpty()
+                                    ? Language->VerifyOk
+                                    : Language->VerifyError + QLatin1Char('\n') + c.differences.join(QLatin1Char('\n'));
+        EXPECT_EQ(messages.texts(), (QStringList {Language->WriteOk, verdict})) << c.what;
+        ASSERT_NE(dialog.readBack(), nullptr);
+        EXPECT_EQ(dialog.readBack()->Differences, c.differences) << c.what;
+        EXPECT_EQ(MemorySnapshot::take(), before) << c.what << ": the read-back changes nothing in memory";
+        EXPECT_TRUE(dialog.isVisible());
+
+        // The port is the write's again: another write, this time without verifying.
+        ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); })) << c.what;
+        chVerify->setChecked(false);
+        EXPECT_FALSE(ALL->VerifyAfterWrite);
+        messages.clear();
+        const qsizetype frames = port->log().size();
+        btnOk->click();
+        ASSERT_TRUE(waitFor([&] { return !messages.texts().isEmpty() && btnOk->isEnabled(); })) << c.what;
+        EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk}) << c.what;
+        EXPECT_GT(port->log().size(), frames);
+        dialog.close();
+    }
+}
+
+TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnything)
+{
+    TestCodeplug::Programmed().load();
+    Channels->setText(ColRx, 3, QStringLiteral("700.00000"));
+    Fun->SquelchLevel = 12;
+    InProcessPort *port = radioPort();
+    TfWriteRadio dialog(nullptr, port);
+    dialog.show();
+    ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+    messages.answer({ResultYes});
+    child<QPushButton>(&dialog, "btnOk")->click();
+    waitFor([] { return false; }, 300);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().first().type, int(MsgInformation)) << "refused, not asked";
+    EXPECT_EQ(messages.texts().first(),
+              Language->CheckError
+                  + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9"
+                                   "\nChannel 2: RX frequency 700.00000 is outside 300.00000 .. 650.00000"));
+    EXPECT_TRUE(port->log().isEmpty());
+    EXPECT_FALSE(dialog.WriteDone());
+    EXPECT_EQ(Fun->SquelchLevel, 12);
+    EXPECT_TRUE(child<QPushButton>(&dialog, "btnOk")->isEnabled());
+    dialog.close();
+}
+
+TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
+{
+    TestCodeplug::Programmed().load();
+    Fun->SquelchLevel = 12;
+    Fun->Alarm = 3;
+    ALL->Modified = false;
+    InProcessPort *port = radioPort();
+    TfWriteRadio dialog(nullptr, port);
+    auto *btnOk = child<QPushButton>(&dialog, "btnOk");
+    dialog.show();
+    ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+    const QString question = Language->CheckNormalize
+                             + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9\nAlarm: 3 is outside 0 .. 1");
+
+    messages.answer({ResultNo});
+    btnOk->click();
+    waitFor([] { return false; }, 300);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().first().type, int(MsgYesNo));
+    EXPECT_EQ(messages.texts().first(), question);
+    EXPECT_TRUE(port->log().isEmpty());
+    EXPECT_EQ(Fun->SquelchLevel, 12);
+    EXPECT_FALSE(ALL->Modified);
+
+    messages.clear();
+    messages.answer({ResultYes});
+    btnOk->click();
+    ASSERT_TRUE(waitFor([&] { return messages.count() >= 2 && btnOk->isEnabled(); }));
+    EXPECT_EQ(messages.texts(), (QStringList {question, Language->WriteOk}));
+    EXPECT_EQ(Fun->SquelchLevel, 5);
+    EXPECT_EQ(Fun->Alarm, 1);
+    EXPECT_TRUE(ALL->Modified) << "the settings in memory changed";
+    EXPECT_EQ(port->radio().memory()[0x3C1], 5);
+    EXPECT_EQ(port->radio().memory()[0x2B8], 1);
     dialog.close();
 }
 

@@ -1,6 +1,8 @@
 #include "PdfText.h"
 #include "ReportSample.h"
 #include "support/CoreFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/SmallTmpfs.h"
 
 #include "app/Globals.h"
 #include "app/TALL.h"
@@ -21,6 +23,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -251,6 +255,43 @@ TEST_F(ReportRenderTest, PreviewShowsThePagesAndQuickExportWritesThePdf)
     EXPECT_EQ(messages.asked().first().caption, Language->Caution);
     EXPECT_TRUE(messages.asked().first().text.contains("quick.pdf"));
     EXPECT_EQ(files.savesAsked(), 3);
+}
+
+// An export onto a disk that fills up before the PDF is complete never leaves a cut PDF behind.
+TEST_F(ReportRenderTest, ExportOntoAFullDiskKeepsTheOldPdf)
+{
+    fillSixteenChannels();
+    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", ALL->BandText});
+    const QByteArray old("%PDF-1.4 the report exported last week");
+    for (const bool tmpfs : {false, true}) {
+        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
+        SmallTmpfs disk;
+        if (tmpfs && !disk.mounted()) {
+            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
+            continue;
+        }
+        const QString path = tmpfs ? disk.filePath("report.pdf") : pathOf("report.pdf");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(old), old.size());
+        }
+        QString problem;
+        bool written = true;
+        if (tmpfs) {
+            ASSERT_TRUE(disk.fillUp());
+            written = ExportReportPdf(path, *myMain, *myAdo, &problem, printedAt);
+        } else {
+            FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.active());
+            written = ExportReportPdf(path, *myMain, *myAdo, &problem, printedAt);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(problem.contains("report.pdf")) << qPrintable(problem);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+    }
 }
 
 } // namespace

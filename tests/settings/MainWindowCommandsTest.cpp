@@ -8,7 +8,9 @@
 #include "channels/TfChInfo.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/DataFile.h"
 #include "codeplug/TFun.h"
+#include "i18n/TLanguage.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
 #include "settings/TfModel.h"
@@ -107,6 +109,66 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_TRUE(Channels->text(ColRx, 3).isEmpty());
     EXPECT_FALSE(ALL->Modified);
+}
+
+// A VHF codeplug with a 145 MHz channel, changed to the UHF model with the offer to save taken:
+// the file holds what the user had, and a save that does not happen stops the change.
+TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnythingChanges)
+{
+    ScriptedFileDialogs files;
+    const QString saved = pathOf(QStringLiteral("vhf.dat"));
+    enum Save { Escape, DialogCancelled, Fails, Written };
+    const struct
+    {
+        Save save;
+        QString path;
+    } cases[] = {
+        {Escape, QString()},
+        {DialogCancelled, QString()},
+        {Fails, pathOf(QStringLiteral("no/such/dir/vhf.dat"))},
+        {Written, saved},
+    };
+    useModel(QStringLiteral("5918"), QStringLiteral("136 - 174MHz"));
+    ChannelData channel;
+    channel.rx = 145.5;
+    channel.tx = 146.1;
+    StoreChannelRow(*Channels, 3, channel);
+    Fun->SquelchLevel = 9;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.save));
+        ALL->Modified = true;
+        window->FileName.clear();
+        messages.clear();
+        messages.answer({ResultYes, c.save == Escape ? ScriptedMessages::Escape : ResultYes});
+        if (c.save != Escape)
+            files.saveAnswers({c.path});
+        EXPECT_TRUE(runCommand<TfModel>(9, [](TfModel *d) {
+            d->cbCopmut->setCurrentIndex(d->cbCopmut->findText(QStringLiteral("ZQ-410(UHF)")));
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        }));
+        ASSERT_GE(messages.count(), 2);
+        EXPECT_EQ(messages.asked()[0].text, Language->ClearData);
+        EXPECT_EQ(messages.asked()[1].text, Language->SaveProgram);
+        if (c.save != Written) {
+            EXPECT_EQ(messages.count(), c.save == Fails ? 3 : 2);
+            EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
+            EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
+            EXPECT_EQ(Channels->text(ColRx, 3), QStringLiteral("145.50000"));
+            EXPECT_EQ(Fun->SquelchLevel, 9);
+            EXPECT_TRUE(ALL->Modified);
+        }
+    }
+    EXPECT_EQ(messages.count(), 2) << "no second offer to save";
+    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
+    EXPECT_TRUE(Channels->text(ColRx, 3).isEmpty());
+    EXPECT_FALSE(ALL->Modified);
+
+    ASSERT_EQ(ReadDataFile(saved), ReadDataFileResult::Ok);
+    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
+    EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
+    EXPECT_EQ(Channels->text(ColRx, 3), QStringLiteral("145.50000"));
+    EXPECT_EQ(Channels->text(ColTx, 3), QStringLiteral("146.10000"));
+    EXPECT_EQ(Fun->SquelchLevel, 9);
 }
 
 } // namespace

@@ -32,10 +32,27 @@ protected:
         };
     }
 
+    // The main window's offer to save, recording the codeplug it was offered; `goOn` false stands
+    // for a save that failed or was cancelled.
+    std::function<bool()> offerSave(bool goOn = true)
+    {
+        return [this, goOn] {
+            ++offers;
+            modelAtOffer = ALL->ModelName;
+            bandAtOffer = ALL->BandText;
+            funAtOffer = *Fun;
+            return goOn;
+        };
+    }
+
     int newRuns = 0;
     QString modelAtNew;
     QString bandAtNew;
     TFun funAtNew;
+    int offers = 0;
+    QString modelAtOffer;
+    QString bandAtOffer;
+    TFun funAtOffer;
 };
 
 TEST_F(ModelTest, OpensOnTheCurrentModelAndBand)
@@ -80,8 +97,10 @@ TEST_F(ModelTest, AChoiceOnUnmodifiedDataResetsTheCodeplugForTheNewModel)
     Fun->SquelchLevel = 9;
     EnMsg->Line1 = QStringLiteral("HELLO");
     TestFre->RxFreq[1] = QStringLiteral("123.00000");
-    EXPECT_TRUE(ApplyModelChoice(QStringLiteral("ZQ-410(VHF)"), QStringLiteral("136 - 174MHz"), newCommand()));
+    EXPECT_TRUE(ApplyModelChoice(QStringLiteral("ZQ-410(VHF)"), QStringLiteral("136 - 174MHz"), offerSave(),
+                                 newCommand()));
     EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(offers, 0) << "nothing to save";
     EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
     EXPECT_EQ(ALL->ModelCode, QStringLiteral("5918"));
     EXPECT_DOUBLE_EQ(ALL->ModelFreqLimitA, 300.0);
@@ -99,26 +118,48 @@ TEST_F(ModelTest, AChoiceOnUnmodifiedDataResetsTheCodeplugForTheNewModel)
     EXPECT_EQ(TestFre->RxFreq[1], QStringLiteral("123.00000"));
 }
 
-TEST_F(ModelTest, ModifiedDataAsksBeforeItIsCleared)
+TEST_F(ModelTest, ModifiedDataAsksBeforeItIsClearedAndOffersToSaveItUnchanged)
 {
-    for (int answer : {ResultNo, ResultYes}) {
+    const struct
+    {
+        int clearAnswer;
+        bool saveGoesOn;
+        bool changed;
+    } cases[] = {
+        {ResultNo, true, false},
+        {ScriptedMessages::Escape, true, false},
+        {ResultYes, false, false}, // the save failed or its dialog was cancelled
+        {ResultYes, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clearAnswer);
+        SCOPED_TRACE(c.saveGoesOn);
         useModel(QStringLiteral("5917"));
         Fun->SquelchLevel = 9;
         ALL->Modified = true;
         messages.clear();
-        messages.answer({answer});
+        messages.answer({c.clearAnswer});
         newRuns = 0;
-        const bool changed = ApplyModelChoice(QStringLiteral("ZQ-410(VHF)"), QStringLiteral("150 - 174MHz"), newCommand());
+        offers = 0;
+        const bool changed = ApplyModelChoice(QStringLiteral("ZQ-410(VHF)"), QStringLiteral("150 - 174MHz"),
+                                              offerSave(c.saveGoesOn), newCommand());
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.asked().at(0).caption, Language->Confirmation);
         EXPECT_EQ(messages.asked().at(0).text, Language->ClearData);
         EXPECT_EQ(messages.asked().at(0).type, 2);
-        EXPECT_EQ(changed, answer == ResultYes);
-        EXPECT_EQ(newRuns, answer == ResultYes ? 1 : 0);
-        EXPECT_EQ(ALL->ModelName, answer == ResultYes ? QStringLiteral("ZQ-410(VHF)") : QStringLiteral("ZQ-410(UHF)"));
-        EXPECT_EQ(Fun->SquelchLevel, answer == ResultYes ? 5 : 9);
-        // New itself still finds the data modified and asks to save it.
-        EXPECT_TRUE(ALL->Modified);
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(offers, c.clearAnswer == ResultYes ? 1 : 0);
+        if (offers == 1) {
+            // The save sees the codeplug as the user had it, not the new model's.
+            EXPECT_EQ(modelAtOffer, QStringLiteral("ZQ-410(UHF)"));
+            EXPECT_EQ(bandAtOffer, QStringLiteral("450 - 470MHz"));
+            EXPECT_EQ(funAtOffer.SquelchLevel, 9);
+        }
+        EXPECT_EQ(newRuns, c.changed ? 1 : 0);
+        EXPECT_EQ(ALL->ModelName, c.changed ? QStringLiteral("ZQ-410(VHF)") : QStringLiteral("ZQ-410(UHF)"));
+        EXPECT_EQ(ALL->BandText, c.changed ? QStringLiteral("150 - 174MHz") : QStringLiteral("450 - 470MHz"));
+        EXPECT_EQ(Fun->SquelchLevel, c.changed ? 5 : 9);
+        EXPECT_TRUE(ALL->Modified) << "only the main window's New clears it";
     }
 }
 
@@ -138,7 +179,7 @@ TEST_F(ModelTest, TheDialogChangesNothingUnlessConfirmed)
                 QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
             }
         });
-        const bool changed = RunModelChange(nullptr, newCommand());
+        const bool changed = RunModelChange(nullptr, offerSave(), newCommand());
         EXPECT_EQ(changed, confirm);
         EXPECT_EQ(newRuns, confirm ? 1 : 0);
         EXPECT_EQ(ALL->BandText, confirm ? QStringLiteral("136 - 150MHz") : QStringLiteral("450 - 470MHz"));

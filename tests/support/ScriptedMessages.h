@@ -20,7 +20,10 @@ public:
     ScriptedMessages();
     ~ScriptedMessages();
 
-    // Answers for the next questions, in order (6 Yes, 7 No, 4 Retry, 2 Cancel).
+    // A Yes/No question closed with Escape or its close button, without an answer.
+    static constexpr int Escape = ResultCancel;
+
+    // Answers for the next questions, in order (6 Yes, 7 No, 4 Retry, 2 Cancel, Escape).
     void answer(std::initializer_list<int> answers);
     void setDefaultAnswer(int type, int result);
 

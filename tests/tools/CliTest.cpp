@@ -1,3 +1,6 @@
+#include "support/FileSizeLimit.h"
+#include "support/SmallTmpfs.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -90,6 +95,45 @@ TEST_F(Cli, RefusalsAndUsageErrorsHaveTheirExitCodes)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.stderrHas))) << qPrintable(r.err);
     }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("y.dat"))));
+}
+
+QByteArray contentsOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// `new -o` over an existing file on a disk that is full: the tool says so and the old file stays.
+// The file size limit is inherited by the tool; the tmpfs needs root.
+TEST_F(Cli, NewOntoAFullDiskFailsAndKeepsTheOldFile)
+{
+    for (const bool tmpfs : {false, true}) {
+        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
+        SmallTmpfs disk;
+        if (tmpfs && !disk.mounted()) {
+            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
+            continue;
+        }
+        const QString file = tmpfs ? disk.filePath(QStringLiteral("old.dat")) : path(QStringLiteral("old.dat"));
+        ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), file}).exitCode, 0);
+        const QByteArray old = contentsOf(file);
+        ASSERT_EQ(old.size(), 992);
+
+        const QStringList args{QStringLiteral("new"), QStringLiteral("--model"), QStringLiteral("5918"),
+                               QStringLiteral("-o"), file};
+        CliRun r;
+        if (tmpfs) {
+            ASSERT_TRUE(disk.fillUp());
+            r = cli(args);
+        } else {
+            FileSizeLimit limit(600);
+            ASSERT_TRUE(limit.active());
+            r = cli(args);
+        }
+        EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("old.dat"))) << qPrintable(r.err);
+        EXPECT_EQ(contentsOf(file), old);
+    }
 }
 
 TEST_F(Cli, InfoListsTheCatalogue)

@@ -8,10 +8,13 @@
 #include "app/TfMaindb.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugCheck.h"
 #include "codeplug/DataFile.h"
+#include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
+#include "radio/ReadBackTransfer.h"
 #include "radio/ReadTransfer.h"
 #include "radio/WriteTransfer.h"
 
@@ -33,6 +36,8 @@ struct RadioOptions
     QString output;
     QString input;
     bool force = false;
+    bool normalize = false;
+    bool verify = false;
     bool help = false;
     QString problem;
 };
@@ -50,6 +55,10 @@ RadioOptions parseRadio(const QStringList &args, bool wantsOutput, bool wantsInp
             (a == QLatin1String("-o") ? o.output : o.port) = args[++i];
         } else if (a == QLatin1String("--force") && wantsInput) {
             o.force = true;
+        } else if (a == QLatin1String("--normalize") && wantsInput) {
+            o.normalize = true;
+        } else if (a == QLatin1String("--verify") && wantsInput) {
+            o.verify = true;
         } else if (a == QLatin1String("--help")) {
             o.help = true;
         } else if (a.startsWith(QLatin1Char('-'))) {
@@ -73,7 +82,9 @@ QString portNameFor(const QString &port)
     return port.toUpper();
 }
 
-void startupCodeplug()
+} // namespace
+
+void LoadStartupCodeplug()
 {
     const TMacType *model = MacList->ModelAt(0);
     MakeModelCurrent(*ALL, model);
@@ -81,6 +92,8 @@ void startupCodeplug()
     ClearChannelTable(*Channels, ALL->ChannelCount);
     ALL->Modified = false;
 }
+
+namespace {
 
 // Messages on standard error; "Modforce" is answered Yes only when forced, every other
 // question with the answer that changes nothing.
@@ -137,9 +150,12 @@ QString CliRadioUsage()
         "      List the serial ports with their devices and whether they can be opened now.\n"
         "  read --port PORT -o FILE\n"
         "      Read the radio on PORT (COMn or a device path) and save its codeplug as a data file.\n"
-        "  write FILE --port PORT [--force]\n"
+        "  write FILE --port PORT [--force] [--normalize] [--verify]\n"
         "      Write a data file to the radio on PORT; --force writes even when the radio reports\n"
-        "      another model of the same channel count or an unknown one.\n");
+        "      another model of the same channel count or an unknown one. A file holding values\n"
+        "      the radio cannot take is refused (see check); --normalize brings function settings\n"
+        "      into range first (frequencies and tones are never changed). --verify reads every\n"
+        "      written record back and compares it with what was sent.\n");
 }
 
 int RunPorts(const QStringList &args)
@@ -182,7 +198,7 @@ int RunRead(const QStringList &args)
         return ExitUsage;
     }
     TfMaindb db;
-    startupCodeplug();
+    LoadStartupCodeplug();
     ALL->PortName = portNameFor(o.port);
     CliMessages messages(false);
     ReadTransfer link;
@@ -209,16 +225,52 @@ int RunWrite(const QStringList &args)
         return ExitUsage;
     }
     TfMaindb db;
-    startupCodeplug();
+    LoadStartupCodeplug();
     CliMessages messages(o.force);
     if (ReadDataFile(o.input) != ReadDataFileResult::Ok)
         return ExitRefused;
+    QList<CodeplugProblem> problems = CheckCurrentCodeplug();
+    if (o.normalize && OnlySettingProblems(problems)) {
+        for (const CodeplugProblem &p : std::as_const(problems))
+            err(QStringLiteral("normalised %1").arg(p.text()));
+        Fun->Normalize();
+        problems.clear();
+    } else if (o.normalize) {
+        // Refused all the same: what --normalize would not mend is what counts.
+        problems.removeIf([](const CodeplugProblem &p) { return p.kind == CodeplugProblem::Kind::Setting; });
+    }
+    if (!problems.isEmpty()) {
+        err(QStringLiteral("%1 holds values the radio cannot take; nothing was written%2")
+                .arg(o.input, OnlySettingProblems(problems) ? QStringLiteral(" (--normalize mends them)")
+                                                            : QString()));
+        for (const QString &line : ProblemLines(problems))
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        return ExitRefused;
+    }
     ALL->PortName = portNameFor(o.port);
-    WriteTransfer link;
-    showProgress(link, "write");
-    runAttempt(link);
-    if (!link.WriteDone) {
-        err(QStringLiteral("the radio was not written"));
+    std::shared_ptr<const WritePlan> sent;
+    {
+        WriteTransfer link;
+        showProgress(link, "write");
+        runAttempt(link);
+        if (!link.WriteDone) {
+            err(QStringLiteral("the radio was not written"));
+            return ExitRefused;
+        }
+        sent = link.SentPlan();
+    }
+    if (!o.verify)
+        return ExitDone;
+    ReadBackTransfer readBack;
+    readBack.Expect(*sent);
+    showProgress(readBack, "verify");
+    runAttempt(readBack);
+    if (!readBack.ReadBackDone) {
+        err(QStringLiteral("the radio was written but could not be read back"));
+        return ExitRefused;
+    }
+    if (!readBack.Differences.isEmpty()) {
+        err(QStringLiteral("what was read back differs from what was written"));
         return ExitRefused;
     }
     return ExitDone;

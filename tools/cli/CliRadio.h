@@ -7,3 +7,6 @@ int RunPorts(const QStringList &args);
 int RunRead(const QStringList &args);
 int RunWrite(const QStringList &args);
 QString CliRadioUsage();
+
+// The codeplug of a fresh start: the first model with its default band, no channels.
+void LoadStartupCodeplug();

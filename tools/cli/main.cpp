@@ -1,3 +1,4 @@
+#include "CliCheck.h"
 #include "CliCommands.h"
 #include "CliPrint.h"
 #include "CliRadio.h"
@@ -17,13 +18,15 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(qPrintable(CliUsage() + CliPrintUsage() + CliRadioUsage()), args.isEmpty() ? stderr : stdout);
+        std::fputs(qPrintable(CliUsage() + CliCheckUsage() + CliPrintUsage() + CliRadioUsage()),
+                   args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitDone;
     }
     const std::map<QString, std::function<int(const QStringList &)>> commands = {
         {QStringLiteral("new"), RunNew},
         {QStringLiteral("dump"), RunDump},
         {QStringLiteral("info"), RunInfo},
+        {QStringLiteral("check"), RunCheck},
         {QStringLiteral("ports"), RunPorts},
         {QStringLiteral("read"), RunRead},
         {QStringLiteral("write"), RunWrite},

@@ -208,8 +208,10 @@ void RadioSim::command(const std::vector<uint8_t> &frame, int64_t at)
         answer(reply, at);
         return;
     }
-    for (int i = 0; i < count; ++i)
-        m_memory[(address + i) % MemorySize] = frame[4 + i];
+    for (int i = 0; i < count; ++i) {
+        const int at = (address + i) % MemorySize;
+        m_memory[at] = at == m_options.corruptAddress ? uint8_t(frame[4 + i] ^ m_options.corruptXor) : frame[4 + i];
+    }
     answer({ACK}, at);
 }
 

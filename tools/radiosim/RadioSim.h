@@ -21,6 +21,8 @@ public:
         int split = 0;             // answers in pieces of this many bytes, 3 ms apart
         long silentAfter = -1;     // answers no command after this many
         long badAck = 0;           // the n-th acknowledge exchange is answered wrongly
+        int corruptAddress = -1;   // a write to this address stores the byte XORed with corruptXor
+        uint8_t corruptXor = 0x01;
     };
 
     static constexpr int MemorySize = 1024;

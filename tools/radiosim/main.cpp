@@ -43,6 +43,9 @@ void usage(FILE *to)
                "  --split N           send answers in pieces of N bytes, 3 ms apart\n"
                "  --silent-after N    answer no command after the first N\n"
                "  --bad-ack N         answer the N-th acknowledge exchange with 0x15\n"
+               "  --corrupt-write ADDRESS[:XOR]\n"
+               "                      store the byte written to ADDRESS XORed with XOR (default 0x01);\n"
+               "                      both decimal, or hexadecimal with 0x\n"
                "  --log FILE          write every command frame received, in hex, one per line\n",
                to);
 }
@@ -53,6 +56,28 @@ bool numberArg(const char *text, long &value)
     errno = 0;
     value = std::strtol(text, &end, 10);
     return errno == 0 && end && *end == '\0' && value >= 0;
+}
+
+// ADDRESS or ADDRESS:XOR, each decimal or 0x hexadecimal; the XOR must change the byte.
+bool corruptionArg(const char *text, RadioSim::Options &options)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long address = std::strtol(text, &end, 0);
+    if (errno != 0 || end == text || address < 0 || address >= RadioSim::MemorySize)
+        return false;
+    long mask = 0x01;
+    if (*end == ':') {
+        const char *x = end + 1;
+        mask = std::strtol(x, &end, 0);
+        if (errno != 0 || end == x || mask < 1 || mask > 0xFF)
+            return false;
+    }
+    if (*end != '\0')
+        return false;
+    options.corruptAddress = int(address);
+    options.corruptXor = uint8_t(mask);
+    return true;
 }
 
 } // namespace
@@ -86,6 +111,12 @@ int main(int argc, char **argv)
             options.silentAfter = n;
         } else if (a == "--bad-ack" && numberArg(value("--bad-ack"), n) && n > 0) {
             options.badAck = n;
+        } else if (a == "--corrupt-write") {
+            const char *text = value("--corrupt-write");
+            if (!corruptionArg(text, options)) {
+                std::fprintf(stderr, "zq410-radiosim: invalid --corrupt-write %s\n", text);
+                return 2;
+            }
         } else if (a == "--log") {
             logPath = value("--log");
         } else if (a == "--help" || a == "-h") {

@@ -1,0 +1,108 @@
+#include "app/DesktopDialogs.h"
+#include "app/Globals.h"
+#include "app/ShowMessage.h"
+#include "app/TALL.h"
+#include "app/TfMainFrm.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
+#include "i18n/TLanguage.h"
+#include "support/CoreFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The program's real message boxes and file dialogs for one test, the scripted ones after it.
+class DesktopDialogsTest : public CoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        m_messages = SetMessageHandler(nullptr);
+        m_open = SetOpenFileHandler(nullptr);
+        m_save = SetSaveFileHandler(nullptr);
+        InstallDesktopDialogs(nullptr);
+    }
+    void TearDown() override
+    {
+        SetMessageHandler(std::move(m_messages));
+        SetOpenFileHandler(std::move(m_open));
+        SetSaveFileHandler(std::move(m_save));
+        CoreFixture::TearDown();
+    }
+
+    // Does `act` to the next message box once it is up; records what the box asked.
+    void whenBoxShows(const std::function<void(QMessageBox *)> &act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no message box is up";
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            boxTexts << box->text();
+            act(box);
+        });
+    }
+
+    QStringList boxTexts;
+
+private:
+    MessageHandler m_messages;
+    FileDialogHandler m_open;
+    FileDialogHandler m_save;
+};
+
+TEST_F(DesktopDialogsTest, AYesNoQuestionClosedWithoutAnAnswerIsCancelled)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(QMessageBox *)> act;
+        int result;
+    } cases[] = {
+        {"Yes button", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, ResultYes},
+        {"No button", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, ResultNo},
+        {"Return takes the default", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, ResultYes},
+        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, ResultCancel},
+        {"close button", [](QMessageBox *b) { b->close(); }, ResultCancel},
+    };
+    for (const auto &c : cases) {
+        whenBoxShows(c.act);
+        EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Save?"), MsgYesNo), c.result) << c.how;
+    }
+    // The other boxes answer as before.
+    whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Retry?"), MsgRetryCancel), ResultCancel);
+    whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
+    EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Told."), MsgInformation), ResultOk);
+    EXPECT_EQ(boxTexts.size(), 7);
+}
+
+// Escape on the real "SaveProgram" box cancels New: the codeplug stays as it was.
+TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
+{
+    TfMainFrm window;
+    window.show();
+    ChannelData channel;
+    channel.rx = 460.05;
+    channel.tx = 465.05;
+    StoreChannelRow(*Channels, 2, channel);
+    ALL->Modified = true;
+    whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
+    window.ExecuteCommand(1);
+    EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
+    EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("460.05000"));
+    EXPECT_TRUE(ALL->Modified);
+}
+
+} // namespace

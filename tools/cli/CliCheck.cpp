@@ -1,0 +1,39 @@
+#include "CliCheck.h"
+
+#include "CliCommands.h"
+#include "CliRadio.h"
+
+#include "app/TfMaindb.h"
+#include "codeplug/CodeplugCheck.h"
+#include "codeplug/DataFile.h"
+
+#include <cstdio>
+
+QString CliCheckUsage()
+{
+    return QStringLiteral(
+        "  check FILE\n"
+        "      Check that a data file holds only values the radio can take: function settings\n"
+        "      in range, frequencies within the model's limits, valid tones. Exit 0 when clean,\n"
+        "      else 1 with one line per problem.\n");
+}
+
+int RunCheck(const QStringList &args)
+{
+    if (args.contains(QStringLiteral("--help"))) {
+        std::fputs(qPrintable(CliCheckUsage()), stdout);
+        return ExitDone;
+    }
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
+        std::fputs("zq410-cli: check needs exactly one FILE\n", stderr);
+        return ExitUsage;
+    }
+    TfMaindb db;
+    LoadStartupCodeplug();
+    if (ReadDataFile(args.first()) != ReadDataFileResult::Ok)
+        return ExitRefused;
+    const QStringList lines = ProblemLines(CheckCurrentCodeplug());
+    for (const QString &line : lines)
+        std::printf("%s\n", qPrintable(line));
+    return lines.isEmpty() ? ExitDone : ExitRefused;
+}
