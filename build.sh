@@ -4,6 +4,9 @@
 #                           own (opening a data file when given)
 #   ./build.sh test         build and run every test
 #   ./build.sh test --sanitize   the same, built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./build.sh fuzz [SECONDS]    run each fuzz target for SECONDS (default 600) on its corpus
+# `./build.sh test` also builds the fuzz targets (with clang, in build-fuzz) and runs each briefly:
+# 10 seconds, or 60 when CI=true, or FUZZ_SECONDS when set.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,7 +22,7 @@ for a in "$@"; do
 done
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev googletest
-          poppler-utils xvfb fonts-wqy-microhei)
+          poppler-utils xvfb fonts-wqy-microhei clang libclang-rt-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,6 +33,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The fuzz targets: the core and the targets built with clang and libFuzzer, each run as a test of
+# that build for the given number of seconds. A crash, a sanitizer report or a broken property
+# fails the run and leaves the input in build-fuzz/fuzz-artifacts/.
+run_fuzz() {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON \
+    -DZQ_FUZZ_SECONDS="$1" >/dev/null
+  cmake --build build-fuzz -j"$(nproc)"
+  ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)"
+}
+
+if [ "$mode" = fuzz ]; then
+  run_fuzz "${rest[0]:-600}"
+  exit 0
 fi
 
 if [ "$sanitize" = 1 ]; then
@@ -61,9 +79,14 @@ case "$mode" in
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     fi
     ctest --test-dir "$builddir" --output-on-failure -j"$(nproc)"
+    if [ "$sanitize" = 0 ]; then
+      seconds=${FUZZ_SECONDS:-10}
+      [ "${CI:-}" = true ] && seconds=${FUZZ_SECONDS:-60}
+      run_fuzz "$seconds"
+    fi
     ;;
   *)
-    echo "usage: $0 run [FILE] | test [--sanitize]" >&2
+    echo "usage: $0 run [FILE] | test [--sanitize] | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -68,8 +68,11 @@ bool EncodeDataFile(QByteArray &bytes, const QDateTime &when, QString *problem)
         Record r;
         if (place.kind == MapRecord::Kind::Header) {
             const QString bandDigits = threeDigits(ALL->BandLow) + threeDigits(ALL->BandHigh);
+            // The header names the model whose layout follows, so that the file opens again even
+            // when the identity record (ModelCode) read from a file or radio names another or no
+            // model.
             if (!TBWriteRead::EncodeHeader(r, when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), bandDigits,
-                                           QLatin1Char('P') + ALL->ModelCode)) {
+                                           QLatin1Char('P') + model->Code)) {
                 if (problem)
                     *problem = QStringLiteral("The band %1 cannot be stored in a data file.").arg(ALL->BandText);
                 return false;

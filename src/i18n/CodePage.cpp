@@ -1,5 +1,10 @@
 #include "i18n/CodePage.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include <QStringDecoder>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 
@@ -96,3 +101,79 @@ bool CodePage::fromUnicode(const QString &text, QByteArray &bytes)
 }
 
 #endif
+
+namespace {
+
+// The characters of bytes 0x80-0x9F in Windows-1252; the other bytes are Latin-1.
+const char16_t WesternHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}
+
+QString CodePage::fromWestern(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        text.append(QChar(b >= 0x80 && b < 0xA0 ? WesternHigh[b - 0x80] : char16_t(b)));
+    }
+    return text;
+}
+
+bool CodePage::toWestern(const QString &text, QByteArray &bytes)
+{
+    bytes.clear();
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.append(char(u));
+            continue;
+        }
+        const char16_t *found = std::find(std::begin(WesternHigh), std::end(WesternHigh), u);
+        if (found == std::end(WesternHigh))
+            return false;
+        out.append(char(0x80 + (found - std::begin(WesternHigh))));
+    }
+    bytes = out;
+    return true;
+}
+
+bool CodePage::isUtf8(const QByteArray &bytes, bool *longSequence)
+{
+    if (longSequence)
+        *longSequence = false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return false;
+    if (longSequence)
+        *longSequence = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0xE0; });
+    return true;
+}
+
+bool CodePage::looksChinese(const QByteArray &bytes)
+{
+    bool longRun = false;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        if (uchar(bytes.at(i)) < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype characters = 0;
+        while (i < bytes.size() && uchar(bytes.at(i)) >= 0x80) {
+            if (i + 1 >= bytes.size() || uchar(bytes.at(i)) < 0xA1 || uchar(bytes.at(i + 1)) < 0xA1
+                || uchar(bytes.at(i)) == 0xFF || uchar(bytes.at(i + 1)) == 0xFF)
+                return false;
+            ++characters;
+            i += 2;
+        }
+        longRun = longRun || characters >= 2;
+    }
+    return longRun;
+}

@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// The legacy 8-bit Chinese code page (GBK) that older tools wrote the configuration and language
-// files in. Conversion goes through the operating system: iconv on Unix, the code page API on
-// Windows.
+// The legacy 8-bit code pages that Windows editors write configuration and language files in:
+// the Chinese one (GBK, code page 936) and the Western one (Windows-1252). GBK conversion goes
+// through the operating system (iconv on Unix, the code page API on Windows); Windows-1252 is a
+// table of its own.
 class CodePage
 {
 public:
@@ -13,4 +14,20 @@ public:
     static bool toUnicode(const QByteArray &bytes, QString &text);
     // Encodes into GBK. Returns false, leaving bytes empty, when a character has no GBK form.
     static bool fromUnicode(const QString &text, QByteArray &bytes);
+
+    // Decodes Windows-1252. Every byte has a character: the five bytes the code page leaves
+    // unassigned become the control characters of the same value, as on Windows.
+    static QString fromWestern(const QByteArray &bytes);
+    // Encodes into Windows-1252. Returns false, leaving bytes empty, when a character has no form.
+    static bool toWestern(const QString &text, QByteArray &bytes);
+
+    // True when the bytes are valid UTF-8; longSequence tells whether one character took three
+    // or four bytes (what every Chinese character does, and no Western text encoded in a legacy
+    // code page is likely to imitate).
+    static bool isUtf8(const QByteArray &bytes, bool *longSequence = nullptr);
+    // True when the bytes read as Chinese text in GBK: every run of bytes above 0x7F is a whole
+    // number of characters of the common GB2312 area (both bytes 0xA1 or above), and at least one
+    // run holds two or more characters. Western text has single accented letters between ASCII
+    // letters and fails the first or the second condition.
+    static bool looksChinese(const QByteArray &bytes);
 };

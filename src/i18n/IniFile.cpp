@@ -4,11 +4,13 @@
 #include "i18n/CodePage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
 
 namespace {
-
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 bool sectionName(const QString &line, QString &name)
 {
@@ -43,13 +45,6 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool isUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    return !decoder.hasError();
-}
-
 // Length of the longest prefix of at most max bytes that ends on a character boundary.
 qsizetype utf8Cut(const QByteArray &bytes, qsizetype max)
 {
@@ -71,6 +66,70 @@ qsizetype gbkCut(const QByteArray &bytes, qsizetype max)
     return i;
 }
 
+struct ByteOrderMark
+{
+    QByteArray bytes;
+    IniFile::Encoding encoding;
+};
+
+const ByteOrderMark Marks[] = {
+    {QByteArray("\xEF\xBB\xBF"), IniFile::Encoding::Utf8},
+    {QByteArray("\xFF\xFE"), IniFile::Encoding::Utf16LE},
+    {QByteArray("\xFE\xFF"), IniFile::Encoding::Utf16BE},
+};
+
+bool isUtf16(IniFile::Encoding encoding)
+{
+    return encoding == IniFile::Encoding::Utf16LE || encoding == IniFile::Encoding::Utf16BE;
+}
+
+// The code page a "CodePage" key of the first [Language] section names. Every candidate
+// encoding keeps ASCII as it is, so the key is found before the encoding is known.
+std::optional<IniFile::Encoding> namedEncoding(const QByteArray &data)
+{
+    QByteArray lines = data;
+    lines.replace('\r', '\n');
+    bool inLanguage = false;
+    QString name;
+    QString value;
+    for (const QByteArray &line : lines.split('\n')) {
+        const QString text = QString::fromLatin1(line);
+        if (sectionName(text, name)) {
+            if (inLanguage)
+                break;
+            inLanguage = sameName(name, QStringLiteral("Language"));
+        } else if (inLanguage && keyLine(text, name, value) && sameName(name, QStringLiteral("CodePage"))) {
+            const struct
+            {
+                const char *name;
+                IniFile::Encoding encoding;
+            } known[] = {
+                {"936", IniFile::Encoding::Gbk},          {"GBK", IniFile::Encoding::Gbk},
+                {"1252", IniFile::Encoding::Windows1252}, {"Windows-1252", IniFile::Encoding::Windows1252},
+                {"65001", IniFile::Encoding::Utf8},       {"UTF-8", IniFile::Encoding::Utf8},
+            };
+            for (const auto &k : known)
+                if (sameName(value, QString::fromLatin1(k.name)))
+                    return k.encoding;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+IniFile::Encoding legacyEncoding(const QByteArray &data, const QString &path)
+{
+    if (const auto named = namedEncoding(data))
+        return *named;
+    bool longSequence = false;
+    const bool utf8 = CodePage::isUtf8(data, &longSequence);
+    if (utf8 && longSequence)
+        return IniFile::Encoding::Utf8;
+    if (sameName(QFileInfo(path).completeBaseName(), QStringLiteral("Chinese")) || CodePage::looksChinese(data))
+        return IniFile::Encoding::Gbk;
+    return utf8 ? IniFile::Encoding::Utf8 : IniFile::Encoding::Windows1252;
+}
+
 }
 
 IniFile::IniFile(const QString &path)
@@ -83,60 +142,126 @@ IniFile::IniFile(const QString &path)
     parse(file.readAll());
 }
 
+IniFile::IniFile(const QString &path, const QByteArray &contents)
+    : m_path(path), m_read(true)
+{
+    parse(contents);
+}
+
 void IniFile::parse(const QByteArray &all)
 {
     QByteArray data = all;
-    if (data.startsWith(Utf8Bom)) {
-        m_bom = true;
-        data.remove(0, Utf8Bom.size());
-        m_encoding = Encoding::Utf8;
-    } else {
-        m_encoding = isUtf8(data) ? Encoding::Utf8 : Encoding::Gbk;
+    m_encoding = Encoding::Utf8;
+    bool marked = false;
+    for (const ByteOrderMark &mark : Marks) {
+        if (data.startsWith(mark.bytes)) {
+            m_bom = mark.bytes;
+            m_encoding = mark.encoding;
+            data.remove(0, mark.bytes.size());
+            marked = true;
+            break;
+        }
     }
+    if (!marked)
+        m_encoding = legacyEncoding(data, m_path);
 
-    // "\n" never occurs inside a character of either encoding, so lines split safely as bytes.
+    // Lines are split on code units: CR and LF never occur inside a character of any of the
+    // encodings. A UTF-16 file's odd last byte is no character; it stays at the very end, after
+    // any line added, so that the lines keep their alignment.
+    const qsizetype unit = isUtf16(m_encoding) ? 2 : 1;
+    if (data.size() % unit != 0) {
+        m_tail = data.right(1);
+        data.chop(1);
+    }
+    auto codeUnit = [&](qsizetype i) -> char16_t {
+        if (unit == 1)
+            return uchar(data.at(i));
+        const char16_t first = uchar(data.at(i));
+        const char16_t second = uchar(data.at(i + 1));
+        return m_encoding == Encoding::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+    };
     qsizetype start = 0;
+    qsizetype i = 0;
     while (start < data.size()) {
-        qsizetype end = data.indexOf('\n', start);
-        end = end < 0 ? data.size() : end + 1;
         Line line;
-        line.raw = data.mid(start, end - start);
-        QByteArray body = line.raw;
-        while (body.endsWith('\n') || body.endsWith('\r'))
-            body.chop(1);
-        line.text = decode(body);
+        while (i < data.size() && codeUnit(i) != u'\n' && codeUnit(i) != u'\r')
+            i += unit;
+        line.body = data.mid(start, i - start);
+        if (i < data.size()) {
+            const bool crlf = codeUnit(i) == u'\r' && i + unit < data.size() && codeUnit(i + unit) == u'\n';
+            line.ending = crlf ? QStringLiteral("\r\n") : codeUnit(i) == u'\r' ? QStringLiteral("\r") : QStringLiteral("\n");
+            i += unit * line.ending.size();
+        }
+        line.text = decode(line.body);
         m_lines.append(line);
-        start = end;
+        start = i;
     }
 }
 
 QString IniFile::decode(const QByteArray &bytes) const
 {
-    if (m_encoding == Encoding::Gbk) {
+    switch (m_encoding) {
+    case Encoding::Gbk: {
         QString text;
-        if (CodePage::toUnicode(bytes, text))
-            return text;
+        // A line that is not GBK after all keeps every byte visible.
+        return CodePage::toUnicode(bytes, text) ? text : CodePage::fromWestern(bytes);
+    }
+    case Encoding::Windows1252:
+        return CodePage::fromWestern(bytes);
+    case Encoding::Utf16LE:
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(bytes);
+    case Encoding::Utf16BE:
+        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(bytes);
+    case Encoding::Utf8:
+        break;
     }
     return QString::fromUtf8(bytes);
 }
 
 bool IniFile::encode(const QString &text, QByteArray &bytes) const
 {
-    if (m_encoding == Encoding::Gbk)
+    switch (m_encoding) {
+    case Encoding::Gbk:
         return CodePage::fromUnicode(text, bytes);
+    case Encoding::Windows1252:
+        return CodePage::toWestern(text, bytes);
+    case Encoding::Utf16LE:
+        bytes = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::Stateless)(text);
+        return true;
+    case Encoding::Utf16BE:
+        bytes = QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless)(text);
+        return true;
+    case Encoding::Utf8:
+        break;
+    }
     bytes = text.toUtf8();
     return true;
 }
 
+QByteArray IniFile::encodeEnding(const QString &ending) const
+{
+    QByteArray bytes;
+    encode(ending, bytes);
+    return bytes;
+}
+
 QString IniFile::cutValue(const QString &value) const
 {
+    if (isUtf16(m_encoding)) {
+        if (value.size() <= MaxValueBytes)
+            return value;
+        const qsizetype n = value.at(MaxValueBytes - 1).isHighSurrogate() ? MaxValueBytes - 1 : MaxValueBytes;
+        return value.left(n);
+    }
     QByteArray bytes;
     if (!encode(value, bytes) || bytes.size() <= MaxValueBytes)
         return value;
     if (m_encoding == Encoding::Gbk)
         bytes.truncate(gbkCut(bytes, MaxValueBytes));
-    else
+    else if (m_encoding == Encoding::Utf8)
         bytes.truncate(utf8Cut(bytes, MaxValueBytes));
+    else
+        bytes.truncate(MaxValueBytes);
     return decode(bytes);
 }
 
@@ -193,18 +318,15 @@ bool IniFile::contains(const QString &section, const QString &key) const
     return s >= 0 && findKey(s, key).line >= 0;
 }
 
-QByteArray IniFile::lineEnding() const
+QString IniFile::lineEnding() const
 {
-    for (const Line &line : m_lines) {
-        if (line.raw.endsWith("\r\n"))
-            return QByteArrayLiteral("\r\n");
-        if (line.raw.endsWith('\n'))
-            return QByteArrayLiteral("\n");
-    }
+    for (const Line &line : m_lines)
+        if (!line.ending.isEmpty())
+            return line.ending;
 #ifdef Q_OS_WIN
-    return QByteArrayLiteral("\r\n");
+    return QStringLiteral("\r\n");
 #else
-    return QByteArrayLiteral("\n");
+    return QStringLiteral("\n");
 #endif
 }
 
@@ -231,13 +353,11 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
             && (stored.front() == QLatin1Char('"') || stored.front() == QLatin1Char('\''))))
         stored = QLatin1Char('"') + stored + QLatin1Char('"');
 
-    const QByteArray eol = lineEnding();
-    auto makeLine = [&](const QString &text, const QByteArray &ending, Line &line) {
+    const QString eol = lineEnding();
+    auto makeLine = [&](const QString &text, const QString &ending, Line &line) {
         line.text = text;
-        if (!encode(text, line.raw))
-            return false;
-        line.raw += ending;
-        return true;
+        line.ending = ending;
+        return encode(text, line.body);
     };
 
     const int s = findSection(sectionTrimmed);
@@ -246,11 +366,8 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         if (entry.line >= 0) {
             Line &old = m_lines[entry.line];
             const QString name = old.text.left(old.text.indexOf(QLatin1Char('='))).trimmed();
-            QByteArray ending = old.raw.endsWith("\r\n") ? QByteArrayLiteral("\r\n")
-                                : old.raw.endsWith('\n') ? QByteArrayLiteral("\n")
-                                                         : QByteArray();
             Line line;
-            if (!makeLine(name + QLatin1Char('=') + stored, ending, line)) {
+            if (!makeLine(name + QLatin1Char('=') + stored, old.ending, line)) {
                 m_error = QStringLiteral("Cannot write key \"%1\" in the file's encoding").arg(key);
                 return false;
             }
@@ -266,8 +383,8 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
             m_error = QStringLiteral("Cannot write key \"%1\" in the file's encoding").arg(key);
             return false;
         }
-        if (!m_lines[at - 1].raw.endsWith('\n'))
-            m_lines[at - 1].raw += eol;
+        if (m_lines[at - 1].ending.isEmpty())
+            m_lines[at - 1].ending = eol;
         m_lines.insert(at, line);
         return true;
     }
@@ -279,21 +396,24 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         m_error = QStringLiteral("Cannot write key \"%1\" in the file's encoding").arg(key);
         return false;
     }
-    if (!m_lines.isEmpty() && !m_lines.back().raw.endsWith('\n'))
-        m_lines.back().raw += eol;
+    if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty())
+        m_lines.back().ending = eol;
     m_lines.append(header);
     m_lines.append(line);
     return true;
 }
 
+QByteArray IniFile::toBytes() const
+{
+    QByteArray data = m_bom;
+    for (const Line &line : m_lines)
+        data += line.body + encodeEnding(line.ending);
+    return data + m_tail;
+}
+
 bool IniFile::save()
 {
-    QByteArray data;
-    if (m_bom)
-        data += Utf8Bom;
-    for (const Line &line : m_lines)
-        data += line.raw;
-    if (!WriteFileSafely(m_path, data, &m_error))
+    if (!WriteFileSafely(m_path, toBytes(), &m_error))
         return false;
     m_error.clear();
     return true;

@@ -264,6 +264,26 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase {"VhfBand", "5918", "00 00 F2 38 31 39 35 50", "136 - 174MHz", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(DataFile, AnIdentityNamingAnotherModelIsSavedUnderTheModelOfTheLayout)
+{
+    fillSampleCodeplug();
+    const QString path = pathOf(QStringLiteral("identity.dat"));
+    ASSERT_TRUE(WriteDataFile(path));
+    for (const QByteArray &reversed : {QByteArray("7194"), QByteArray("8195")}) {
+        QByteArray bytes = readAll(path);
+        bytes.replace(0x3D3, 4, reversed);
+        writeAll(path, bytes);
+        ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok) << reversed.constData();
+        const Snapshot opened = Snapshot::take();
+        const QString again = pathOf(QStringLiteral("again.dat"));
+        ASSERT_TRUE(WriteDataFile(again));
+        EXPECT_EQ(readAll(again).left(5), QByteArray("P5917"));
+        ASSERT_EQ(ReadDataFile(again), ReadDataFileResult::Ok) << reversed.constData();
+        EXPECT_TRUE(Snapshot::take() == opened) << reversed.constData();
+        EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
+    }
+}
+
 TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
 {
     const QString good = pathOf(QStringLiteral("good.dat"));

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@ QByteArray gbk(const QString &text)
     QByteArray bytes;
     EXPECT_TRUE(CodePage::fromUnicode(text, bytes));
     return bytes;
+}
+
+QByteArray utf16(const QString &text, QStringEncoder::Encoding order)
+{
+    return QStringEncoder(order)(text);
 }
 
 class IniFileTest : public ::testing::Test
@@ -72,6 +78,9 @@ TEST_F(IniFileTest, ReadsLikeThePrivateProfileRoutines)
         {"missing key", "[A]\nk=1\n", "A", "j", def},
         {"key of another section", "[A]\n[B]\nk=1\n", "A", "k", def},
         {"CRLF line ends", "[A]\r\nk=v\r\n", "A", "k", "v"},
+        {"CR alone ends a line", "[A]\rk=v\rj=w\r", "A", "j", "w"},
+        {"mixed line ends", "[A]\r\nx=1\rk=v\n", "A", "k", "v"},
+        {"LF CR is two line ends", "[A]\n\rk=v\n\r", "A", "k", "v"},
         {"no line end at the end", "[A]\nk=v", "A", "k", "v"},
         {"section without closing bracket", "[A\nk=v\n", "A", "k", "v"},
         {"UTF-8 BOM dropped", "\xEF\xBB\xBF[A]\nk=v\n", "A", "k", "v"},
@@ -94,6 +103,128 @@ TEST_F(IniFileTest, ReadsLikeThePrivateProfileRoutines)
         EXPECT_EQ(ini.contains(QString::fromLatin1(c.section), QString::fromLatin1(c.key)), c.expected != def)
             << c.what;
     }
+}
+
+struct EncodingCase
+{
+    const char *what;
+    const char *name;
+    QByteArray file;
+    IniFile::Encoding encoding;
+    const char *section;
+    const char *key;
+    QString expected;
+};
+
+TEST_F(IniFileTest, ChoosesTheEncodingOfFilesFromWindowsEditors)
+{
+    using E = IniFile::Encoding;
+    const QString chinese = QStringLiteral("[Language]\r\nConfirmation=提示\r\n");
+    const QList<EncodingCase> cases = {
+        {"Notepad's Unicode (UTF-16 LE)", "Test.Ini", "\xFF\xFE" + utf16(chinese, QStringEncoder::Utf16LE), E::Utf16LE,
+         "Language", "Confirmation", QStringLiteral("提示")},
+        {"UTF-16 BE", "Test.Ini", "\xFE\xFF" + utf16(chinese, QStringEncoder::Utf16BE), E::Utf16BE, "Language",
+         "Confirmation", QStringLiteral("提示")},
+        {"Western code page", "French.Ini", "[fMain]\r\na=fen\xEAtre\r\nb=Gr\xF6\xDF" "e\r\nc=90\xB0\r\n", E::Windows1252,
+         "fMain", "a", QStringLiteral("fenêtre")},
+        {"Western letters that pair like GBK", "German.Ini", "[fMain]\nb=Gr\xF6\xDF" "e\n", E::Windows1252, "fMain", "b",
+         QStringLiteral("Größe")},
+        {"Western sign before a letter", "German.Ini", "[fMain]\nc=90\xB0" "C \x80\n", E::Windows1252, "fMain", "c",
+         QStringLiteral("90°C €")},
+        {"small GBK file that is valid UTF-8", "Test.Ini", "[A]\r\nk=\xCD\xA3\xD6\xB9\r\n", E::Gbk, "A", "k",
+         QStringLiteral("停止")},
+        {"UTF-8 with two-byte characters only", "French.Ini", "[A]\nk=fen\xC3\xAAtre Gr\xC3\xB6\xC3\x9F" "e\n", E::Utf8,
+         "A", "k", QStringLiteral("fenêtre Größe")},
+        {"UTF-8 Chinese text in the Chinese file", "Chinese.Ini", chinese.toUtf8(), E::Utf8, "Language", "Confirmation",
+         QStringLiteral("提示")},
+        {"GBK beyond the common characters in the Chinese file", "chinese.ini", "[A]\nk=\x81\x40\xD6\xD0\n", E::Gbk,
+         "A", "k", QStringLiteral("丂中")},
+        {"named GBK", "Test.Ini", "[Language]\r\nCodePage=936\r\nk=\xD6\xD0\r\n", E::Gbk, "Language", "k",
+         QStringLiteral("中")},
+        {"named Western over bytes that look Chinese", "Test.Ini", "[language]\nCODEPAGE = windows-1252\nk=\xC0\xE9\xE8\xEA\n",
+         E::Windows1252, "Language", "k", QStringLiteral("Àéèê")},
+        {"named UTF-8 in the Chinese file", "Chinese.Ini", "[Language]\nCodePage=65001\nk=fen\xC3\xAAtre\n", E::Utf8,
+         "Language", "k", QStringLiteral("fenêtre")},
+        {"a byte order mark wins over the name", "Test.Ini", "\xEF\xBB\xBF[Language]\nCodePage=936\nk=\xE4\xB8\xAD\n",
+         E::Utf8, "Language", "k", QStringLiteral("中")},
+        {"the name counts only in [Language]", "Test.Ini", "[SysInfo]\nCodePage=1252\nk=\xCD\xA3\xD6\xB9\n", E::Gbk,
+         "SysInfo", "k", QStringLiteral("停止")},
+        {"an unknown name is ignored", "Test.Ini", "[Language]\nCodePage=437\nk=\xE4\xB8\xAD\n", E::Utf8, "Language",
+         "k", QStringLiteral("中")},
+    };
+    for (const EncodingCase &c : cases) {
+        const IniFile ini(write(c.file, QString::fromLatin1(c.name)));
+        EXPECT_EQ(ini.encoding(), c.encoding) << c.what;
+        EXPECT_EQ(ini.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString()), c.expected)
+            << c.what;
+        EXPECT_EQ(ini.toBytes(), c.file) << c.what;
+    }
+}
+
+TEST_F(IniFileTest, UnicodeFilesAreWrittenBackInTheirOwnEncoding)
+{
+    const QString before = QStringLiteral("[SysInfo]\r\nChinese=中文|英文\r\nCom=Com1\r\nDefaultLanguage=1");
+    const QString after = QStringLiteral("[SysInfo]\r\nChinese=中文|英文\r\nCom=COM3\r\nDefaultLanguage=1\r\n"
+                                         "PicID=0\r\n[Ports]\r\nCOM200=/dev/漢\r\n");
+    const QList<QPair<QByteArray, QStringEncoder::Encoding>> forms = {{"\xFF\xFE", QStringEncoder::Utf16LE},
+                                                                      {"\xFE\xFF", QStringEncoder::Utf16BE}};
+    for (const auto &form : forms) {
+        const QString path = write(form.first + utf16(before, form.second));
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString(QStringLiteral("SysInfo"), QStringLiteral("Chinese"), QString()),
+                  QStringLiteral("中文|英文"));
+        ASSERT_TRUE(ini.writeString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QStringLiteral("COM3")));
+        ASSERT_TRUE(ini.writeString(QStringLiteral("SysInfo"), QStringLiteral("PicID"), QStringLiteral("0")));
+        ASSERT_TRUE(ini.writeString(QStringLiteral("Ports"), QStringLiteral("COM200"), QStringLiteral("/dev/漢")));
+        ASSERT_TRUE(ini.save());
+        EXPECT_EQ(contents(path), form.first + utf16(after, form.second)) << form.first.toHex().constData();
+    }
+}
+
+TEST_F(IniFileTest, AStrayByteAtTheEndOfAUnicodeFileKeepsWhatFollowsReadable)
+{
+    const QByteArray before = "\xFF\xFE" + utf16(QStringLiteral("[SysInfo]\r\nCom=COM4"), QStringEncoder::Utf16LE) + "x";
+    const QString path = write(before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.toBytes(), before);
+    ASSERT_TRUE(ini.writeString(QStringLiteral("SysInfo"), QStringLiteral("PicID"), QStringLiteral("2")));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(contents(path), "\xFF\xFE" + utf16(QStringLiteral("[SysInfo]\r\nCom=COM4\r\nPicID=2\r\n"), QStringEncoder::Utf16LE) + "x");
+    const IniFile again(path);
+    EXPECT_EQ(again.readString(QStringLiteral("SysInfo"), QStringLiteral("PicID"), QString()), QStringLiteral("2"));
+    EXPECT_EQ(again.readString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QString()), QStringLiteral("COM4"));
+}
+
+TEST_F(IniFileTest, NewLinesTakeTheLineEndsOfTheFile)
+{
+    const QString path = write("[SysInfo]\rCom=Com1\r[Ports]\rCOM200=/dev/rfcomm0");
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeString(QStringLiteral("SysInfo"), QStringLiteral("Com"), QStringLiteral("COM2")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("SysInfo"), QStringLiteral("PicID"), QStringLiteral("0")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("Ports"), QStringLiteral("COM201"), QStringLiteral("/dev/x")));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(contents(path), QByteArray("[SysInfo]\rCom=COM2\rPicID=0\r[Ports]\rCOM200=/dev/rfcomm0\rCOM201=/dev/x\r"));
+}
+
+TEST_F(IniFileTest, WesternFilesStayWestern)
+{
+    const QString path = write("[fMain]\r\na=fen\xEAtre\r\n", QStringLiteral("French.Ini"));
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeString(QStringLiteral("fMain"), QStringLiteral("b"), QStringLiteral("Größe € “90°”")));
+    EXPECT_FALSE(ini.writeString(QStringLiteral("fMain"), QStringLiteral("c"), QStringLiteral("中")));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(contents(path), QByteArray("[fMain]\r\na=fen\xEAtre\r\nb=Gr\xF6\xDF" "e \x80 \x93" "90\xB0\x94\r\n"));
+    EXPECT_EQ(IniFile(path).readString(QStringLiteral("fMain"), QStringLiteral("b"), QString()),
+              QStringLiteral("Größe € “90°”"));
+}
+
+TEST_F(IniFileTest, ValuesInUnicodeFilesAreCutTo2047Characters)
+{
+    const QString value = QStringLiteral("中").repeated(2046) + QString::fromUtf8("\xF0\x9F\x98\x80");
+    const IniFile ini(write("\xFF\xFE" + utf16(QStringLiteral("[A]\nk=") + value + QStringLiteral("\nj=") + QString(3000, QLatin1Char('x')),
+                                                QStringEncoder::Utf16LE)));
+    EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("k"), QString()), QStringLiteral("中").repeated(2046));
+    EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("j"), QString()), QString(2047, QLatin1Char('x')));
 }
 
 TEST_F(IniFileTest, MissingFileGivesDefaults)
@@ -216,6 +347,24 @@ TEST_F(IniFileTest, FailedSaveReportsAndLeavesNothing)
     EXPECT_FALSE(ini.save());
     EXPECT_FALSE(ini.errorString().isEmpty());
     EXPECT_EQ(contents(blocker), QByteArray("not a directory"));
+}
+
+TEST(CodePageTest, WesternCodePageCoversEveryByte)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = CodePage::fromWestern(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
+    EXPECT_EQ(text.at(0x81), QChar(0x81));
+    EXPECT_EQ(text.at(0x9F), QChar(0x178));
+    EXPECT_EQ(text.at(0xE9), QChar(0xE9));
+    QByteArray back;
+    ASSERT_TRUE(CodePage::toWestern(text, back));
+    EXPECT_EQ(back, all);
+    EXPECT_FALSE(CodePage::toWestern(QStringLiteral("a中"), back));
+    EXPECT_TRUE(back.isEmpty());
 }
 
 TEST(CodePageTest, ConvertsBothWays)

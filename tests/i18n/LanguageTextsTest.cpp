@@ -7,6 +7,7 @@
 #include "support/CoreFixture.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -77,6 +78,29 @@ TEST_F(LanguageTextsTest, EveryFieldIsOverwrittenOnEachLoad)
     LoadLanguageTexts(QStringLiteral("Missing"));
     for (const auto &f : fieldsByKey())
         EXPECT_EQ(Language->*f.second, defaults.*f.second) << f.first.toStdString();
+}
+
+TEST_F(LanguageTextsTest, MessagesComeInTheEncodingTheEditorSavedThemIn)
+{
+    struct Case
+    {
+        const char *language;
+        QByteArray file;
+        QString confirmation;
+    };
+    const QList<Case> cases = {
+        {"French", "[Language]\rConfirmation=Fen\xEAtre \xE0 90\xB0\r", QStringLiteral("Fenêtre à 90°")},
+        {"German", "[Language]\r\nConfirmation=Gr\xF6\xDF" "e\r\n", QStringLiteral("Größe")},
+        {"Chinese", "[Language]\r\nConfirmation=\xCD\xA3\xD6\xB9\r\n", QStringLiteral("停止")},
+        {"Russian", "\xFF\xFE" + QStringEncoder(QStringEncoder::Utf16LE)(QStringLiteral("[Language]\r\nConfirmation=Окно\r\n")),
+         QStringLiteral("Окно")},
+    };
+    for (const Case &c : cases) {
+        writeLanguage(QString::fromLatin1(c.language), c.file);
+        LoadLanguageTexts(QString::fromLatin1(c.language));
+        EXPECT_EQ(Language->Confirmation, c.confirmation) << c.language;
+        EXPECT_EQ(Language->ReadOk, TLanguage().ReadOk) << c.language;
+    }
 }
 
 TEST_F(LanguageTextsTest, KeysFollowTheFieldOrder)

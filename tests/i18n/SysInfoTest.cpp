@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 #include <iostream>
 
@@ -184,6 +185,21 @@ TEST(LanguageListRule, SplitsAtEveryBar)
             EXPECT_EQ(PickLanguageName(c.first, i), i >= 0 && i < c.second.size() ? c.second[i] : QString())
                 << c.first.toStdString() << " " << i;
     }
+}
+
+TEST_F(SysInfoTest, NotepadUnicodeFileIsReadAndStaysUnicode)
+{
+    const auto utf16 = [](const QString &text) { return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text); };
+    writeSysInfo(utf16(QStringLiteral("[SysInfo]\r\nLanguage=English|Chinese\r\nEnglish=English|中文\r\n"
+                                      "DefaultLanguage=1\r\nCom=COM4\r\n")));
+    ReadSysInfo(*ALL);
+    EXPECT_EQ(ALL->PortName, QStringLiteral("COM4"));
+    EXPECT_EQ(ALL->LanguageName, QStringLiteral("Chinese"));
+
+    ALL->PortName = QStringLiteral("COM5");
+    EXPECT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), utf16(QStringLiteral("[SysInfo]\r\nLanguage=English|Chinese\r\nEnglish=English|中文\r\n"
+                                              "DefaultLanguage=1\r\nCom=COM5\r\nPicID=0\r\n")));
 }
 
 TEST_F(SysInfoTest, LanguageListsAreAppended)
