@@ -14,7 +14,7 @@ class CodeplugRecordEncoder
 {
 public:
     // False, with the reason, when the channel row of a channel record cannot be encoded.
-    // A header is the data file's own and is not encoded here.
+    // Spare and reserved records are fillers; so is a header, which the data file builds itself.
     bool Encode(const MapRecord &place, Record &bytes, QString *problem);
 
     // One "1"/"0" per channel encoded so far: in use, and in use with Scan Add set.
