@@ -6,9 +6,10 @@
 #include "app/TALL.h"
 #include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
-#include "codeplug/TFrqList.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
+#include "radio/CodeplugRecords.h"
+#include "radio/MemoryMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,8 @@ Record recordAt(const QByteArray &bytes, int index)
 {
     Record r;
     r.fill(0xFF);
-    const qsizetype offset = qsizetype(index) * 16;
-    for (int i = 0; i < 16 && offset + i < bytes.size(); ++i)
+    const qsizetype offset = qsizetype(index) * MemoryMap::RecordLength;
+    for (int i = 0; i < MemoryMap::RecordLength && offset + i < bytes.size(); ++i)
         r[size_t(i)] = quint8(bytes.at(offset + i));
     return r;
 }
@@ -49,9 +50,7 @@ void tell(const QString &text)
 
 int DataFileRecordCount(const TMacType &model)
 {
-    const int n = model.ChannelCount;
-    const int r = model.ReservedBlocks;
-    return n + r + 7 + (n > 16 ? 4 : 0);
+    return int(MemoryMap(model).DataFile().size());
 }
 
 bool EncodeDataFile(QByteArray &bytes, const QDateTime &when, QString *problem)
@@ -63,70 +62,33 @@ bool EncodeDataFile(QByteArray &bytes, const QDateTime &when, QString *problem)
         return false;
     }
     bytes.clear();
-    ALL->ChannelUsedBits.clear();
-    ALL->ScanBits.clear();
-
-    Record r;
-    const QString bandDigits = threeDigits(ALL->BandLow) + threeDigits(ALL->BandHigh);
-    // The header names the model whose layout follows, so that the file opens again even when
-    // the identity record (ModelCode) read from a file or radio names another or no model.
-    if (!TBWriteRead::EncodeHeader(r, when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), bandDigits,
-                                   QLatin1Char('P') + model->Code)) {
-        if (problem)
-            *problem = QStringLiteral("The band %1 cannot be stored in a data file.").arg(ALL->BandText);
-        return false;
-    }
-    appendRecord(bytes, r);
-
-    for (int k = 1; k <= model->ChannelCount; ++k) {
-        ChannelData channel;
-        QString why;
-        switch (ReadChannelRow(*Channels, k + 1, channel, &why)) {
-        case RowState::NotInUse:
-            ALL->ChannelUsedBits += QLatin1Char('0');
-            ALL->ScanBits += QLatin1Char('0');
-            TBWriteRead::FillBlock(r);
-            break;
-        case RowState::InUse:
-            ALL->ChannelUsedBits += QLatin1Char('1');
-            if (!TBWriteRead::EncodeChannel(r, channel)) {
+    CodeplugRecordEncoder encoder;
+    const MemoryMap map(*model);
+    for (const MapRecord &place : map.DataFile()) {
+        Record r;
+        if (place.kind == MapRecord::Kind::Header) {
+            const QString bandDigits = threeDigits(ALL->BandLow) + threeDigits(ALL->BandHigh);
+            // The header names the model whose layout follows, so that the file opens again even
+            // when the identity record (ModelCode) read from a file or radio names another or no
+            // model.
+            if (!TBWriteRead::EncodeHeader(r, when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), bandDigits,
+                                           QLatin1Char('P') + model->Code)) {
                 if (problem)
-                    *problem = QStringLiteral("Channel %1 cannot be stored: its frequencies or tones are not valid.").arg(k);
+                    *problem = QStringLiteral("The band %1 cannot be stored in a data file.").arg(ALL->BandText);
                 return false;
             }
-            ALL->ScanBits += channel.scanAdd == 1 ? QLatin1Char('1') : QLatin1Char('0');
-            break;
-        case RowState::Invalid:
-            if (problem)
-                *problem = QStringLiteral("Channel %1 cannot be stored: %2").arg(k).arg(why);
-            return false;
+        } else {
+            QString why;
+            if (!encoder.Encode(place, r, &why)) {
+                if (problem)
+                    *problem = QStringLiteral("Channel %1 cannot be stored: %2").arg(place.index).arg(why);
+                return false;
+            }
         }
         appendRecord(bytes, r);
     }
-
-    TBWriteRead::FillBlock(r);
-    for (int i = 0; i < model->ReservedBlocks - 1; ++i)
-        appendRecord(bytes, r);
-
-    TBWriteRead::EncodeSettingsB(r, *Fun);
-    appendRecord(bytes, r);
-    for (const QString &part : {EnMsg->Line1.mid(0, 16), EnMsg->Line1.mid(16, 16), EnMsg->Line2.mid(0, 16),
-                                EnMsg->Line2.mid(16, 16)}) {
-        TBWriteRead::EncodeText(r, part);
-        appendRecord(bytes, r);
-    }
-    TBWriteRead::EncodeSettingsA(r, *Fun);
-    appendRecord(bytes, r);
-    TBWriteRead::EncodeIdentity(r, ALL->ModelCode, FrqList->CodeOf(ALL->BandText));
-    appendRecord(bytes, r);
-
-    if (model->ChannelCount > 16) {
-        for (const QString &bits : {ALL->ChannelUsedBits.mid(0, 128), ALL->ChannelUsedBits.mid(128, 128),
-                                    ALL->ScanBits.mid(0, 128), ALL->ScanBits.mid(128, 128)}) {
-            TBWriteRead::EncodeChannelMap(r, bits);
-            appendRecord(bytes, r);
-        }
-    }
+    ALL->ChannelUsedBits = encoder.ChannelUsedBits;
+    ALL->ScanBits = encoder.ScanBits;
     return true;
 }
 
@@ -151,7 +113,7 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
 {
     unknownModel = false;
     const QString name = nativePath(path);
-    if (bytes.size() < 16) {
+    if (bytes.size() < MemoryMap::RecordLength) {
         refusal = QStringLiteral("The file \"%1\" is not a data file: it holds only %2 bytes.").arg(name).arg(bytes.size());
         return false;
     }
@@ -173,38 +135,29 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
             return false;
         }
     }
-    const int n = model->ChannelCount;
-    const int reserved = model->ReservedBlocks;
-    const int needed = n + reserved + 7;
-    if (bytes.size() < qsizetype(needed) * 16) {
+    // The channel maps behind the identity record are not read, and a file without them opens.
+    const MemoryMap map(*model);
+    const QVector<MapRecord> &layout = map.DataFile();
+    int needed = 0;
+    for (int i = 0; i < layout.size(); ++i)
+        if (layout[i].kind != MapRecord::Kind::ChannelMap)
+            needed = i + 1;
+    if (bytes.size() < qsizetype(needed) * MemoryMap::RecordLength) {
         refusal = QStringLiteral("The file \"%1\" is incomplete: it holds %2 bytes, a data file of the %3 holds %4.")
                       .arg(name)
                       .arg(bytes.size())
                       .arg(model->Name)
-                      .arg(DataFileRecordCount(*model) * 16);
+                      .arg(layout.size() * MemoryMap::RecordLength);
         return false;
     }
 
     image = CodeplugImage();
     image.savedAt = dateText;
-    int index = 1;
-    for (int k = 1; k <= n; ++k, ++index) {
-        ChannelData c;
-        if (TBWriteRead::DecodeChannel(recordAt(bytes, index), c))
-            image.channels.append(c);
-        else
-            image.channels.append(std::nullopt);
-    }
-    index += reserved - 1;
-    TBWriteRead::DecodeSettingsB(recordAt(bytes, index++), image.fun);
-    image.message.Line1 = TBWriteRead::DecodeText(recordAt(bytes, index++));
-    image.message.Line1 += TBWriteRead::DecodeText(recordAt(bytes, index++));
-    image.message.Line2 = TBWriteRead::DecodeText(recordAt(bytes, index++));
-    image.message.Line2 += TBWriteRead::DecodeText(recordAt(bytes, index++));
-    TBWriteRead::DecodeSettingsA(recordAt(bytes, index++), image.fun);
     // The header's model wins over the identity record's, which may name the other model.
-    QString identityCode;
-    SetImageModel(image, *model, TBWriteRead::DecodeIdentity(recordAt(bytes, index++), identityCode), *FrqList);
+    image.model = model;
+    image.channels.resize(model->ChannelCount);
+    for (int i = 0; i < needed; ++i)
+        DecodeCodeplugRecord(layout[i], recordAt(bytes, i), image);
     return true;
 }
 

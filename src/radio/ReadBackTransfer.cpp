@@ -11,7 +11,6 @@ constexpr int ReadReplyTimeout = 100;
 constexpr int ClickPause = 500;
 constexpr int RetryPause = 1000;
 constexpr int StartPause = 5;
-constexpr int HalfLength = 8;
 } // namespace
 
 ReadBackTransfer::ReadBackTransfer(ComPort *port, QObject *parent)
@@ -74,9 +73,8 @@ TSendThread::Result ReadBackTransfer::ReadBackBody(TSendThread &worker, const QV
     worker.SetProgressMax(int(records.size()));
     worker.SetProgress(0);
     for (const WrittenRecord &r : records) {
-        worker.BlockAddress = r.address - HalfLength;
         Record buffer {};
-        if (!worker.ReadRecord(buffer))
+        if (!worker.ReadRecord(r.address, buffer))
             return TSendThread::Failed;
         readBack.append(buffer);
     }

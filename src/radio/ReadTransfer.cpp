@@ -4,10 +4,11 @@
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
-#include "codeplug/TFrqList.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
+#include "radio/CodeplugRecords.h"
 #include "radio/ComPort.h"
+#include "radio/MemoryMap.h"
 
 #include <optional>
 
@@ -17,7 +18,6 @@ constexpr int RestartDelay = 500;
 constexpr int ClickPause = 500;
 constexpr int RetryPause = 1000;
 constexpr int StartPause = 5;
-constexpr int SettingsBAddress = 680;
 
 std::optional<CodeplugImage> &stagedRead()
 {
@@ -114,45 +114,19 @@ TSendThread::Result ReadTransfer::ReadBody(TSendThread &worker, const QString &m
     if (!model)
         return TSendThread::Quiet;
     image.model = model;
-    const int channels = model->ChannelCount;
-    image.channels.resize(channels);
+    image.channels.resize(model->ChannelCount);
 
-    worker.SetProgressMax(channels + 6);
-    worker.BlockAddress = -8;
+    const MemoryMap map(*model);
+    worker.SetProgressMax(map.ReadProgressMaximum());
     worker.SetProgress(0);
-    Record buffer {};
-    if (!worker.ReadRecord(buffer))
-        return TSendThread::Failed;
-    for (int n = 1; n <= channels; ++n) {
-        if (!worker.ReadRecord(buffer))
+    for (const MapRecord &place : map.Read()) {
+        Record buffer {};
+        if (!worker.ReadRecord(place.address, buffer))
             return TSendThread::Failed;
-        ChannelData channel;
-        if (TBWriteRead::DecodeChannel(buffer, channel))
-            image.channels[n - 1] = channel;
+        DecodeCodeplugRecord(place, buffer, image);
     }
-    worker.BlockAddress += 16 * model->ReservedBlocks;
-    QString *lines[] = {&image.message.Line1, &image.message.Line1, &image.message.Line2, &image.message.Line2};
-    for (int part = 0; part < 4; ++part) {
-        if (!worker.ReadRecord(buffer))
-            return TSendThread::Failed;
-        const QString text = TBWriteRead::DecodeText(buffer);
-        *lines[part] = part % 2 == 0 ? text : *lines[part] + text;
-    }
-    if (!worker.ReadRecord(buffer))
-        return TSendThread::Failed;
-    TBWriteRead::DecodeSettingsA(buffer, image.fun);
-    if (!worker.ReadRecord(buffer))
-        return TSendThread::Failed;
-    // The identity record's model code is not taken: a blank radio holds 0xFF there, and the
-    // model that answered the handshake is the codeplug's.
-    QString identityCode;
-    SetImageModel(image, *model, TBWriteRead::DecodeIdentity(buffer, identityCode), *FrqList);
-    worker.BlockAddress = SettingsBAddress;
-    if (!worker.ReadRecord(buffer))
-        return TSendThread::Failed;
-    TBWriteRead::DecodeSettingsB(buffer, image.fun);
     worker.SendEnd();
-    worker.SetProgress(channels + 6);
+    worker.SetProgress(map.ReadProgressMaximum());
     return TSendThread::Done;
 }
 

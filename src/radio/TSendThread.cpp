@@ -123,11 +123,10 @@ bool TSendThread::ExchangeAck()
     return m_shared->RxBuffer[0] == ACK && !m_shared->LineErrorFlag && !m_shared->LineErrorSeen;
 }
 
-bool TSendThread::ReadRecord(Record &buffer)
+bool TSendThread::ReadRecord(int address, Record &buffer)
 {
     for (int half = 0; half < 2; ++half) {
-        BlockAddress += HalfLength;
-        if (!SendAndWait(halfHeader(ReadCommand, BlockAddress), ReadAnswerLength))
+        if (!SendAndWait(halfHeader(ReadCommand, address + half * HalfLength), ReadAnswerLength))
             return false;
         std::copy_n(m_shared->RxBuffer + 4, HalfLength, buffer.begin() + half * HalfLength);
         if (!ExchangeAck())
@@ -137,11 +136,10 @@ bool TSendThread::ReadRecord(Record &buffer)
     return true;
 }
 
-bool TSendThread::WriteRecord(const Record &buffer, char command)
+bool TSendThread::WriteRecord(int address, const Record &buffer, char command)
 {
     for (int half = 0; half < 2; ++half) {
-        BlockAddress += HalfLength;
-        QByteArray frame = halfHeader(command, BlockAddress);
+        QByteArray frame = halfHeader(command, address + half * HalfLength);
         frame.append(reinterpret_cast<const char *>(buffer.data()) + half * HalfLength, HalfLength);
         if (!SendAndWait(frame, 1))
             return false;

@@ -37,11 +37,10 @@ public:
     // Worker primitives.
     bool SendAndWait(const QByteArray &frame, int expected);
     bool ExchangeAck();
-    bool ReadRecord(Record &buffer);
-    bool WriteRecord(const Record &buffer, char command);
+    // One 16-byte record at a radio address, in two halves.
+    bool ReadRecord(int address, Record &buffer);
+    bool WriteRecord(int address, const Record &buffer, char command);
     bool SendEnd();
-
-    qint32 BlockAddress = 0;
 
     // Worker-side effects on the dialog.
     void SetProgressMax(int maximum);

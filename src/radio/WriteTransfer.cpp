@@ -3,14 +3,11 @@
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TEnMsg.h"
-#include "codeplug/TFrqList.h"
-#include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
+#include "radio/CodeplugRecords.h"
 #include "radio/ComPort.h"
+#include "radio/MemoryMap.h"
 
 namespace {
 constexpr int WriteReplyTimeout = 1000;
@@ -19,8 +16,6 @@ constexpr int ClickPause = 450;
 constexpr int AttemptPause = 50;
 constexpr int RetryPause = 1000;
 constexpr int StartPause = 5;
-constexpr int SettingsBAddress = 680;
-constexpr int MapBits = 128;
 } // namespace
 
 bool EncodeWritePlan(WritePlan &plan, QString *problem)
@@ -33,52 +28,20 @@ bool EncodeWritePlan(WritePlan &plan, QString *problem)
     }
     WritePlan p;
     p.model = model;
-    TBWriteRead::FillBlock(p.filler);
-    QString used;
-    QString scan;
-    for (int n = 1; n <= ALL->ChannelCount; ++n) {
-        Record buffer {};
-        TBWriteRead::FillBlock(buffer);
-        ChannelData channel;
+    CodeplugRecordEncoder encoder;
+    const MemoryMap map(*model);
+    for (const MapRecord &place : map.Write()) {
+        WrittenRecord record {place};
         QString why;
-        switch (ReadChannelRow(*Channels, n + 1, channel, &why)) {
-        case RowState::NotInUse:
-            used += QLatin1Char('0');
-            scan += QLatin1Char('0');
-            break;
-        case RowState::InUse:
-            used += QLatin1Char('1');
-            if (!TBWriteRead::EncodeChannel(buffer, channel)) {
-                if (problem)
-                    *problem = QStringLiteral("channel %1 cannot be encoded").arg(n);
-                return false;
-            }
-            scan += channel.scanAdd == 1 ? QLatin1Char('1') : QLatin1Char('0');
-            break;
-        case RowState::Invalid:
+        if (!encoder.Encode(place, record.bytes, &why)) {
             if (problem)
-                *problem = QStringLiteral("channel %1: %2").arg(n).arg(why);
+                *problem = QStringLiteral("channel %1: %2").arg(place.index).arg(why);
             return false;
         }
-        p.channels.append(buffer);
+        p.records.append(record);
     }
-    ALL->ChannelUsedBits = used;
-    ALL->ScanBits = scan;
-    const QString parts[4] = {EnMsg->Line1.left(16), EnMsg->Line1.mid(16, 16), EnMsg->Line2.left(16),
-                              EnMsg->Line2.mid(16, 16)};
-    for (int i = 0; i < 4; ++i)
-        TBWriteRead::EncodeText(p.message[i], parts[i]);
-    TBWriteRead::EncodeSettingsA(p.settingsA, *Fun);
-    TBWriteRead::EncodeIdentity(p.identity, ALL->ModelCode, FrqList->CodeOf(ALL->BandText));
-    TBWriteRead::EncodeSettingsB(p.settingsB, *Fun);
-    if (ALL->ChannelCount > 16) {
-        for (const QString &bits : {used, scan})
-            for (int from = 0; from < 2 * MapBits; from += MapBits) {
-                Record map {};
-                TBWriteRead::EncodeChannelMap(map, bits.mid(from, MapBits));
-                p.channelMaps.append(map);
-            }
-    }
+    ALL->ChannelUsedBits = encoder.ChannelUsedBits;
+    ALL->ScanBits = encoder.ScanBits;
     plan = std::move(p);
     return true;
 }
@@ -184,27 +147,11 @@ TSendThread::Result WriteTransfer::WriteBody(TSendThread &worker, const WritePla
 {
     if (!worker.ExchangeAck())
         return TSendThread::Failed;
-    const int channels = plan.channels.size();
-    const int maximum = channels <= 16 ? channels + 6 : channels + 10;
+    const int maximum = MemoryMap(*plan.model).WriteProgressMaximum();
     worker.SetProgressMax(maximum);
-    worker.BlockAddress = -8;
     worker.SetProgress(0);
-    if (!worker.WriteRecord(plan.filler, 'W'))
-        return TSendThread::Failed;
-    for (const Record &channel : plan.channels)
-        if (!worker.WriteRecord(channel, 'W'))
-            return TSendThread::Failed;
-    worker.BlockAddress += 16 * plan.model->ReservedBlocks;
-    for (const Record &part : plan.message)
-        if (!worker.WriteRecord(part, 'W'))
-            return TSendThread::Failed;
-    if (!worker.WriteRecord(plan.settingsA, 'W') || !worker.WriteRecord(plan.identity, 'W'))
-        return TSendThread::Failed;
-    worker.BlockAddress = SettingsBAddress;
-    if (!worker.WriteRecord(plan.settingsB, 'Y'))
-        return TSendThread::Failed;
-    for (const Record &map : plan.channelMaps)
-        if (!worker.WriteRecord(map, 'W'))
+    for (const WrittenRecord &record : plan.records)
+        if (!worker.WriteRecord(record.address, record.bytes, record.command))
             return TSendThread::Failed;
     worker.StopTryTime();
     worker.SendEnd();

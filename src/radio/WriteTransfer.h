@@ -1,7 +1,7 @@
 #pragma once
 
-#include "radio/TBWriteRead.h"
 #include "radio/TransferLink.h"
+#include "radio/WriteVerification.h"
 
 #include <QVector>
 
@@ -9,17 +9,12 @@
 
 class TMacType;
 
-// Every record a write sends, encoded from the codeplug in memory before the first command.
+// Every record a write sends, encoded from the codeplug in memory before the first command,
+// in the order they are sent.
 struct WritePlan
 {
     const TMacType *model = nullptr;
-    Record filler {};
-    QVector<Record> channels;
-    Record message[4] {};
-    Record settingsA {};
-    Record identity {};
-    Record settingsB {};
-    QVector<Record> channelMaps; // only for a model with more than 16 channels
+    QVector<WrittenRecord> records;
 };
 
 // Encodes the current codeplug (channel table, message, settings, model code and band) and

@@ -4,13 +4,11 @@
 #include "codeplug/ChannelTable.h"
 #include "codeplug/CodeplugCheck.h"
 #include "codeplug/TFun.h"
-#include "codeplug/TMacType.h"
 #include "radio/WriteTransfer.h"
 
 namespace {
 
-constexpr int SettingsBAddress = 0x02B0;
-constexpr int FirstMapAddress = 0x02C0;
+using Kind = MapRecord::Kind;
 
 QString hexByte(quint8 b)
 {
@@ -20,22 +18,25 @@ QString hexByte(quint8 b)
 QString labelOf(const WrittenRecord &r)
 {
     switch (r.kind) {
-    case WrittenRecord::Kind::Spare:
+    case Kind::Spare:
         return QStringLiteral("Spare record");
-    case WrittenRecord::Kind::Channel:
+    case Kind::Channel:
         return QStringLiteral("Channel %1").arg(r.index);
-    case WrittenRecord::Kind::Message:
+    case Kind::Message:
         return QStringLiteral("Message line %1, characters %2-%3")
-            .arg((r.index + 1) / 2)
-            .arg(r.index % 2 ? 1 : 17)
-            .arg(r.index % 2 ? 16 : 32);
-    case WrittenRecord::Kind::SettingsA:
-    case WrittenRecord::Kind::SettingsB:
+            .arg(r.text())
+            .arg(r.firstCharacter() + 1)
+            .arg(r.firstCharacter() + r.pieceLength());
+    case Kind::SettingsA:
+    case Kind::SettingsB:
         return QStringLiteral("Function settings");
-    case WrittenRecord::Kind::Identity:
+    case Kind::Identity:
         return QStringLiteral("Identity");
-    case WrittenRecord::Kind::ChannelMap:
+    case Kind::ChannelMap:
         return QStringLiteral("Channel map %1").arg(r.index);
+    case Kind::Header:
+    case Kind::Reserved: // never sent to the radio
+        break;
     }
     return QString();
 }
@@ -62,7 +63,7 @@ QString toneText(const QString &tone)
 void fieldDifferences(QStringList &lines, const QString &label, const WrittenRecord &w, const Record &read)
 {
     switch (w.kind) {
-    case WrittenRecord::Kind::Channel: {
+    case Kind::Channel: {
         ChannelData a;
         ChannelData b;
         if (!TBWriteRead::DecodeChannel(w.bytes, a) || !TBWriteRead::DecodeChannel(read, b))
@@ -78,25 +79,25 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
                    QString::number(b.*values[col - ColPower]));
         return;
     }
-    case WrittenRecord::Kind::Message: {
+    case Kind::Message: {
         const QString a = TBWriteRead::DecodeText(w.bytes);
         const QString b = TBWriteRead::DecodeText(read);
         if (a != b)
             lines << QStringLiteral("%1: \"%2\" written, \"%3\" read back").arg(label, a, b);
         return;
     }
-    case WrittenRecord::Kind::SettingsA:
-    case WrittenRecord::Kind::SettingsB: {
+    case Kind::SettingsA:
+    case Kind::SettingsB: {
         TFun a;
         TFun b;
-        const bool first = w.kind == WrittenRecord::Kind::SettingsA;
+        const bool first = w.kind == Kind::SettingsA;
         (first ? TBWriteRead::DecodeSettingsA : TBWriteRead::DecodeSettingsB)(w.bytes, a);
         (first ? TBWriteRead::DecodeSettingsA : TBWriteRead::DecodeSettingsB)(read, b);
         for (const FunFieldRange &r : FunFieldRanges())
             differ(lines, label, QString::fromLatin1(r.name), QString::number(a.*r.field), QString::number(b.*r.field));
         return;
     }
-    case WrittenRecord::Kind::Identity: {
+    case Kind::Identity: {
         QString codeA;
         QString codeB;
         const quint8 bandA = TBWriteRead::DecodeIdentity(w.bytes, codeA);
@@ -105,8 +106,10 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
         differ(lines, label, QStringLiteral("band code"), hexByte(bandA), hexByte(bandB));
         return;
     }
-    case WrittenRecord::Kind::Spare:
-    case WrittenRecord::Kind::ChannelMap:
+    case Kind::Spare:
+    case Kind::ChannelMap:
+    case Kind::Header:
+    case Kind::Reserved:
         return;
     }
 }
@@ -115,19 +118,7 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
 
 QVector<WrittenRecord> WrittenRecords(const WritePlan &plan)
 {
-    QVector<WrittenRecord> records;
-    records.append({WrittenRecord::Kind::Spare, 0, 0, plan.filler});
-    for (int n = 1; n <= plan.channels.size(); ++n)
-        records.append({WrittenRecord::Kind::Channel, n, 0x10 * n, plan.channels[n - 1]});
-    const int firstMessage = 0x10 + 0x10 * (int(plan.channels.size()) + plan.model->ReservedBlocks);
-    for (int part = 0; part < 4; ++part)
-        records.append({WrittenRecord::Kind::Message, part + 1, firstMessage + 0x10 * part, plan.message[part]});
-    records.append({WrittenRecord::Kind::SettingsA, 0, firstMessage + 0x40, plan.settingsA});
-    records.append({WrittenRecord::Kind::Identity, 0, firstMessage + 0x50, plan.identity});
-    records.append({WrittenRecord::Kind::SettingsB, 0, SettingsBAddress, plan.settingsB});
-    for (int m = 0; m < plan.channelMaps.size(); ++m)
-        records.append({WrittenRecord::Kind::ChannelMap, m + 1, FirstMapAddress + 0x10 * m, plan.channelMaps[m]});
-    return records;
+    return plan.records;
 }
 
 QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "radio/MemoryMap.h"
 #include "radio/TBWriteRead.h"
 
 #include <QString>
@@ -8,14 +9,12 @@
 
 struct WritePlan;
 
-// One record a write sent, with the radio address it went to.
-struct WrittenRecord
+// One record a write sent, with its place in the radio.
+struct WrittenRecord : MapRecord
 {
-    enum class Kind { Spare, Channel, Message, SettingsA, Identity, SettingsB, ChannelMap };
-    Kind kind = Kind::Spare;
-    int index = 0; // channel number, message part or channel map, from 1
-    int address = 0;
     Record bytes {};
+
+    bool operator==(const WrittenRecord &) const = default;
 };
 
 // The records of a write plan in the order they are sent, at their addresses.
