@@ -134,15 +134,15 @@ void LoadStagedChannels(ChannelTable &table, const ChannelTable &staging, int ch
     table.endUpdate();
 }
 
-void StoreChannelRow(ChannelTable &table, int row, const ChannelData &channel)
+void StoreChannelRow(ChannelTable &table, int row, const Channel &channel)
 {
     table.beginUpdate();
     table.setValue(ColNumber, row, QStringLiteral("1"));
     table.setReadOnly(ColTx, row, false);
-    table.setText(ColRx, row, FormatFrequency(channel.rx));
-    table.setText(ColTx, row, channel.tx > -1.0 ? FormatFrequency(channel.tx) : QString());
-    table.setText(ColDecode, row, channel.decodeTone.isEmpty() ? table.noToneText() : channel.decodeTone);
-    table.setText(ColEncode, row, channel.encodeTone.isEmpty() ? table.noToneText() : channel.encodeTone);
+    table.setText(ColRx, row, FrequencyText(channel.rx));
+    table.setText(ColTx, row, channel.tx ? FrequencyText(*channel.tx) : QString());
+    table.setText(ColDecode, row, channel.decode.isNone() ? table.noToneText() : channel.decode.text());
+    table.setText(ColEncode, row, channel.encode.isNone() ? table.noToneText() : channel.encode.text());
     setListCell(table, ColPower, row, channel.power);
     setListCell(table, ColWidth, row, channel.width);
     setListCell(table, ColScanAdd, row, channel.scanAdd);
@@ -151,12 +151,12 @@ void StoreChannelRow(ChannelTable &table, int row, const ChannelData &channel)
     table.endUpdate();
 }
 
-void StageChannelRow(ChannelTable &staging, int row, const ChannelData &channel)
+void StageChannelRow(ChannelTable &staging, int row, const Channel &channel)
 {
-    staging.setText(ColRx, row, FormatFrequency(channel.rx));
-    staging.setText(ColTx, row, channel.tx > -1.0 ? FormatFrequency(channel.tx) : QString());
-    staging.setText(ColDecode, row, channel.decodeTone);
-    staging.setText(ColEncode, row, channel.encodeTone);
+    staging.setText(ColRx, row, FrequencyText(channel.rx));
+    staging.setText(ColTx, row, channel.tx ? FrequencyText(*channel.tx) : QString());
+    staging.setText(ColDecode, row, channel.decode.text());
+    staging.setText(ColEncode, row, channel.encode.text());
     staging.setValue(ColPower, row, QString::number(channel.power));
     staging.setValue(ColWidth, row, QString::number(channel.width));
     staging.setValue(ColScanAdd, row, QString::number(channel.scanAdd));
@@ -164,7 +164,7 @@ void StageChannelRow(ChannelTable &staging, int row, const ChannelData &channel)
     staging.setValue(ColBusyLockout, row, QString::number(channel.busyLockout));
 }
 
-RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel, QString *problem)
+RowState ReadChannelRow(const ChannelTable &table, int row, Channel &channel, QString *problem)
 {
     const QString rxText = table.text(ColRx, row).trimmed();
     if (rxText.isEmpty())
@@ -174,13 +174,16 @@ RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel
             *problem = what;
         return RowState::Invalid;
     };
+    auto notANumber = [&](const QString &text) {
+        return fail(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    };
     ChannelData c;
     if (!ParseNumber(rxText, c.rx))
-        return fail(QStringLiteral("'%1' is not a valid floating point value").arg(rxText));
+        return notANumber(rxText);
     const QString txText = table.text(ColTx, row).trimmed();
     c.tx = -1.0;
     if (!txText.isEmpty() && !ParseNumber(txText, c.tx))
-        return fail(QStringLiteral("'%1' is not a valid floating point value").arg(txText));
+        return notANumber(txText);
     const QString noTone = table.noToneText();
     c.decodeTone = table.text(ColDecode, row) == noTone ? QString() : table.text(ColDecode, row);
     c.encodeTone = table.text(ColEncode, row) == noTone ? QString() : table.text(ColEncode, row);
@@ -193,6 +196,14 @@ RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel
             return fail(QStringLiteral("'%1' is not a valid integer value").arg(v));
         *values[col - ColPower] = n;
     }
-    channel = c;
+    const std::optional<Channel> typed = ChannelFromRecordData(c);
+    if (!typed)
+        return fail(UnencodableChannelProblem());
+    channel = *typed;
     return RowState::InUse;
+}
+
+QString UnencodableChannelProblem()
+{
+    return QStringLiteral("its frequencies or tones are not valid.");
 }

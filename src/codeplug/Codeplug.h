@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeplug/Channel.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "radio/TBWriteRead.h"
@@ -22,7 +23,7 @@ struct CodeplugImage
     QString bandText;
     bool defaultBandUsed = false; // the stored band is not one of the model's
     QString savedAt; // header date of a data file, "yyyy-MM-dd HH:mm"
-    QVector<std::optional<ChannelData>> channels; // channel k at index k - 1; empty: not in use
+    QVector<std::optional<Channel>> channels; // channel k at index k - 1; empty: not in use
     TFun fun;
     TEnMsg message;
 };
@@ -48,12 +49,15 @@ void LoadStagedChannels(ChannelTable &table, const ChannelTable &staging, int ch
 
 // Fills the row of a channel in use from decoded data: in-use mark, editable TX cell, the
 // frequency texts, tones (the no-tone text for none) and the list columns' values and items.
-void StoreChannelRow(ChannelTable &table, int row, const ChannelData &channel);
+void StoreChannelRow(ChannelTable &table, int row, const Channel &channel);
 // Fills a staging row the way a read leaves it: texts for the frequencies and tones (empty for
 // none) and value texts for the list columns.
-void StageChannelRow(ChannelTable &staging, int row, const ChannelData &channel);
+void StageChannelRow(ChannelTable &staging, int row, const Channel &channel);
 
 enum class RowState { NotInUse, InUse, Invalid };
 // Reads a channel row for encoding. Invalid means a frequency or value text that is not a
-// number; `problem` then says which.
-RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel, QString *problem = nullptr);
+// number, or a tone text that is no tone; `problem` then says which.
+RowState ReadChannelRow(const ChannelTable &table, int row, Channel &channel, QString *problem = nullptr);
+// Why a channel row cannot become a record: a tone text that is no tone, or a frequency the
+// record's eight digits cannot hold.
+QString UnencodableChannelProblem();

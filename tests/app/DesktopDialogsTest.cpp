@@ -93,9 +93,9 @@ TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
 {
     TfMainFrm window;
     window.show();
-    ChannelData channel;
-    channel.rx = 460.05;
-    channel.tx = 465.05;
+    Channel channel;
+    channel.rx = 46005000;
+    channel.tx = 46505000;
     StoreChannelRow(*Channels, 2, channel);
     ALL->Modified = true;
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });

@@ -26,10 +26,10 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        ChannelData five;
-        five.rx = 455.0;
-        five.tx = 456.0;
-        five.decodeTone = QStringLiteral("88.5");
+        Channel five;
+        five.rx = 45500000;
+        five.tx = 45600000;
+        five.decode = Tone::ctcss(885);
         five.power = 0;
         five.width = 1;
         five.scanAdd = 0;

@@ -76,21 +76,20 @@ class DataFile : public CoreFixture
 protected:
     void fillSampleCodeplug()
     {
-        ChannelData a;
-        a.rx = 462.5625;
-        a.tx = 467.5625;
-        a.decodeTone = QStringLiteral("88.5");
-        a.encodeTone = QStringLiteral("D023N");
+        Channel a;
+        a.rx = 46256250;
+        a.tx = 46756250;
+        a.decode = Tone::ctcss(885);
+        a.encode = Tone::dcs(0x023, false);
         a.power = 1;
         a.width = 1;
         a.scanAdd = 0;
         a.beatShift = 1;
         a.busyLockout = 0;
         StoreChannelRow(*Channels, 2, a);
-        ChannelData b;
-        b.rx = 455.0;
-        b.tx = -1.0;
-        b.encodeTone = QStringLiteral("D754I");
+        Channel b;
+        b.rx = 45500000;
+        b.encode = Tone::dcs(0x754, true);
         b.power = 0;
         b.width = 0;
         b.scanAdd = 1;
@@ -150,9 +149,9 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         AssignBandText(*ALL, band);
         fillSampleCodeplug();
         if (ALL->ModelFreqLimitA <= 300.0) { // a VHF channel
-            ChannelData v;
-            v.rx = 145.0;
-            v.tx = 145.6;
+            Channel v;
+            v.rx = 14500000;
+            v.tx = 14560000;
             StoreChannelRow(*Channels, 2, v);
         }
         const Snapshot saved = Snapshot::take();
@@ -306,9 +305,9 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
     useModel(QStringLiteral("5918"));
     Fun->SquelchLevel = 2;
     EnMsg->Line1 = QStringLiteral("KEEP");
-    ChannelData c;
-    c.rx = 150.0;
-    c.tx = 150.0;
+    Channel c;
+    c.rx = 15000000;
+    c.tx = 15000000;
     StoreChannelRow(*Channels, 4, c);
     ALL->Modified = true;
     const Snapshot before = Snapshot::take();

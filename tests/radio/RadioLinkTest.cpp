@@ -47,7 +47,7 @@ protected:
     void expectCodeplug(const TestCodeplug &c)
     {
         for (int n = 1; n <= 16; ++n) {
-            ChannelData channel;
+            Channel channel;
             const RowState state = ReadChannelRow(*Channels, n + 1, channel);
             if (c.channels.contains(n)) {
                 ASSERT_EQ(state, RowState::InUse) << "channel " << n;

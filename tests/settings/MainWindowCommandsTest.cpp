@@ -70,7 +70,7 @@ protected:
 
 TEST_F(MainWindowCommandsTest, ChannelEditOpensOnTheChannelWindowsCurrentRow)
 {
-    StoreChannelRow(*Channels, 6, ChannelData{455.0, 456.0});
+    StoreChannelRow(*Channels, 6, Channel{45500000, 45600000});
     ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(ColRx, 6));
     EXPECT_TRUE(runCommand<TfBInfoEdit>(10, [](TfBInfoEdit *edit) {
         EXPECT_EQ(edit->sexd->value(), 5);
@@ -94,7 +94,7 @@ TEST_F(MainWindowCommandsTest, SettingsCommandsOpenTheirDialogs)
 
 TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
 {
-    StoreChannelRow(*Channels, 3, ChannelData{455.0, 456.0});
+    StoreChannelRow(*Channels, 3, Channel{45500000, 45600000});
     Fun->SquelchLevel = 9;
     ALL->Modified = true;
     // Yes to clearing the data, No to saving it.
@@ -129,9 +129,9 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
         {Written, saved},
     };
     useModel(QStringLiteral("5918"), QStringLiteral("136 - 174MHz"));
-    ChannelData channel;
-    channel.rx = 145.5;
-    channel.tx = 146.1;
+    Channel channel;
+    channel.rx = 14550000;
+    channel.tx = 14610000;
     StoreChannelRow(*Channels, 3, channel);
     Fun->SquelchLevel = 9;
     for (const auto &c : cases) {
