@@ -18,12 +18,6 @@ constexpr int RestartDelay = 500;
 constexpr int ClickPause = 500;
 constexpr int RetryPause = 1000;
 constexpr int StartPause = 5;
-
-std::optional<CodeplugImage> &stagedRead()
-{
-    static std::optional<CodeplugImage> image;
-    return image;
-}
 } // namespace
 
 ReadTransfer::ReadTransfer(ComPort *port, QObject *parent)
@@ -34,7 +28,7 @@ ReadTransfer::ReadTransfer(ComPort *port, QObject *parent)
 
 void ReadTransfer::FormShow()
 {
-    ClearStagedRead();
+    m_completed.reset();
     ReadDone = false;
     AutoRetry = true;
     shared().LineErrorFlag = false;
@@ -151,7 +145,7 @@ void ReadTransfer::Completion(bool everyStepDone, bool abandoned)
     for (int n = 1; n <= channels && n <= image->channels.size(); ++n)
         if (image->channels[n - 1])
             StageChannelRow(*Staging, n + 1, *image->channels[n - 1]);
-    stagedRead() = *image;
+    m_completed = *image;
     if (image->defaultBandUsed) {
         Ask(DefaultBandNote(*image), MsgInformation);
         if (closing())
@@ -184,19 +178,8 @@ void ReadTransfer::RetryAfterReplyTimeout()
     }
 }
 
-const CodeplugImage *StagedRead()
+bool ApplyRead(const CodeplugImage *image)
 {
-    return stagedRead() ? &*stagedRead() : nullptr;
-}
-
-void ClearStagedRead()
-{
-    stagedRead().reset();
-}
-
-bool ApplyStagedRead()
-{
-    const CodeplugImage *image = StagedRead();
     if (!image || !image->model)
         return false;
     MakeModelCurrent(*ALL, image->model);
@@ -206,6 +189,5 @@ bool ApplyStagedRead()
     *EnMsg = image->message;
     LoadStagedChannels(*Channels, *Staging, ALL->ChannelCount);
     ALL->Modified = true;
-    ClearStagedRead();
     return true;
 }

@@ -81,7 +81,7 @@ TEST_F(RadioDialogs, ReadDialogReadsClosesByItselfAndLeavesTheReadToApply)
     EXPECT_TRUE(okDisabledMeanwhile);
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
     EXPECT_FALSE(dialog.transfer()->port()->isOpen());
-    ASSERT_TRUE(ApplyStagedRead());
+    ASSERT_TRUE(ApplyRead(dialog.CompletedRead()));
     EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
 }
 
@@ -102,7 +102,7 @@ TEST_F(RadioDialogs, CancelDuringAReadStopsTheWorkerAndChangesNothing)
     waitFor([] { return false; }, 300);
     EXPECT_EQ(port->log().size(), sent) << "nothing more reaches the line";
     EXPECT_FALSE(dialog.ReadDone());
-    EXPECT_FALSE(ApplyStagedRead());
+    EXPECT_FALSE(ApplyRead(dialog.CompletedRead()));
     EXPECT_EQ(MemorySnapshot::take(), before);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -165,8 +165,9 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
         dialog->close();
     } else {
         ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }));
-        EXPECT_TRUE(static_cast<TfReadRadio *>(dialog.get())->ReadDone());
-        ASSERT_TRUE(ApplyStagedRead());
+        const auto *read = static_cast<TfReadRadio *>(dialog.get());
+        EXPECT_TRUE(read->ReadDone());
+        ASSERT_TRUE(ApplyRead(read->CompletedRead()));
         EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
     }
 }

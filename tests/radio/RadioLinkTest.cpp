@@ -34,8 +34,11 @@ protected:
     {
         ReadTransfer link;
         EXPECT_TRUE(RunAttempt(link));
-        return link.ReadDone && ApplyStagedRead();
+        readLeftACodeplug = link.CompletedRead() != nullptr;
+        return link.ReadDone && ApplyRead(link.CompletedRead());
     }
+
+    bool readLeftACodeplug = false;
 
     bool write()
     {
@@ -307,7 +310,7 @@ TEST_F(RadioLink, TimeOutOnTheLastRecordChangesNothing)
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
     EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
     EXPECT_EQ(MemorySnapshot::take(), before);
-    EXPECT_EQ(StagedRead(), nullptr);
+    EXPECT_FALSE(readLeftACodeplug);
 
     // 3 handshake commands, then 48 halves; the last half goes unanswered.
     SimulatedRadio writing({QStringLiteral("--silent-after"), QStringLiteral("50")});
@@ -334,7 +337,7 @@ TEST_F(RadioLink, CablePulledMidTransferEndsInComErrorAndChangesNothing)
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
     EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
     EXPECT_EQ(MemorySnapshot::take(), before);
-    EXPECT_EQ(StagedRead(), nullptr);
+    EXPECT_EQ(link.CompletedRead(), nullptr);
 }
 
 TEST_F(RadioLink, WrongAcknowledgeEndsTheReadWithComError)

@@ -204,7 +204,7 @@ int RunRead(const QStringList &args)
     ReadTransfer link;
     showProgress(link, "read");
     runAttempt(link);
-    if (!link.ReadDone || !ApplyStagedRead()) {
+    if (!link.ReadDone || !ApplyRead(link.CompletedRead())) {
         err(QStringLiteral("the radio was not read"));
         return ExitRefused;
     }
