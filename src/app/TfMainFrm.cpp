@@ -469,7 +469,7 @@ void TfMainFrm::FormShow()
         ChInfoWindow->resize(870, 521);
     }
     ChInfoWindow->show();
-    ALL->Modified = false;
+    Document->setModified(false);
     emit firstShown();
 }
 
@@ -491,7 +491,7 @@ void TfMainFrm::UpdateCaptions()
 
 TfMainFrm::SavePrompt TfMainFrm::SaveProgramPrompt()
 {
-    if (!ALL->Modified)
+    if (!Document->modified())
         return SavePrompt::GoOn;
     switch (ShowMessage(Language->Confirmation, Language->SaveProgram, MsgYesNo)) {
     case ResultYes:
@@ -521,14 +521,14 @@ void TfMainFrm::NewCodeplug()
 
 void TfMainFrm::ResetCodeplug()
 {
-    ResetSettings(*Fun, *EnMsg);
+    Document->resetSettings();
     if (fChInfo)
         fChInfo->ClearChannelTable();
     else
         ::ClearChannelTable(*Channels, ALL->ChannelCount);
     FileName.clear();
     UpdateCaptions();
-    ALL->Modified = false;
+    Document->setModified(false);
 }
 
 void TfMainFrm::OpenCodeplug()
@@ -605,7 +605,7 @@ void TfMainFrm::LoadStagedChannels()
     if (fChInfo)
         fChInfo->CloseEditors();
     ::LoadStagedChannels(*Channels, *Staging, ALL->ChannelCount);
-    ALL->Modified = true;
+    Document->setModified(true);
     FileName.clear();
     UpdateCaptions();
 }

@@ -1,7 +1,9 @@
 #include "codeplug/Codeplug.h"
 
 #include "app/Globals.h"
+#include "app/TALL.h"
 #include "app/Utilities.h"
+#include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/TFrqList.h"
 #include "codeplug/TMacType.h"
@@ -32,6 +34,91 @@ void setListCell(ChannelTable &table, int col, int row, int index)
 }
 
 } // namespace
+
+Codeplug::Codeplug(QObject *parent) : QObject(parent)
+{
+    connect(&m_channels, &ChannelTable::cellChanged, this, [this](int, int row) {
+        if (!m_announcingChannel && row >= FirstChannelRow)
+            emit channelsChanged(row - 1, row - 1);
+    });
+    connect(&m_channels, &ChannelTable::tableReset, this, [this] {
+        if (!m_announcingChannel && m_channels.rowCount() > FirstChannelRow)
+            emit channelsChanged(1, m_channels.rowCount() - FirstChannelRow);
+    });
+}
+
+std::optional<Channel> Codeplug::channel(int number) const
+{
+    Channel c;
+    if (ReadChannelRow(m_channels, number + 1, c) != RowState::InUse)
+        return std::nullopt;
+    return c;
+}
+
+void Codeplug::setChannel(int number, const std::optional<Channel> &channel)
+{
+    // The row's own redraw announcement would name every channel; this names the one.
+    m_announcingChannel = true;
+    if (channel)
+        StoreChannelRow(m_channels, number + 1, *channel);
+    else
+        ClearChannelRow(m_channels, number + 1);
+    m_announcingChannel = false;
+    emit channelsChanged(number, number);
+}
+
+void Codeplug::clearChannels(int channelCount)
+{
+    ClearChannelTable(m_channels, channelCount);
+}
+
+void Codeplug::setFun(const TFun &fun)
+{
+    if (m_fun == fun)
+        return;
+    m_fun = fun;
+    emit funChanged();
+}
+
+void Codeplug::setMessage(const TEnMsg &message)
+{
+    if (m_message == message)
+        return;
+    m_message = message;
+    emit messageChanged();
+}
+
+void Codeplug::resetSettings()
+{
+    TFun fun = m_fun;
+    TEnMsg message = m_message;
+    ResetSettings(fun, message);
+    setFun(fun);
+    setMessage(message);
+}
+
+void Codeplug::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void Codeplug::apply(const CodeplugImage &image)
+{
+    MakeModelCurrent(*ALL, image.model);
+    ALL->ModelCode = image.modelCode;
+    AssignBandText(*ALL, image.bandText);
+    m_channels.beginUpdate();
+    clearChannels(ALL->ChannelCount);
+    for (int k = 1; k <= image.channels.size() && k <= ALL->ChannelCount; ++k)
+        if (const auto &c = image.channels[k - 1])
+            StoreChannelRow(m_channels, k + 1, *c);
+    m_channels.endUpdate();
+    setFun(image.fun);
+    setMessage(image.message);
+}
 
 void SetImageModel(CodeplugImage &image, const TMacType &model, quint8 bandCode, const TFrqList &bands)
 {

@@ -4,6 +4,7 @@
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/CodeplugRecords.h"
@@ -185,9 +186,9 @@ bool ApplyRead(const CodeplugImage *image)
     MakeModelCurrent(*ALL, image->model);
     AssignBandText(*ALL, image->bandText);
     ALL->ModelCode = image->modelCode;
-    *Fun = image->fun;
-    *EnMsg = image->message;
+    Document->setFun(image->fun);
+    Document->setMessage(image->message);
     LoadStagedChannels(*Channels, *Staging, ALL->ChannelCount);
-    ALL->Modified = true;
+    Document->setModified(true);
     return true;
 }

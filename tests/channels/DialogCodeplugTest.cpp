@@ -112,7 +112,7 @@ TEST_F(DialogCodeplugTest, ACodeplugEditedInTheDialogsSavesAndReopensUnchanged)
         QTest::keyClick(edit.chfm, Qt::Key_Space);
         QTest::keyClick(edit.cbkz, Qt::Key_Down);
     }
-    ASSERT_TRUE(ALL->Modified);
+    ASSERT_TRUE(Document->modified());
     ASSERT_EQ(messages.count(), 0);
 
     const int rows = Channels->rowCount();
@@ -164,7 +164,7 @@ TEST_F(DialogCodeplugTest, TheCommandsOpenOnTheCurrentRowWithTheModelsChannelCou
     });
     OpenBatchEdit(nullptr, ALL->ChannelCount);
     EXPECT_EQ(shown, 2);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 } // namespace

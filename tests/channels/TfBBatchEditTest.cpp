@@ -6,6 +6,7 @@
 #include "channels/TfBBatchEdit.h"
 #include "channels/ToneBox.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 
@@ -104,7 +105,7 @@ TEST_F(BatchEditTest, RunsOverAllChannelsStepByStep)
     }
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
 }
 
 TEST_F(BatchEditTest, EveryChannelOfTheRunGetsTheSameSettings)
@@ -180,7 +181,7 @@ TEST_F(BatchEditTest, RangeInputIsCheckedBeforeAnythingChanges)
         EXPECT_EQ(messages.asked().at(0).text, textOf(c.text));
         for (int ch = 1; ch <= 16; ++ch)
             EXPECT_TRUE(cell(ColRx, ch).isEmpty()) << ch;
-        EXPECT_FALSE(ALL->Modified);
+        EXPECT_FALSE(Document->modified());
     }
 }
 
@@ -192,7 +193,7 @@ TEST_F(BatchEditTest, StartFrequenciesAreSnappedAndNonNumbersRunNothing)
     ok();
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(cell(ColRx, 1).isEmpty());
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ struct Snapshot
         s.band = ALL->BandText;
         s.low = ALL->BandLow;
         s.high = ALL->BandHigh;
-        s.modified = ALL->Modified;
+        s.modified = Document->modified();
         s.fun = *Fun;
         s.message = *EnMsg;
         for (int r = 0; r < Channels->rowCount(); ++r)
@@ -105,16 +105,16 @@ protected:
         EnMsg->Line1 = QStringLiteral("ABCDEFGHIJKLMNOPQRST");            // 20 characters
         EnMsg->Line2 = QStringLiteral("0123456789 abcdefghij KLMNOPQRS"); // 31
         EnMsg->Line2 += QLatin1Char('Z');                                  // 32
-        ALL->Modified = true;
+        Document->setModified(true);
     }
 };
 
 TEST_F(DataFile, SaveRightAfterStartupGivesTheKnown992Bytes)
 {
     const QString path = pathOf(QStringLiteral("new.dat"));
-    ALL->Modified = true;
+    Document->setModified(true);
     ASSERT_TRUE(WriteDataFile(path, QDateTime(QDate(2024, 3, 5), QTime(14, 7))));
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     const QByteArray bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 992);
     EXPECT_EQ(bytes.left(16), hex("50 35 39 31 37 45 04 70 E8 07 03 05 0E 07 FF FF"));
@@ -162,7 +162,7 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         useModel(QStringLiteral("5917"));
         Fun->ResetDefaults();
         EnMsg->ResetDefaults();
-        ALL->Modified = true;
+        Document->setModified(true);
         ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
         Snapshot opened = Snapshot::take();
         EXPECT_FALSE(opened.modified);
@@ -309,7 +309,7 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
     c.rx = 15000000;
     c.tx = 15000000;
     StoreChannelRow(*Channels, 4, c);
-    ALL->Modified = true;
+    Document->setModified(true);
     const Snapshot before = Snapshot::take();
 
     for (const auto &tc : cases) {
@@ -339,9 +339,9 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
 
     fillSampleCodeplug();
     Channels->setText(ColRx, 6, QStringLiteral("not a number"));
-    ALL->Modified = true;
+    Document->setModified(true);
     EXPECT_FALSE(WriteDataFile(path));
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(readAll(path), old) << "nothing of the failed save reached the file";
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("keep.dat")));
@@ -350,7 +350,7 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
     messages.clear();
     Channels->setText(ColRx, 6, QString());
     EXPECT_FALSE(WriteDataFile(pathOf(QStringLiteral("no/such/dir/x.dat"))));
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("x.dat")));
 }
@@ -384,7 +384,7 @@ TEST_F(DataFile, ASaveOntoAFullDiskKeepsTheOldFileAndModified)
             written = WriteDataFile(path);
         }
         EXPECT_FALSE(written);
-        EXPECT_TRUE(ALL->Modified);
+        EXPECT_TRUE(Document->modified());
         EXPECT_EQ(readAll(path), old);
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("old.dat"))) << qPrintable(messages.texts().first());

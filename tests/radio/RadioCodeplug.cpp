@@ -102,7 +102,7 @@ MemorySnapshot MemorySnapshot::take()
     s.modelName = ALL->ModelName;
     s.bandText = ALL->BandText;
     s.channelCount = ALL->ChannelCount;
-    s.modified = ALL->Modified;
+    s.modified = Document->modified();
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "app/TALL.h"
 #include "i18n/FormLanguage.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
@@ -264,7 +265,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     TestCodeplug::Programmed().load();
     Fun->SquelchLevel = 12;
     Fun->Alarm = 3;
-    ALL->Modified = false;
+    Document->setModified(false);
     InProcessPort *port = radioPort();
     TfWriteRadio dialog(nullptr, port);
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
@@ -281,7 +282,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(messages.texts().first(), question);
     EXPECT_TRUE(port->log().isEmpty());
     EXPECT_EQ(Fun->SquelchLevel, 12);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 
     messages.clear();
     messages.answer({ResultYes});
@@ -290,7 +291,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(messages.texts(), (QStringList {question, Language->WriteOk}));
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_EQ(Fun->Alarm, 1);
-    EXPECT_TRUE(ALL->Modified) << "the settings in memory changed";
+    EXPECT_TRUE(Document->modified()) << "the settings in memory changed";
     EXPECT_EQ(port->radio().memory()[0x3C1], 5);
     EXPECT_EQ(port->radio().memory()[0x2B8], 1);
     dialog.close();
@@ -400,7 +401,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     poll.stop();
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
     EXPECT_TRUE(window.FileName.isEmpty());
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
     ForgetSimulatedPort();

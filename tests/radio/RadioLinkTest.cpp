@@ -73,13 +73,13 @@ TEST_F(RadioLink, ReadGivesTheRadiosCodeplugWithTheExactCommandsInOrder)
     const TestCodeplug radioCodeplug = TestCodeplug::Programmed();
     SimulatedRadio radio({}, radioCodeplug.memory().bytes);
     usePort(radio);
-    ALL->Modified = false;
+    Document->setModified(false);
 
     ASSERT_TRUE(read());
     expectCodeplug(radioCodeplug);
     EXPECT_DOUBLE_EQ(ALL->BandLow, 400.0);
     EXPECT_DOUBLE_EQ(ALL->BandHigh, 420.0);
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
     radio.stop();
     EXPECT_EQ(radio.log(), ExpectedReadFrames());

@@ -90,7 +90,7 @@ void LoadStartupCodeplug()
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, model->DefaultBand);
     ClearChannelTable(*Channels, ALL->ChannelCount);
-    ALL->Modified = false;
+    Document->setModified(false);
 }
 
 namespace {
