@@ -105,6 +105,14 @@ void Codeplug::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
+void Codeplug::setFileName(const QString &fileName)
+{
+    if (m_fileName == fileName)
+        return;
+    m_fileName = fileName;
+    emit fileNameChanged(fileName);
+}
+
 void Codeplug::apply(const CodeplugImage &image)
 {
     MakeModelCurrent(*ALL, image.model);

@@ -61,6 +61,10 @@ public:
     bool modified() const { return m_modified; }
     void setModified(bool modified);
 
+    // The data file the codeplug was opened from or last saved to; empty for none.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName);
+
     // Replaces model, band, settings, message and channels with a decoded codeplug. Whether the
     // result counts as modified is the caller's to say.
     void apply(const CodeplugImage &image);
@@ -71,6 +75,7 @@ signals:
     void funChanged();
     void messageChanged();
     void modifiedChanged(bool modified);
+    void fileNameChanged(const QString &fileName);
 
 private:
     friend class TfMaindb; // points the Fun and EnMsg names at the records held here
@@ -79,6 +84,7 @@ private:
     TFun m_fun;
     TEnMsg m_message;
     bool m_modified = false;
+    QString m_fileName;
     bool m_announcingChannel = false;
 };
 

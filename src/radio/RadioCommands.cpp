@@ -1,5 +1,6 @@
 #include "radio/RadioCommands.h"
 
+#include "app/Globals.h"
 #include "app/TfMainFrm.h"
 #include "radio/ReadTransfer.h"
 
@@ -36,7 +37,7 @@ void WireRadioCommands(TfMainFrm &window)
         const std::optional<CodeplugImage> read = RunReadRadio(w);
         if (read && ApplyRead(&*read)) {
             // A codeplug read from a radio belongs to no file.
-            w->FileName.clear();
+            Document->setFileName(QString());
             w->UpdateCaptions();
         }
     });

@@ -80,7 +80,7 @@ TEST_F(MainFrmTest, StartsWithTheFirstModelAnEmptyTableAndItsBars)
     EXPECT_TRUE(window->lMode->isVisible());
     EXPECT_TRUE(window->nModelInformation->isVisible());
     EXPECT_FALSE(Document->modified());
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
 
     const int widths[5] = {50, 80, 120, 180, 200};
     for (int i = 0; i < 5; ++i)
@@ -213,7 +213,7 @@ TEST_F(MainFrmTest, EveryCommandFirstClosesTheChannelEditors)
     EXPECT_FALSE(window->fChInfo->cbQT->isVisible());
     EXPECT_FALSE(grid()->isEditing());
     EXPECT_EQ(Channels->text(ColDecode, 2), "88.0");
-    EXPECT_EQ(window->FileName, path);
+    EXPECT_EQ(Document->fileName(), path);
     ASSERT_EQ(fileBytes(path).size(), 992);
 
     // What was saved is what was typed.
@@ -249,7 +249,7 @@ TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
     window->ExecuteCommand(1);
     EXPECT_EQ(dialogs.savesAsked(), 1);
     EXPECT_EQ(fileBytes(path).size(), 992);
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
 }
 
@@ -259,14 +259,14 @@ TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
     // No file yet: Save asks; a cancelled dialog writes nothing.
     window->ExecuteCommand(3);
     EXPECT_EQ(dialogs.savesAsked(), 1);
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_TRUE(Document->modified());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
 
     const QString path = pathOf("a.dat");
     dialogs.saveAnswers({path});
     window->ExecuteCommand(3);
-    EXPECT_EQ(window->FileName, path);
+    EXPECT_EQ(Document->fileName(), path);
     EXPECT_FALSE(Document->modified());
     EXPECT_EQ(window->windowTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]");
 
@@ -279,7 +279,7 @@ TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
     // Save As always asks; cancelled, the codeplug belongs to no file and Save asks again.
     window->ExecuteCommand(4);
     EXPECT_EQ(dialogs.savesAsked(), 3);
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
     window->ExecuteCommand(3);
     EXPECT_EQ(dialogs.savesAsked(), 4);
@@ -303,7 +303,7 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
     messages.answer({ResultNo});
     dialogs.openAnswers({good});
     window->ExecuteCommand(2);
-    EXPECT_EQ(window->FileName, good);
+    EXPECT_EQ(Document->fileName(), good);
     EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
     EXPECT_TRUE(Channels->text(ColRx, 4).isEmpty());
     EXPECT_FALSE(Document->modified());
@@ -321,7 +321,7 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
         window->ExecuteCommand(2);
         EXPECT_EQ(messages.count(), 1) << path.toStdString();
         EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
-        EXPECT_TRUE(window->FileName.isEmpty());
+        EXPECT_TRUE(Document->fileName().isEmpty());
         EXPECT_EQ(window->windowTitle(), "ZQ-410");
     }
     // Save after a refused open asks for a name instead of overwriting the refused file.
@@ -369,7 +369,7 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
     const QString unwritable = pathOf("no/such/dir/x.dat");
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << ", save " << c.save);
-        window->FileName.clear();
+        Document->setFileName(QString());
         if (Channels->text(ColRx, 2).isEmpty())
             typeRx(2, "460.05");
         ASSERT_TRUE(Document->modified());
@@ -541,7 +541,7 @@ TEST_F(MainFrmTest, AMissingLanguageFileLeavesTheBuiltInTexts)
 
 TEST_F(MainFrmTest, LoadStagedChannelsFillsTheTableAndForgetsTheFile)
 {
-    window->FileName = pathOf("x.dat");
+    Document->setFileName(pathOf("x.dat"));
     window->ResetStagingGrid();
     ASSERT_EQ(Staging->rowCount(), 18);
     Staging->setText(ColRx, 3, "460.05000");
@@ -554,7 +554,7 @@ TEST_F(MainFrmTest, LoadStagedChannelsFillsTheTableAndForgetsTheFile)
     EXPECT_EQ(Channels->text(ColEncode, 3), "None");
     EXPECT_EQ(Channels->text(ColPower, 3), "Low");
     EXPECT_TRUE(Document->modified());
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
 }
 

@@ -76,7 +76,7 @@ TEST_F(CodeplugDocument, EditsInTheRowsAreAnnouncedValueTextsToo)
     EXPECT_TRUE(announced().isEmpty()) << "the header row holds no channel";
 }
 
-TEST_F(CodeplugDocument, SettingsMessageAndModifiedAreAnnouncedOnlyWhenTheyChange)
+TEST_F(CodeplugDocument, SettingsMessageModifiedAndFileNameAreAnnouncedOnlyWhenTheyChange)
 {
     QSignalSpy fun(Document, &Codeplug::funChanged);
     QSignalSpy message(Document, &Codeplug::messageChanged);
@@ -108,6 +108,14 @@ TEST_F(CodeplugDocument, SettingsMessageAndModifiedAreAnnouncedOnlyWhenTheyChang
     ASSERT_EQ(modified.count(), 2);
     EXPECT_EQ(modified.at(0).at(0).toBool(), true);
     EXPECT_EQ(modified.at(1).at(0).toBool(), false);
+
+    QSignalSpy fileName(Document, &Codeplug::fileNameChanged);
+    Document->setFileName(QStringLiteral("/tmp/a.dat"));
+    Document->setFileName(QStringLiteral("/tmp/a.dat"));
+    Document->setFileName(QString());
+    ASSERT_EQ(fileName.count(), 2);
+    EXPECT_EQ(fileName.at(0).at(0).toString(), QStringLiteral("/tmp/a.dat"));
+    EXPECT_TRUE(Document->fileName().isEmpty());
 }
 
 TEST_F(CodeplugDocument, ApplyingADecodedCodeplugReplacesItWhole)

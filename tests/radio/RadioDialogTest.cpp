@@ -382,7 +382,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     ASSERT_TRUE(waitFor([&] { return window.fChInfo != nullptr; }));
     EXPECT_EQ(ALL->PortName, port) << "the simulated port is among the ports present";
     EXPECT_TRUE(window.Panels[3]->text().endsWith(window.lSimulated->text()));
-    window.FileName = QStringLiteral("/tmp/old.dat");
+    Document->setFileName(QStringLiteral("/tmp/old.dat"));
 
     // Ok in the read dialog once it is up; it closes by itself after the read.
     QTimer poll;
@@ -400,7 +400,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     window.ExecuteCommand(20);
     poll.stop();
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
-    EXPECT_TRUE(window.FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_TRUE(Document->modified());
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));

@@ -137,7 +137,7 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.save));
         Document->setModified(true);
-        window->FileName.clear();
+        Document->setFileName(QString());
         messages.clear();
         messages.answer({ResultYes, c.save == Escape ? ScriptedMessages::Escape : ResultYes});
         if (c.save != Escape)
