@@ -1,5 +1,4 @@
-#include "support/FileSizeLimit.h"
-#include "support/SmallTmpfs.h"
+#include "support/FullDisk.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 namespace {
 
@@ -107,14 +105,8 @@ QByteArray contentsOf(const QString &file)
 // The file size limit is inherited by the tool; the tmpfs needs root.
 TEST_F(Cli, NewOntoAFullDiskFailsAndKeepsTheOldFile)
 {
-    for (const bool tmpfs : {false, true}) {
-        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
-        SmallTmpfs disk;
-        if (tmpfs && !disk.mounted()) {
-            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
-            continue;
-        }
-        const QString file = tmpfs ? disk.filePath(QStringLiteral("old.dat")) : path(QStringLiteral("old.dat"));
+    ForEachFullDisk(dir.path() + QLatin1Char('/'), 600, [&](const FullDisk &disk) {
+        const QString file = disk.filePath(QStringLiteral("old.dat"));
         ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), file}).exitCode, 0);
         const QByteArray old = contentsOf(file);
         ASSERT_EQ(old.size(), 992);
@@ -122,18 +114,11 @@ TEST_F(Cli, NewOntoAFullDiskFailsAndKeepsTheOldFile)
         const QStringList args{QStringLiteral("new"), QStringLiteral("--model"), QStringLiteral("5918"),
                                QStringLiteral("-o"), file};
         CliRun r;
-        if (tmpfs) {
-            ASSERT_TRUE(disk.fillUp());
-            r = cli(args);
-        } else {
-            FileSizeLimit limit(600);
-            ASSERT_TRUE(limit.active());
-            r = cli(args);
-        }
+        disk.whileFull([&] { r = cli(args); });
         EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
         EXPECT_TRUE(r.err.contains(QStringLiteral("old.dat"))) << qPrintable(r.err);
         EXPECT_EQ(contentsOf(file), old);
-    }
+    });
 }
 
 TEST_F(Cli, InfoListsTheCatalogue)
