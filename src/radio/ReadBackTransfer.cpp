@@ -15,14 +15,6 @@ void ReadBackTransfer::Expect(const WritePlan &plan)
     m_records = WrittenRecords(plan);
 }
 
-void ReadBackTransfer::FormShow()
-{
-    ReadBackDone = false;
-    shared().LineErrorFlag = false;
-    if (!OpenLink(true) && !closing())
-        CloseTime.arm();
-}
-
 void ReadBackTransfer::ForgetResult()
 {
     ReadBackDone = false;

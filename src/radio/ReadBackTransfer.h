@@ -24,8 +24,6 @@ public:
     // What the write sent; to be given before FormShow.
     void Expect(const WritePlan &plan);
 
-    void FormShow() override;
-
     // Every record was read back and compared.
     bool ReadBackDone = false;
     // What differs, one line each; empty after a read-back that found every byte as sent.

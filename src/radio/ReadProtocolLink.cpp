@@ -16,6 +16,14 @@ ReadProtocolLink::ReadProtocolLink(ComPort *port, QObject *parent)
 {
 }
 
+void ReadProtocolLink::FormShow()
+{
+    ForgetResult();
+    shared().LineErrorFlag = false;
+    if (!OpenLink(true) && !closing())
+        CloseTime.arm();
+}
+
 void ReadProtocolLink::btnOkClick()
 {
     BeginAttempt();

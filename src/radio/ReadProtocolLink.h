@@ -16,10 +16,13 @@ class ReadProtocolLink : public TransferLink
 public:
     explicit ReadProtocolLink(ComPort *port = nullptr, QObject *parent = nullptr);
 
+    // Forgets the last result and opens the port.
+    void FormShow() override;
     void btnOkClick() override;
 
 protected:
-    // Forgets the result of the attempt before; called as an attempt starts.
+    // Forgets the result of the attempt before; called as the dialog opens and as an attempt
+    // starts.
     virtual void ForgetResult() = 0;
     void RetryAfterReplyTimeout() override;
     // Goes on after the identity check, after the protocol's pause; false when the dialog

@@ -31,11 +31,8 @@ ReadTransfer::ReadTransfer(ComPort *port, QObject *parent)
 void ReadTransfer::FormShow()
 {
     ClearStagedRead();
-    ReadDone = false;
     AutoRetry = true;
-    shared().LineErrorFlag = false;
-    if (!OpenLink(true) && !closing())
-        CloseTime.arm();
+    ReadProtocolLink::FormShow();
 }
 
 void ReadTransfer::ForgetResult()
