@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QStringEncoder>
 
-
 namespace {
 
 class SysInfoTest : public CoreFixture

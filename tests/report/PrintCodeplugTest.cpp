@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using Row = QStringList; // TypeID, TypeName, AField, AValue, BField, BValue

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 
 namespace {
 
@@ -128,7 +129,25 @@ TEST_F(Cli, InfoListsTheCatalogue)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Model ZQ-410(UHF) (code 5917)")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Frequency limits: 67.0 - 300.0 MHz")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("400 - 480MHz  247")));
-    EXPECT_EQ(cli({QStringLiteral("--help")}).exitCode, 0);
+}
+
+// The full help lists every command in one format and ends with the exit codes.
+TEST_F(Cli, HelpListsEveryCommandThenTheExitCodes)
+{
+    const CliRun r = cli({QStringLiteral("--help")});
+    ASSERT_EQ(r.exitCode, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Exit codes:"))) << qPrintable(r.out);
+    EXPECT_EQ(r.out.count(QStringLiteral("Exit codes:")), 1);
+    for (const char *command : {"new", "dump", "info", "check", "print", "ports", "read", "write"}) {
+        const QString entry = QStringLiteral("  ") + QString::fromLatin1(command);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const QString &line) {
+                                    return line == entry || line.startsWith(entry + QLatin1Char(' '));
+                                }))
+            << command;
+    }
 }
 
 } // namespace
