@@ -44,17 +44,6 @@ bool ParseNumber(const QString &text, double &value)
     return true;
 }
 
-bool ParseInteger(const QString &text, qint64 &value)
-{
-    const QString t = text.trimmed();
-    bool ok = false;
-    const qint64 v = numberLocale().toLongLong(t, &ok);
-    if (!ok)
-        return false;
-    value = v;
-    return true;
-}
-
 double SnapFrequency(double mhz)
 {
     const qint64 n = std::llround(mhz * 100000.0);

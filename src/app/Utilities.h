@@ -10,7 +10,6 @@ QString FormatFrequency(double mhz); // "0.00000"
 // Parses a decimal number the way the program reads typed and stored numbers: blanks around
 // it are allowed, "." is the only separator, no group separators.
 bool ParseNumber(const QString &text, double &value);
-bool ParseInteger(const QString &text, qint64 &value);
 
 // Rounds a frequency down onto the channel raster: 5 kHz when its 100 Hz and 10 Hz digits
 // are both zero, else 6.25 kHz. A frequency already on its raster comes back unrounded.

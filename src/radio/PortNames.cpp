@@ -102,11 +102,6 @@ void SetPortOverrides(const PortOverrides &overrides)
     r.configured = overrides;
 }
 
-PortOverrides CurrentPortOverrides()
-{
-    return allOverrides();
-}
-
 QString PortDevicePath(int number, const PortOverrides &overrides)
 {
     if (number <= 0)

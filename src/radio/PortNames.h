@@ -27,7 +27,6 @@ PortOverrides ParsePortOverrides(const QMap<QString, QString> &section);
 PortOverrides ReadPortOverrides(const QString &sysInfoPath);
 void LoadPortOverrides(const QString &sysInfoPath);
 void SetPortOverrides(const PortOverrides &overrides);
-PortOverrides CurrentPortOverrides();
 
 // The device behind a port number; empty when there is none.
 QString PortDevicePath(int number, const PortOverrides &overrides);

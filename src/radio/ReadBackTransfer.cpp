@@ -5,16 +5,8 @@
 #include "i18n/TLanguage.h"
 #include "radio/WriteTransfer.h"
 
-namespace {
-// The read protocol's own timing.
-constexpr int ReadReplyTimeout = 100;
-constexpr int ClickPause = 500;
-constexpr int RetryPause = 1000;
-constexpr int StartPause = 5;
-} // namespace
-
 ReadBackTransfer::ReadBackTransfer(ComPort *port, QObject *parent)
-    : TransferLink(port, ReadReplyTimeout, 0, true, parent)
+    : ReadProtocolLink(port, parent)
 {
 }
 
@@ -23,28 +15,10 @@ void ReadBackTransfer::Expect(const WritePlan &plan)
     m_records = WrittenRecords(plan);
 }
 
-void ReadBackTransfer::FormShow()
+void ReadBackTransfer::ForgetResult()
 {
-    ReadBackDone = false;
-    shared().LineErrorFlag = false;
-    if (!OpenLink(true) && !closing())
-        CloseTime.arm();
-}
-
-void ReadBackTransfer::btnOkClick()
-{
-    BeginAttempt();
     ReadBackDone = false;
     Differences.clear();
-    m_linkState = Transfer;
-    shared().ErrorReported = false;
-    SetOkEnabled(false);
-    if (!Pause(ClickPause))
-        return;
-    m_rxIndex = 0;
-    HeadTime.arm();
-    WatchLineErrors(true);
-    StartHandshake();
 }
 
 void ReadBackTransfer::myPortTriggerLineError()
@@ -54,33 +28,18 @@ void ReadBackTransfer::myPortTriggerLineError()
 
 void ReadBackTransfer::CheckModel(const QString &)
 {
-    m_linkState = Transfer;
-    if (!Pause(StartPause))
+    if (!PauseBeforeRecords())
         return;
-    shared().ErrorReported = false;
     auto readBack = std::make_shared<QVector<Record>>();
     m_readBack = readBack;
-    const QVector<WrittenRecord> records = m_records;
-    StartWorker([records, readBack](TSendThread &worker) { return ReadBackBody(worker, records, *readBack); });
-}
-
-TSendThread::Result ReadBackTransfer::ReadBackBody(TSendThread &worker, const QVector<WrittenRecord> &records,
-                                                   QVector<Record> &readBack)
-{
-    worker.SetOkEnabled(false);
-    if (!worker.ExchangeAck())
-        return TSendThread::Failed;
-    worker.SetProgressMax(int(records.size()));
-    worker.SetProgress(0);
-    for (const WrittenRecord &r : records) {
-        Record buffer {};
-        if (!worker.ReadRecord(r.address, buffer))
+    const QVector<MapRecord> places(m_records.cbegin(), m_records.cend());
+    StartWorker([places, readBack](TSendThread &worker) {
+        worker.SetOkEnabled(false);
+        if (!worker.ExchangeAck())
             return TSendThread::Failed;
-        readBack.append(buffer);
-    }
-    worker.SendEnd();
-    worker.SetProgress(int(records.size()));
-    return TSendThread::Done;
+        return ReadRecords(worker, places, int(places.size()),
+                           [&readBack](const MapRecord &, const Record &bytes) { readBack->append(bytes); });
+    });
 }
 
 void ReadBackTransfer::Completion(bool everyStepDone, bool abandoned)
@@ -107,23 +66,4 @@ void ReadBackTransfer::Completion(bool everyStepDone, bool abandoned)
         return;
     SetOkEnabled(true);
     emit stopped();
-}
-
-void ReadBackTransfer::RetryAfterReplyTimeout()
-{
-    shared().ErrorReported = true;
-    const int answer = Ask(Language->ComError, MsgRetryCancel);
-    if (closing())
-        return;
-    if (answer == ResultRetry) {
-        if (!Pause(RetryPause))
-            return;
-        SetProgress(0);
-        SetOkEnabled(true);
-        btnOkClick();
-    } else {
-        WatchLineErrors(false);
-        SetOkEnabled(true);
-        emit stopped();
-    }
 }

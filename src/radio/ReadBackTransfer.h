@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/TransferLink.h"
+#include "radio/ReadProtocolLink.h"
 #include "radio/WriteVerification.h"
 
 #include <QStringList>
@@ -15,7 +15,7 @@ struct WritePlan;
 // for byte with what was sent. It reads into a buffer of its own and never touches the
 // codeplug in memory. The radio's identity is not judged: the identity record itself is
 // among the records compared.
-class ReadBackTransfer : public TransferLink
+class ReadBackTransfer : public ReadProtocolLink
 {
     Q_OBJECT
 public:
@@ -24,24 +24,18 @@ public:
     // What the write sent; to be given before FormShow.
     void Expect(const WritePlan &plan);
 
-    void FormShow() override;
-    void btnOkClick() override;
-
     // Every record was read back and compared.
     bool ReadBackDone = false;
     // What differs, one line each; empty after a read-back that found every byte as sent.
     QStringList Differences;
 
 protected:
+    void ForgetResult() override;
     void myPortTriggerLineError() override;
     void CheckModel(const QString &identity) override;
     void Completion(bool everyStepDone, bool abandoned) override;
-    void RetryAfterReplyTimeout() override;
 
 private:
-    static TSendThread::Result ReadBackBody(TSendThread &worker, const QVector<WrittenRecord> &records,
-                                            QVector<Record> &readBack);
-
     QVector<WrittenRecord> m_records;
     std::shared_ptr<QVector<Record>> m_readBack;
 };

@@ -14,15 +14,11 @@
 #include <optional>
 
 namespace {
-constexpr int ReadReplyTimeout = 100;
 constexpr int RestartDelay = 500;
-constexpr int ClickPause = 500;
-constexpr int RetryPause = 1000;
-constexpr int StartPause = 5;
 } // namespace
 
 ReadTransfer::ReadTransfer(ComPort *port, QObject *parent)
-    : TransferLink(port, ReadReplyTimeout, 0, true, parent), ReTime(RestartDelay, this)
+    : ReadProtocolLink(port, parent), ReTime(RestartDelay, this)
 {
     connect(&ReTime, &LinkTimer::expired, this, [this](quint64 g) { onTimer(ReTime, g, [this] { ReTimeTimer(); }); });
 }
@@ -30,26 +26,13 @@ ReadTransfer::ReadTransfer(ComPort *port, QObject *parent)
 void ReadTransfer::FormShow()
 {
     m_completed.reset();
-    ReadDone = false;
     AutoRetry = true;
-    shared().LineErrorFlag = false;
-    if (!OpenLink(true) && !closing())
-        CloseTime.arm();
+    ReadProtocolLink::FormShow();
 }
 
-void ReadTransfer::btnOkClick()
+void ReadTransfer::ForgetResult()
 {
-    BeginAttempt();
     ReadDone = false;
-    m_linkState = Transfer;
-    shared().ErrorReported = false;
-    SetOkEnabled(false);
-    if (!Pause(ClickPause))
-        return;
-    m_rxIndex = 0;
-    HeadTime.arm();
-    WatchLineErrors(true);
-    StartHandshake();
 }
 
 void ReadTransfer::myPortTriggerLineError()
@@ -91,10 +74,8 @@ void ReadTransfer::CheckModel(const QString &identity)
         emit stopped();
         return;
     }
-    m_linkState = Transfer;
-    if (!Pause(StartPause))
+    if (!PauseBeforeRecords())
         return;
-    shared().ErrorReported = false;
     m_image = std::make_shared<CodeplugImage>();
     std::shared_ptr<CodeplugImage> image = m_image;
     StartWorker([this, code, image](TSendThread &worker) { return ReadBody(worker, code, *image); });
@@ -112,17 +93,8 @@ TSendThread::Result ReadTransfer::ReadBody(TSendThread &worker, const QString &m
     image.channels.resize(model->ChannelCount);
 
     const MemoryMap map(*model);
-    worker.SetProgressMax(map.ReadProgressMaximum());
-    worker.SetProgress(0);
-    for (const MapRecord &place : map.Read()) {
-        Record buffer {};
-        if (!worker.ReadRecord(place.address, buffer))
-            return TSendThread::Failed;
-        DecodeCodeplugRecord(place, buffer, image);
-    }
-    worker.SendEnd();
-    worker.SetProgress(map.ReadProgressMaximum());
-    return TSendThread::Done;
+    return ReadRecords(worker, map.Read(), map.ReadProgressMaximum(),
+                       [&image](const MapRecord &place, const Record &bytes) { DecodeCodeplugRecord(place, bytes, image); });
 }
 
 void ReadTransfer::Completion(bool everyStepDone, bool abandoned)
@@ -158,25 +130,6 @@ void ReadTransfer::Completion(bool everyStepDone, bool abandoned)
     ReadDone = true;
     CloseTime.arm();
     emit stopped();
-}
-
-void ReadTransfer::RetryAfterReplyTimeout()
-{
-    shared().ErrorReported = true;
-    const int answer = Ask(Language->ComError, MsgRetryCancel);
-    if (closing())
-        return;
-    if (answer == ResultRetry) {
-        if (!Pause(RetryPause))
-            return;
-        SetProgress(0);
-        SetOkEnabled(true);
-        btnOkClick();
-    } else {
-        WatchLineErrors(false);
-        SetOkEnabled(true);
-        emit stopped();
-    }
 }
 
 bool ApplyRead(const CodeplugImage *image)

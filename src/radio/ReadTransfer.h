@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codeplug/Codeplug.h"
-#include "radio/TransferLink.h"
+#include "radio/ReadProtocolLink.h"
 
 #include <memory>
 #include <optional>
@@ -10,14 +10,13 @@
 // the attempt; only a read that has done every step puts its channels into the staging table
 // and keeps the image as the completed read, for ApplyRead. A failed read changes nothing in
 // memory.
-class ReadTransfer : public TransferLink
+class ReadTransfer : public ReadProtocolLink
 {
     Q_OBJECT
 public:
     explicit ReadTransfer(ComPort *port = nullptr, QObject *parent = nullptr);
 
     void FormShow() override;
-    void btnOkClick() override;
 
     bool ReadDone = false;
     bool AutoRetry = false;
@@ -26,11 +25,11 @@ public:
     LinkTimer ReTime;
 
 protected:
+    void ForgetResult() override;
     void myPortTriggerLineError() override;
     void CloseTimeTimer() override;
     void CheckModel(const QString &identity) override;
     void Completion(bool everyStepDone, bool abandoned) override;
-    void RetryAfterReplyTimeout() override;
 
 private:
     void ReTimeTimer();

@@ -193,11 +193,7 @@ void TSendThread::Wake()
 
 void TSendThread::OrderStop()
 {
-    {
-        std::lock_guard lock(m_pauseMutex);
-        m_stop = true;
-    }
-    m_pauseCondition.notify_all();
+    m_stop = true;
     if (m_wake.available() == 0)
         m_wake.release();
 }

@@ -8,10 +8,8 @@
 #include <QThread>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class TransferLink;
 
@@ -73,6 +71,4 @@ private:
     QSemaphore m_wake;
     std::atomic<bool> m_stop {false};
     std::atomic<bool> m_waiting {false};
-    std::mutex m_pauseMutex;
-    std::condition_variable m_pauseCondition;
 };

@@ -22,7 +22,7 @@ public:
     void InitControls();
     void LoadFromFun();
     void SaveToFun();
-    // Appends the report rows of the function settings (section 9) to the report body table.
+    // Appends the report rows of the function settings (SectionFunSet) to the report body table.
     void AppendPrintRows(TMemTable &body);
 
     QLabel *Label1;

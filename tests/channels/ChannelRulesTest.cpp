@@ -1,4 +1,5 @@
 #include "app/TALL.h"
+#include "channels/BatchRunCases.h"
 #include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -273,30 +274,7 @@ protected:
 
 TEST_F(BatchTest, FrequenciesAdvanceByTheStepAndAreClampedToTheModel)
 {
-    const struct
-    {
-        const char *rx;
-        const char *step;
-        bool descending;
-        int channel;
-        const char *expected;
-    } cases[] = {
-        {"450.0", "12.5", false, 1, "450.00000"},
-        {"450.0", "12.5", false, 2, "450.01250"},
-        {"450.0", "12.5", false, 16, "450.18750"},
-        {"470.0", "25.0", true, 2, "469.97500"},
-        {"470.0", "25.0", true, 16, "469.62500"},
-        {"450.0", "6.25", false, 4, "450.01875"},
-        {"450.0", "5.00", false, 16, "450.07500"},
-        {"0.0", "12.5", true, 1, "300.00000"},
-        {"0.0", "12.5", true, 16, "300.00000"},
-        // The clamped value is the one that advances.
-        {"0.0", "12.5", false, 2, "300.01250"},
-        {"649.99", "25.0", false, 2, "650.00000"},
-        {"649.99", "25.0", false, 16, "650.00000"},
-        {"700", "25.0", true, 2, "649.97500"},
-    };
-    for (const auto &c : cases) {
+    for (const BatchRunCase &c : BatchRunCases) {
         SCOPED_TRACE(testing::Message() << c.rx << " " << c.step << (c.descending ? " desc" : " asc") << " ch "
                                         << c.channel);
         const BatchPlan plan = PlanBatch(request(c.rx, c.rx, c.step, c.descending), all, language);
@@ -335,8 +313,9 @@ TEST_F(BatchTest, RangesAreCheckedBeforeAnythingIsPlanned)
         const BatchPlan plan = PlanBatch(inRange(request(c.rx, c.tx, c.step), c.from, c.to), all, language);
         EXPECT_EQ(plan.accepted, c.accepted);
         expectMessage(plan.message, c.say, {}, all, language);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_TRUE(plan.channels.isEmpty());
+        }
     }
     // Every channel in the range, in ascending order, each with the settings of the run.
     const BatchPlan plan = PlanBatch(inRange(request("450.0", "455.0", "25.0"), 3, 5), all, language);

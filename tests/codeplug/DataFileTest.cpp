@@ -9,13 +9,10 @@
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
-#include "support/FileSizeLimit.h"
-#include "support/SmallTmpfs.h"
+#include "support/FullDisk.h"
 
 #include <QFile>
 #include <QRandomGenerator>
-
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -359,14 +356,8 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
 // for real on a small tmpfs when the tests run as root.
 TEST_F(DataFile, ASaveOntoAFullDiskKeepsTheOldFileAndModified)
 {
-    for (const bool tmpfs : {false, true}) {
-        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
-        SmallTmpfs disk;
-        if (tmpfs && !disk.mounted()) {
-            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
-            continue;
-        }
-        const QString path = tmpfs ? disk.filePath(QStringLiteral("old.dat")) : pathOf(QStringLiteral("old.dat"));
+    ForEachFullDisk(dir.path() + QLatin1Char('/'), 600, [&](const FullDisk &disk) {
+        const QString path = disk.filePath(QStringLiteral("old.dat"));
         useModel(QStringLiteral("5917"));
         ASSERT_TRUE(WriteDataFile(path));
         const QByteArray old = readAll(path);
@@ -375,20 +366,13 @@ TEST_F(DataFile, ASaveOntoAFullDiskKeepsTheOldFileAndModified)
         fillSampleCodeplug();
         messages.clear();
         bool written = true;
-        if (tmpfs) {
-            ASSERT_TRUE(disk.fillUp());
-            written = WriteDataFile(path);
-        } else {
-            FileSizeLimit limit(600);
-            ASSERT_TRUE(limit.active());
-            written = WriteDataFile(path);
-        }
+        disk.whileFull([&] { written = WriteDataFile(path); });
         EXPECT_FALSE(written);
         EXPECT_TRUE(Document->modified());
         EXPECT_EQ(readAll(path), old);
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("old.dat"))) << qPrintable(messages.texts().first());
-    }
+    });
 }
 
 TEST_F(DataFile, AnyDamagedFileGivesACodeplugOrARefusal)

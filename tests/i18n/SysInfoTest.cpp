@@ -3,14 +3,11 @@
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
-#include "support/FileSizeLimit.h"
-#include "support/SmallTmpfs.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
-
-#include <iostream>
 
 namespace {
 
@@ -142,29 +139,16 @@ TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
 TEST_F(SysInfoTest, WriteOntoAFullDiskKeepsTheOldFile)
 {
     const QByteArray old("; kept as it is\r\n[SysInfo]\r\nCom=COM2\r\nDefaultLanguage=1\r\nHelp=QM\r\n");
-    for (const bool tmpfs : {false, true}) {
-        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
-        SmallTmpfs disk;
-        if (tmpfs && !disk.mounted()) {
-            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
-            continue;
-        }
-        ALL->AppDir = tmpfs ? disk.path() : dir.path() + QLatin1Char('/');
+    ForEachFullDisk(dir.path() + QLatin1Char('/'), old.size() / 2, [&](const FullDisk &disk) {
+        ALL->AppDir = disk.dir();
         writeSysInfo(old);
         ALL->PortName = QStringLiteral("COM7");
         ALL->LanguageIndex = 0;
         QString problem;
-        if (tmpfs) {
-            ASSERT_TRUE(disk.fillUp());
-            problem = WriteSysInfo(*ALL);
-        } else {
-            FileSizeLimit limit(old.size() / 2);
-            ASSERT_TRUE(limit.active());
-            problem = WriteSysInfo(*ALL);
-        }
+        disk.whileFull([&] { problem = WriteSysInfo(*ALL); });
         EXPECT_EQ(problem, QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
         EXPECT_EQ(sysInfo(), old);
-    }
+    });
 }
 
 TEST(LanguageListRule, SplitsAtEveryBar)

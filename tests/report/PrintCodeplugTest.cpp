@@ -2,8 +2,7 @@
 #include "ReportSample.h"
 #include "codeplug/Codeplug.h"
 #include "support/CoreFixture.h"
-#include "support/FileSizeLimit.h"
-#include "support/SmallTmpfs.h"
+#include "support/FullDisk.h"
 
 #include "app/Globals.h"
 #include "app/TALL.h"
@@ -28,8 +27,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 namespace {
 
@@ -343,32 +340,19 @@ TEST_F(CliPrintTest, APdfOntoAFullDiskFailsAndKeepsTheOldPdf)
 {
     const QString dat = saveSixteenChannels();
     const QByteArray old("%PDF-1.4 the report printed last week");
-    for (const bool tmpfs : {false, true}) {
-        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
-        SmallTmpfs disk;
-        if (tmpfs && !disk.mounted()) {
-            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
-            continue;
-        }
-        const QString pdf = tmpfs ? disk.filePath("report.pdf") : pathOf("report.pdf");
+    // The tool inherits the file size limit.
+    ForEachFullDisk(dir.path() + QLatin1Char('/'), 4096, [&](const FullDisk &disk) {
+        const QString pdf = disk.filePath("report.pdf");
         writeFile(pdf, old);
         QString errors;
         int exit = 0;
-        if (tmpfs) {
-            ASSERT_TRUE(disk.fillUp());
-            exit = run({"print", dat, "--pdf", pdf}, &errors);
-        } else {
-            // The tool inherits the limit.
-            FileSizeLimit limit(4096);
-            ASSERT_TRUE(limit.active());
-            exit = run({"print", dat, "--pdf", pdf}, &errors);
-        }
+        disk.whileFull([&] { exit = run({"print", dat, "--pdf", pdf}, &errors); });
         EXPECT_EQ(exit, 1) << qPrintable(errors);
         EXPECT_TRUE(errors.contains("report.pdf")) << qPrintable(errors);
         QFile f(pdf);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), old);
-    }
+    });
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "PdfText.h"
 #include "ReportSample.h"
 #include "support/CoreFixture.h"
-#include "support/FileSizeLimit.h"
-#include "support/SmallTmpfs.h"
+#include "support/FullDisk.h"
 
 #include "app/Globals.h"
 #include "app/TALL.h"
@@ -23,8 +22,6 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 namespace {
 
@@ -263,14 +260,8 @@ TEST_F(ReportRenderTest, ExportOntoAFullDiskKeepsTheOldPdf)
     fillSixteenChannels();
     fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", ALL->BandText});
     const QByteArray old("%PDF-1.4 the report exported last week");
-    for (const bool tmpfs : {false, true}) {
-        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
-        SmallTmpfs disk;
-        if (tmpfs && !disk.mounted()) {
-            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
-            continue;
-        }
-        const QString path = tmpfs ? disk.filePath("report.pdf") : pathOf("report.pdf");
+    ForEachFullDisk(dir.path() + QLatin1Char('/'), 4096, [&](const FullDisk &disk) {
+        const QString path = disk.filePath("report.pdf");
         {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -278,20 +269,13 @@ TEST_F(ReportRenderTest, ExportOntoAFullDiskKeepsTheOldPdf)
         }
         QString problem;
         bool written = true;
-        if (tmpfs) {
-            ASSERT_TRUE(disk.fillUp());
-            written = ExportReportPdf(path, *myMain, *myAdo, &problem, printedAt);
-        } else {
-            FileSizeLimit limit(4096);
-            ASSERT_TRUE(limit.active());
-            written = ExportReportPdf(path, *myMain, *myAdo, &problem, printedAt);
-        }
+        disk.whileFull([&] { written = ExportReportPdf(path, *myMain, *myAdo, &problem, printedAt); });
         EXPECT_FALSE(written);
         EXPECT_TRUE(problem.contains("report.pdf")) << qPrintable(problem);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), old);
-    }
+    });
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "support/FileSizeLimit.h"
-#include "support/SmallTmpfs.h"
+#include "support/FullDisk.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <algorithm>
 
 namespace {
 
@@ -107,14 +106,8 @@ QByteArray contentsOf(const QString &file)
 // The file size limit is inherited by the tool; the tmpfs needs root.
 TEST_F(Cli, NewOntoAFullDiskFailsAndKeepsTheOldFile)
 {
-    for (const bool tmpfs : {false, true}) {
-        SCOPED_TRACE(tmpfs ? "full tmpfs" : "file size limit");
-        SmallTmpfs disk;
-        if (tmpfs && !disk.mounted()) {
-            std::cout << "full tmpfs skipped: " << qPrintable(disk.whyNot()) << std::endl;
-            continue;
-        }
-        const QString file = tmpfs ? disk.filePath(QStringLiteral("old.dat")) : path(QStringLiteral("old.dat"));
+    ForEachFullDisk(dir.path() + QLatin1Char('/'), 600, [&](const FullDisk &disk) {
+        const QString file = disk.filePath(QStringLiteral("old.dat"));
         ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), file}).exitCode, 0);
         const QByteArray old = contentsOf(file);
         ASSERT_EQ(old.size(), 992);
@@ -122,18 +115,11 @@ TEST_F(Cli, NewOntoAFullDiskFailsAndKeepsTheOldFile)
         const QStringList args{QStringLiteral("new"), QStringLiteral("--model"), QStringLiteral("5918"),
                                QStringLiteral("-o"), file};
         CliRun r;
-        if (tmpfs) {
-            ASSERT_TRUE(disk.fillUp());
-            r = cli(args);
-        } else {
-            FileSizeLimit limit(600);
-            ASSERT_TRUE(limit.active());
-            r = cli(args);
-        }
+        disk.whileFull([&] { r = cli(args); });
         EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
         EXPECT_TRUE(r.err.contains(QStringLiteral("old.dat"))) << qPrintable(r.err);
         EXPECT_EQ(contentsOf(file), old);
-    }
+    });
 }
 
 TEST_F(Cli, InfoListsTheCatalogue)
@@ -143,7 +129,25 @@ TEST_F(Cli, InfoListsTheCatalogue)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Model ZQ-410(UHF) (code 5917)")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Frequency limits: 67.0 - 300.0 MHz")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("400 - 480MHz  247")));
-    EXPECT_EQ(cli({QStringLiteral("--help")}).exitCode, 0);
+}
+
+// The full help lists every command in one format and ends with the exit codes.
+TEST_F(Cli, HelpListsEveryCommandThenTheExitCodes)
+{
+    const CliRun r = cli({QStringLiteral("--help")});
+    ASSERT_EQ(r.exitCode, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Exit codes:"))) << qPrintable(r.out);
+    EXPECT_EQ(r.out.count(QStringLiteral("Exit codes:")), 1);
+    for (const char *command : {"new", "dump", "info", "check", "print", "ports", "read", "write"}) {
+        const QString entry = QStringLiteral("  ") + QString::fromLatin1(command);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const QString &line) {
+                                    return line == entry || line.startsWith(entry + QLatin1Char(' '));
+                                }))
+            << command;
+    }
 }
 
 } // namespace

@@ -107,7 +107,7 @@ QString quoted(const QString &s)
 
 } // namespace
 
-QString CliUsage()
+QString CliCommandsUsage()
 {
     return QStringLiteral(
         "Usage: zq410-cli COMMAND [OPTIONS]\n"
@@ -120,9 +120,17 @@ QString CliUsage()
         "      Show the model, band, save date, channels in use, function settings and\n"
         "      embedded message of a data file.\n"
         "  info\n"
-        "      List the radio models, their limits, bands and band codes.\n"
-        "\n"
-        "Exit codes: 0 done, 1 input refused, 2 usage error.\n");
+        "      List the radio models, their limits, bands and band codes.\n");
+}
+
+QString CliExitCodes()
+{
+    return QStringLiteral("\nExit codes: 0 done, 1 input refused, 2 usage error.\n");
+}
+
+QString CliUsage()
+{
+    return CliCommandsUsage() + CliExitCodes();
 }
 
 int RunNew(const QStringList &args)

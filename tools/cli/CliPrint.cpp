@@ -94,8 +94,9 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QSt
 
 QString CliPrintUsage()
 {
-    return QStringLiteral("  zq410-cli print FILE --pdf OUT.pdf [--language NAME]\n"
-                          "      the printed report of a data file as PDF, in the configured language or NAME\n");
+    return QStringLiteral("  print FILE --pdf OUT.pdf [--language NAME]\n"
+                          "      Write the printed report of a data file as PDF, in the configured language or\n"
+                          "      NAME.\n");
 }
 
 int RunPrint(int argc, char *argv[])

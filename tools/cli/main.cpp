@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(qPrintable(CliUsage() + CliCheckUsage() + CliPrintUsage() + CliRadioUsage()),
+        std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliPrintUsage() + CliRadioUsage()
+                             + CliExitCodes()),
                    args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitDone;
     }
