@@ -89,8 +89,8 @@ double timeTransfer(TransferLink &link, const bool &done)
 void fillChannels()
 {
     for (int n = 1; n <= ALL->ChannelCount; ++n)
-        StoreChannelRow(*Channels, n + 1, ChannelData {400.0 + n * 0.0125, 410.0 + n * 0.0125,
-                                                        QStringLiteral("88.5"), QStringLiteral("D023N"), 1, 0, 1, 1, 1});
+        StoreChannelRow(*Channels, n + 1, Channel {40000000 + n * 1250, 41000000 + n * 1250, Tone::ctcss(885),
+                                                    Tone::dcs(0x023, false), 1, 0, 1, 1, 1});
 }
 
 void report(const char *what, std::vector<double> runs, double minimum)

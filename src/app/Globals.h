@@ -10,6 +10,7 @@ class TFun;
 class TFrqList;
 class TLanguage;
 class ChannelTable;
+class Codeplug;
 class TMemTable;
 
 extern TMacList *MacList;
@@ -19,7 +20,10 @@ extern TEnMsg *EnMsg;
 extern TFun *Fun;
 extern TFrqList *FrqList;
 extern TLanguage *Language;
-// The codeplug's channel table, shown and edited by the channel window, and the staging table
+// The codeplug being edited. EnMsg, Fun and Channels name its message, its function settings
+// and its channel rows; changes go through the document, which announces them.
+extern Codeplug *Document;
+// The codeplug's channel rows, shown and edited by the channel window, and the staging table
 // the read transfer fills before a successful read is copied into it.
 extern ChannelTable *Channels;
 extern ChannelTable *Staging;

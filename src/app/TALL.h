@@ -26,7 +26,6 @@ public:
     QString ChannelUsedBits;
     QString ScanBits;
     qint32 PictureIndex = 0;
-    bool Modified = false;
     bool Relabeling = false;
     QString HelpPrefix;
     const TMacType *CurrentModel = nullptr;

@@ -324,7 +324,7 @@ void TfMainFrm::RegisterCommands()
     m_commands.insert(2, [this] { OpenCodeplug(); });
     m_commands.insert(3, [this] { SaveCodeplug(); });
     m_commands.insert(4, [this] {
-        FileName.clear();
+        Document->setFileName(QString());
         SaveCodeplug();
     });
     m_commands.insert(25, [this] {
@@ -454,7 +454,7 @@ void TfMainFrm::FormShow()
         AssignBandText(*ALL, first->DefaultBand);
     }
     FillPorts();
-    FileName.clear();
+    Document->setFileName(QString());
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, true);
     setWindowTitle(ALL->ProductTitle);
@@ -469,7 +469,7 @@ void TfMainFrm::FormShow()
         ChInfoWindow->resize(870, 521);
     }
     ChInfoWindow->show();
-    ALL->Modified = false;
+    Document->setModified(false);
     emit firstShown();
 }
 
@@ -482,16 +482,16 @@ void TfMainFrm::UpdateCaptions()
     stModel->setText(ALL->ModelName);
     stFreq->setText(ALL->BandText);
     Panels[3]->setText(lCom->text() + ALL->PortName + (IsSimulatedPort(ALL->PortName) ? lSimulated->text() : QString()));
-    if (FileName.isEmpty())
+    if (Document->fileName().isEmpty())
         setWindowTitle(ALL->ProductTitle);
     else
-        setWindowTitle(ALL->ProductTitle + QStringLiteral(" [") + QDir::toNativeSeparators(FileName)
+        setWindowTitle(ALL->ProductTitle + QStringLiteral(" [") + QDir::toNativeSeparators(Document->fileName())
                        + QLatin1Char(']'));
 }
 
 TfMainFrm::SavePrompt TfMainFrm::SaveProgramPrompt()
 {
-    if (!ALL->Modified)
+    if (!Document->modified())
         return SavePrompt::GoOn;
     switch (ShowMessage(Language->Confirmation, Language->SaveProgram, MsgYesNo)) {
     case ResultYes:
@@ -521,21 +521,22 @@ void TfMainFrm::NewCodeplug()
 
 void TfMainFrm::ResetCodeplug()
 {
-    ResetSettings(*Fun, *EnMsg);
+    Document->resetSettings();
     if (fChInfo)
         fChInfo->ClearChannelTable();
     else
         ::ClearChannelTable(*Channels, ALL->ChannelCount);
-    FileName.clear();
+    Document->setFileName(QString());
     UpdateCaptions();
-    ALL->Modified = false;
+    Document->setModified(false);
 }
 
 void TfMainFrm::OpenCodeplug()
 {
     if (SaveProgramPrompt() != SavePrompt::GoOn)
         return;
-    FileDialogRequest request{QString(), FileName.isEmpty() ? QString() : QFileInfo(FileName).absolutePath(),
+    const QString current = Document->fileName();
+    FileDialogRequest request{QString(), current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
                               DataFileFilter, DataFileExtension};
     const QString path = ChooseOpenFile(request);
     if (path.isEmpty())
@@ -545,24 +546,24 @@ void TfMainFrm::OpenCodeplug()
 
 void TfMainFrm::OpenDataFile(const QString &path)
 {
-    FileName = path;
+    Document->setFileName(path);
     // A file that could not be used belongs to no codeplug: Save must not overwrite it.
     if (ReadDataFile(path) != ReadDataFileResult::Ok)
-        FileName.clear();
+        Document->setFileName(QString());
     UpdateCaptions();
 }
 
 TfMainFrm::SaveOutcome TfMainFrm::SaveCodeplug()
 {
     SaveOutcome outcome = SaveOutcome::Cancelled;
-    if (FileName.isEmpty()) {
+    if (Document->fileName().isEmpty()) {
         FileDialogRequest request{QString(), QString(), DataFileFilter, DataFileExtension};
         const QString path = ChooseSaveFile(request);
         if (!path.isEmpty())
-            FileName = path;
+            Document->setFileName(path);
     }
-    if (!FileName.isEmpty())
-        outcome = WriteDataFile(FileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    if (!Document->fileName().isEmpty())
+        outcome = WriteDataFile(Document->fileName()) ? SaveOutcome::Saved : SaveOutcome::Failed;
     UpdateCaptions();
     return outcome;
 }
@@ -605,8 +606,8 @@ void TfMainFrm::LoadStagedChannels()
     if (fChInfo)
         fChInfo->CloseEditors();
     ::LoadStagedChannels(*Channels, *Staging, ALL->ChannelCount);
-    ALL->Modified = true;
-    FileName.clear();
+    Document->setModified(true);
+    Document->setFileName(QString());
     UpdateCaptions();
 }
 

@@ -51,9 +51,6 @@ public:
     void ResetStagingGrid();
     void LoadStagedChannels();
 
-    // Full path of the current data file; empty when the codeplug belongs to no file.
-    QString FileName;
-
     // Opens a help file with the desktop's handler; replaceable so tests see the request.
     std::function<void(const QString &path)> OpenHelpFile;
 

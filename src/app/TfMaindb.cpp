@@ -25,6 +25,7 @@ TALL *ALL = nullptr;
 TTestFre *TestFre = nullptr;
 TEnMsg *EnMsg = nullptr;
 TFun *Fun = nullptr;
+Codeplug *Document = nullptr;
 TFrqList *FrqList = nullptr;
 TLanguage *Language = nullptr;
 ChannelTable *Channels = nullptr;
@@ -47,6 +48,7 @@ TfMaindb::~TfMaindb()
     FrqList = nullptr;
     Fun = nullptr;
     EnMsg = nullptr;
+    Document = nullptr;
     TestFre = nullptr;
     ALL = nullptr;
     MacList = nullptr;
@@ -69,16 +71,15 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
     ALL = m_all.get();
     m_testFre = std::make_unique<TTestFre>();
     TestFre = m_testFre.get();
-    m_enMsg = std::make_unique<TEnMsg>();
-    EnMsg = m_enMsg.get();
-    m_fun = std::make_unique<TFun>();
-    Fun = m_fun.get();
+    m_codeplug = std::make_unique<Codeplug>();
+    Document = m_codeplug.get();
+    EnMsg = &m_codeplug->m_message;
+    Fun = &m_codeplug->m_fun;
     m_frqList = std::make_unique<TFrqList>();
     FrqList = m_frqList.get();
     m_language = std::make_unique<TLanguage>();
     Language = m_language.get();
-    m_channels = std::make_unique<ChannelTable>();
-    Channels = m_channels.get();
+    Channels = &m_codeplug->channelTable();
     m_staging = std::make_unique<ChannelTable>();
     Staging = m_staging.get();
 
@@ -96,7 +97,7 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
     RegisterModels(*MacList, *ALL);
 
     // 7. Default settings and an empty message.
-    ResetSettings(*Fun, *EnMsg);
+    Document->resetSettings();
 
     // 8., 9. The system configuration, then the message texts of its language.
     ReadSysInfo(*ALL);

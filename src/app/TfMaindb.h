@@ -12,6 +12,7 @@ class TFun;
 class TFrqList;
 class TLanguage;
 class ChannelTable;
+class Codeplug;
 class TMemTable;
 
 // The data module: creates every singleton in the fixed start-up order and owns them.
@@ -33,11 +34,9 @@ private:
     std::unique_ptr<TMacList> m_macList;
     std::unique_ptr<TALL> m_all;
     std::unique_ptr<TTestFre> m_testFre;
-    std::unique_ptr<TEnMsg> m_enMsg;
-    std::unique_ptr<TFun> m_fun;
+    std::unique_ptr<Codeplug> m_codeplug;
     std::unique_ptr<TFrqList> m_frqList;
     std::unique_ptr<TLanguage> m_language;
-    std::unique_ptr<ChannelTable> m_channels;
     std::unique_ptr<ChannelTable> m_staging;
     std::unique_ptr<TMemTable> m_myAdo;
     std::unique_ptr<TMemTable> m_myMain;

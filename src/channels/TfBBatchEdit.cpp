@@ -12,6 +12,7 @@
 #include "channels/TfToneOption.h"
 #include "channels/ToneBox.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 
@@ -253,7 +254,7 @@ void TfBBatchEdit::btnOkClick()
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
     ShowRuleMessage(plan.message);
     if (ApplyBatch(*Channels, plan) > 0)
-        ALL->Modified = true;
+        Document->setModified(true);
 }
 
 void TfBBatchEdit::btnCancelClick()

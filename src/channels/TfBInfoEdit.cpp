@@ -12,6 +12,7 @@
 #include "channels/TfToneOption.h"
 #include "channels/ToneBox.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 
@@ -221,7 +222,7 @@ void TfBInfoEdit::StoreChannel()
     } else {
         ClearChannelRow(*Channels, row());
     }
-    ALL->Modified = true;
+    Document->setModified(true);
 }
 
 void TfBInfoEdit::eReceivePropertiesEditValueChanged()

@@ -252,7 +252,7 @@ void TfChInfo::gvDataKeyPress(QChar &key)
 
 void TfChInfo::gvDataSetForeText(int col, int row, QString &text)
 {
-    ALL->Modified = true;
+    Document->setModified(true);
     if (col != ColRx && col != ColTx)
         return;
     const FrequencyEntry entry = EnterFrequency(text, FrequencyField::ChannelGrid, *ALL, *Language);
@@ -351,7 +351,7 @@ void TfChInfo::ComBoxSetData(QComboBox *box)
         Channels->setValue(m_boxCol, m_boxRow, QString::number(box->currentIndex()));
         Channels->setText(m_boxCol, m_boxRow, box->currentText());
     }
-    ALL->Modified = true;
+    Document->setModified(true);
 }
 
 void TfChInfo::commitBox(QComboBox *box)

@@ -114,8 +114,10 @@ void ChannelTable::setText(int col, int row, const QString &text)
 
 void ChannelTable::setValue(int col, int row, const QString &value)
 {
-    if (ChannelCell *c = cell(col, row))
+    if (ChannelCell *c = cell(col, row); c && c->value != value) {
         c->value = value;
+        changed(col, row);
+    }
 }
 
 void ChannelTable::setReadOnly(int col, int row, bool readOnly)

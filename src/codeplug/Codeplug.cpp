@@ -1,7 +1,9 @@
 #include "codeplug/Codeplug.h"
 
 #include "app/Globals.h"
+#include "app/TALL.h"
 #include "app/Utilities.h"
+#include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/TFrqList.h"
 #include "codeplug/TMacType.h"
@@ -32,6 +34,99 @@ void setListCell(ChannelTable &table, int col, int row, int index)
 }
 
 } // namespace
+
+Codeplug::Codeplug(QObject *parent) : QObject(parent)
+{
+    connect(&m_channels, &ChannelTable::cellChanged, this, [this](int, int row) {
+        if (!m_announcingChannel && row >= FirstChannelRow)
+            emit channelsChanged(row - 1, row - 1);
+    });
+    connect(&m_channels, &ChannelTable::tableReset, this, [this] {
+        if (!m_announcingChannel && m_channels.rowCount() > FirstChannelRow)
+            emit channelsChanged(1, m_channels.rowCount() - FirstChannelRow);
+    });
+}
+
+std::optional<Channel> Codeplug::channel(int number) const
+{
+    Channel c;
+    if (ReadChannelRow(m_channels, number + 1, c) != RowState::InUse)
+        return std::nullopt;
+    return c;
+}
+
+void Codeplug::setChannel(int number, const std::optional<Channel> &channel)
+{
+    // The row's own redraw announcement would name every channel; this names the one.
+    m_announcingChannel = true;
+    if (channel)
+        StoreChannelRow(m_channels, number + 1, *channel);
+    else
+        ClearChannelRow(m_channels, number + 1);
+    m_announcingChannel = false;
+    emit channelsChanged(number, number);
+}
+
+void Codeplug::clearChannels(int channelCount)
+{
+    ClearChannelTable(m_channels, channelCount);
+}
+
+void Codeplug::setFun(const TFun &fun)
+{
+    if (m_fun == fun)
+        return;
+    m_fun = fun;
+    emit funChanged();
+}
+
+void Codeplug::setMessage(const TEnMsg &message)
+{
+    if (m_message == message)
+        return;
+    m_message = message;
+    emit messageChanged();
+}
+
+void Codeplug::resetSettings()
+{
+    TFun fun = m_fun;
+    TEnMsg message = m_message;
+    ResetSettings(fun, message);
+    setFun(fun);
+    setMessage(message);
+}
+
+void Codeplug::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void Codeplug::setFileName(const QString &fileName)
+{
+    if (m_fileName == fileName)
+        return;
+    m_fileName = fileName;
+    emit fileNameChanged(fileName);
+}
+
+void Codeplug::apply(const CodeplugImage &image)
+{
+    MakeModelCurrent(*ALL, image.model);
+    ALL->ModelCode = image.modelCode;
+    AssignBandText(*ALL, image.bandText);
+    m_channels.beginUpdate();
+    clearChannels(ALL->ChannelCount);
+    for (int k = 1; k <= image.channels.size() && k <= ALL->ChannelCount; ++k)
+        if (const auto &c = image.channels[k - 1])
+            StoreChannelRow(m_channels, k + 1, *c);
+    m_channels.endUpdate();
+    setFun(image.fun);
+    setMessage(image.message);
+}
 
 void SetImageModel(CodeplugImage &image, const TMacType &model, quint8 bandCode, const TFrqList &bands)
 {
@@ -134,15 +229,15 @@ void LoadStagedChannels(ChannelTable &table, const ChannelTable &staging, int ch
     table.endUpdate();
 }
 
-void StoreChannelRow(ChannelTable &table, int row, const ChannelData &channel)
+void StoreChannelRow(ChannelTable &table, int row, const Channel &channel)
 {
     table.beginUpdate();
     table.setValue(ColNumber, row, QStringLiteral("1"));
     table.setReadOnly(ColTx, row, false);
-    table.setText(ColRx, row, FormatFrequency(channel.rx));
-    table.setText(ColTx, row, channel.tx > -1.0 ? FormatFrequency(channel.tx) : QString());
-    table.setText(ColDecode, row, channel.decodeTone.isEmpty() ? table.noToneText() : channel.decodeTone);
-    table.setText(ColEncode, row, channel.encodeTone.isEmpty() ? table.noToneText() : channel.encodeTone);
+    table.setText(ColRx, row, FrequencyText(channel.rx));
+    table.setText(ColTx, row, channel.tx ? FrequencyText(*channel.tx) : QString());
+    table.setText(ColDecode, row, channel.decode.isNone() ? table.noToneText() : channel.decode.text());
+    table.setText(ColEncode, row, channel.encode.isNone() ? table.noToneText() : channel.encode.text());
     setListCell(table, ColPower, row, channel.power);
     setListCell(table, ColWidth, row, channel.width);
     setListCell(table, ColScanAdd, row, channel.scanAdd);
@@ -151,12 +246,12 @@ void StoreChannelRow(ChannelTable &table, int row, const ChannelData &channel)
     table.endUpdate();
 }
 
-void StageChannelRow(ChannelTable &staging, int row, const ChannelData &channel)
+void StageChannelRow(ChannelTable &staging, int row, const Channel &channel)
 {
-    staging.setText(ColRx, row, FormatFrequency(channel.rx));
-    staging.setText(ColTx, row, channel.tx > -1.0 ? FormatFrequency(channel.tx) : QString());
-    staging.setText(ColDecode, row, channel.decodeTone);
-    staging.setText(ColEncode, row, channel.encodeTone);
+    staging.setText(ColRx, row, FrequencyText(channel.rx));
+    staging.setText(ColTx, row, channel.tx ? FrequencyText(*channel.tx) : QString());
+    staging.setText(ColDecode, row, channel.decode.text());
+    staging.setText(ColEncode, row, channel.encode.text());
     staging.setValue(ColPower, row, QString::number(channel.power));
     staging.setValue(ColWidth, row, QString::number(channel.width));
     staging.setValue(ColScanAdd, row, QString::number(channel.scanAdd));
@@ -164,7 +259,7 @@ void StageChannelRow(ChannelTable &staging, int row, const ChannelData &channel)
     staging.setValue(ColBusyLockout, row, QString::number(channel.busyLockout));
 }
 
-RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel, QString *problem)
+RowState ReadChannelRow(const ChannelTable &table, int row, Channel &channel, QString *problem)
 {
     const QString rxText = table.text(ColRx, row).trimmed();
     if (rxText.isEmpty())
@@ -174,13 +269,16 @@ RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel
             *problem = what;
         return RowState::Invalid;
     };
+    auto notANumber = [&](const QString &text) {
+        return fail(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    };
     ChannelData c;
     if (!ParseNumber(rxText, c.rx))
-        return fail(QStringLiteral("'%1' is not a valid floating point value").arg(rxText));
+        return notANumber(rxText);
     const QString txText = table.text(ColTx, row).trimmed();
     c.tx = -1.0;
     if (!txText.isEmpty() && !ParseNumber(txText, c.tx))
-        return fail(QStringLiteral("'%1' is not a valid floating point value").arg(txText));
+        return notANumber(txText);
     const QString noTone = table.noToneText();
     c.decodeTone = table.text(ColDecode, row) == noTone ? QString() : table.text(ColDecode, row);
     c.encodeTone = table.text(ColEncode, row) == noTone ? QString() : table.text(ColEncode, row);
@@ -193,6 +291,14 @@ RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel
             return fail(QStringLiteral("'%1' is not a valid integer value").arg(v));
         *values[col - ColPower] = n;
     }
-    channel = c;
+    const std::optional<Channel> typed = ChannelFromRecordData(c);
+    if (!typed)
+        return fail(UnencodableChannelProblem());
+    channel = *typed;
     return RowState::InUse;
+}
+
+QString UnencodableChannelProblem()
+{
+    return QStringLiteral("its frequencies or tones are not valid.");
 }

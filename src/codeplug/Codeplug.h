@@ -1,16 +1,19 @@
 #pragma once
 
+#include "codeplug/Channel.h"
+#include "codeplug/ChannelTable.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "radio/TBWriteRead.h"
 
+#include <QObject>
 #include <QString>
 #include <QVector>
 
 #include <optional>
 
-class ChannelTable;
 class TFrqList;
+class TfMaindb;
 class TMacType;
 
 // A whole codeplug decoded from a file or a radio, held apart from the one in memory until it
@@ -22,9 +25,67 @@ struct CodeplugImage
     QString bandText;
     bool defaultBandUsed = false; // the stored band is not one of the model's
     QString savedAt; // header date of a data file, "yyyy-MM-dd HH:mm"
-    QVector<std::optional<ChannelData>> channels; // channel k at index k - 1; empty: not in use
+    QVector<std::optional<Channel>> channels; // channel k at index k - 1; empty: not in use
     TFun fun;
     TEnMsg message;
+};
+
+// The codeplug being edited: the channel rows, the function settings, the embedded message,
+// whether they hold unsaved changes and the file they belong to. Changes go through it and are
+// announced, so that views and an edit history can follow them; the channel rows announce
+// every cell they change themselves. Model and band stay in ALL with their limits, and the
+// test frequencies are not part of the codeplug.
+class Codeplug : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Codeplug(QObject *parent = nullptr);
+
+    // The channel rows, numbered as the channel window shows them (channel k in row k + 1).
+    ChannelTable &channelTable() { return m_channels; }
+    const ChannelTable &channelTable() const { return m_channels; }
+    // Channel `number` (from 1) as a value; nothing when it is not in use or cannot be read.
+    std::optional<Channel> channel(int number) const;
+    // Puts a channel into its row, or takes the row out of use.
+    void setChannel(int number, const std::optional<Channel> &channel);
+    // Empties every channel row; rebuilds the rows when there are not channelCount of them.
+    void clearChannels(int channelCount);
+
+    const TFun &fun() const { return m_fun; }
+    void setFun(const TFun &fun);
+    const TEnMsg &message() const { return m_message; }
+    void setMessage(const TEnMsg &message);
+    // Function settings to their defaults and an empty message.
+    void resetSettings();
+
+    bool modified() const { return m_modified; }
+    void setModified(bool modified);
+
+    // The data file the codeplug was opened from or last saved to; empty for none.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName);
+
+    // Replaces model, band, settings, message and channels with a decoded codeplug. Whether the
+    // result counts as modified is the caller's to say.
+    void apply(const CodeplugImage &image);
+
+signals:
+    // Channels first to last (numbers from 1) may have changed.
+    void channelsChanged(int first, int last);
+    void funChanged();
+    void messageChanged();
+    void modifiedChanged(bool modified);
+    void fileNameChanged(const QString &fileName);
+
+private:
+    friend class TfMaindb; // points the Fun and EnMsg names at the records held here
+
+    ChannelTable m_channels;
+    TFun m_fun;
+    TEnMsg m_message;
+    bool m_modified = false;
+    QString m_fileName;
+    bool m_announcingChannel = false;
 };
 
 // Gives a codeplug read from a radio or a file its model and band. The model is the one that
@@ -48,12 +109,15 @@ void LoadStagedChannels(ChannelTable &table, const ChannelTable &staging, int ch
 
 // Fills the row of a channel in use from decoded data: in-use mark, editable TX cell, the
 // frequency texts, tones (the no-tone text for none) and the list columns' values and items.
-void StoreChannelRow(ChannelTable &table, int row, const ChannelData &channel);
+void StoreChannelRow(ChannelTable &table, int row, const Channel &channel);
 // Fills a staging row the way a read leaves it: texts for the frequencies and tones (empty for
 // none) and value texts for the list columns.
-void StageChannelRow(ChannelTable &staging, int row, const ChannelData &channel);
+void StageChannelRow(ChannelTable &staging, int row, const Channel &channel);
 
 enum class RowState { NotInUse, InUse, Invalid };
 // Reads a channel row for encoding. Invalid means a frequency or value text that is not a
-// number; `problem` then says which.
-RowState ReadChannelRow(const ChannelTable &table, int row, ChannelData &channel, QString *problem = nullptr);
+// number, or a tone text that is no tone; `problem` then says which.
+RowState ReadChannelRow(const ChannelTable &table, int row, Channel &channel, QString *problem = nullptr);
+// Why a channel row cannot become a record: a tone text that is no tone, or a frequency the
+// record's eight digits cannot hold.
+QString UnencodableChannelProblem();

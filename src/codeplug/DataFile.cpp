@@ -6,6 +6,7 @@
 #include "app/TALL.h"
 #include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/CodeplugRecords.h"
@@ -104,7 +105,7 @@ bool WriteDataFile(const QString &path, const QDateTime &when)
         tell(problem);
         return false;
     }
-    ALL->Modified = false;
+    Document->setModified(false);
     return true;
 }
 
@@ -163,18 +164,8 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
 
 void ApplyDataFileImage(const CodeplugImage &image)
 {
-    MakeModelCurrent(*ALL, image.model);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
-    Channels->beginUpdate();
-    for (int k = 1; k <= image.channels.size(); ++k)
-        if (const auto &c = image.channels[k - 1])
-            StoreChannelRow(*Channels, k + 1, *c);
-    Channels->endUpdate();
-    *Fun = image.fun;
-    *EnMsg = image.message;
-    ALL->ModelCode = image.modelCode;
-    AssignBandText(*ALL, image.bandText);
-    ALL->Modified = false;
+    Document->apply(image);
+    Document->setModified(false);
 }
 
 ReadDataFileResult ReadDataFile(const QString &path)

@@ -20,7 +20,7 @@ QString piece(const MapRecord &place, const QString &first, const QString &secon
 bool encodeChannel(const MapRecord &place, Record &bytes, CodeplugRecordEncoder &bits, QString *problem)
 {
     TBWriteRead::FillBlock(bytes);
-    ChannelData channel;
+    Channel channel;
     QString why;
     switch (ReadChannelRow(*Channels, place.index + 1, channel, &why)) {
     case RowState::NotInUse:
@@ -28,9 +28,9 @@ bool encodeChannel(const MapRecord &place, Record &bytes, CodeplugRecordEncoder 
         bits.ScanBits += QLatin1Char('0');
         return true;
     case RowState::InUse:
-        if (!TBWriteRead::EncodeChannel(bytes, channel)) {
+        if (!TBWriteRead::EncodeChannel(bytes, RecordDataOf(channel))) {
             if (problem)
-                *problem = QStringLiteral("its frequencies or tones are not valid.");
+                *problem = UnencodableChannelProblem();
             return false;
         }
         bits.ChannelUsedBits += QLatin1Char('1');
@@ -76,7 +76,7 @@ void DecodeCodeplugRecord(const MapRecord &place, const Record &bytes, CodeplugI
     case Kind::Channel: {
         ChannelData channel;
         if (place.index <= image.channels.size() && TBWriteRead::DecodeChannel(bytes, channel))
-            image.channels[place.index - 1] = channel;
+            image.channels[place.index - 1] = ChannelFromRecordData(channel);
         return;
     }
     case Kind::Message:

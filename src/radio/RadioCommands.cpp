@@ -1,5 +1,6 @@
 #include "radio/RadioCommands.h"
 
+#include "app/Globals.h"
 #include "app/TfMainFrm.h"
 #include "radio/ReadTransfer.h"
 
@@ -7,11 +8,13 @@
 #include "radio/TfSetPort.h"
 #include "radio/TfWriteRadio.h"
 
-bool RunReadRadio(QWidget *parent)
+std::optional<CodeplugImage> RunReadRadio(QWidget *parent)
 {
     TfReadRadio fReadRadio(parent);
     fReadRadio.exec();
-    return fReadRadio.ReadDone();
+    if (!fReadRadio.ReadDone() || !fReadRadio.CompletedRead())
+        return std::nullopt;
+    return *fReadRadio.CompletedRead();
 }
 
 bool RunWriteRadio(QWidget *parent)
@@ -31,9 +34,10 @@ void WireRadioCommands(TfMainFrm &window)
 {
     TfMainFrm *w = &window;
     window.SetCommand(20, [w] {
-        if (RunReadRadio(w) && ApplyStagedRead()) {
+        const std::optional<CodeplugImage> read = RunReadRadio(w);
+        if (read && ApplyRead(&*read)) {
             // A codeplug read from a radio belongs to no file.
-            w->FileName.clear();
+            Document->setFileName(QString());
             w->UpdateCaptions();
         }
     });

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "codeplug/Codeplug.h"
+
+#include <optional>
+
 class QWidget;
 class TfMainFrm;
 
 // The main window's radio commands.
 
-// Read from radio (command 20): runs the read dialog modally and returns its ReadDone. After a
-// true result the caller puts the read into memory with ApplyStagedRead, forgets its file name
-// and refreshes its captions.
-bool RunReadRadio(QWidget *parent);
+// Read from radio (command 20): runs the read dialog modally and returns the codeplug of a
+// completed read, which the caller puts into memory with ApplyRead before it forgets its file
+// name and refreshes its captions.
+std::optional<CodeplugImage> RunReadRadio(QWidget *parent);
 
 // Write to radio (command 21): runs the write dialog modally; true when the last attempt in it
 // wrote every record. The codeplug in memory is not changed.

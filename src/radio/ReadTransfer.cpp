@@ -4,6 +4,7 @@
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/CodeplugRecords.h"
@@ -14,12 +15,6 @@
 
 namespace {
 constexpr int RestartDelay = 500;
-
-std::optional<CodeplugImage> &stagedRead()
-{
-    static std::optional<CodeplugImage> image;
-    return image;
-}
 } // namespace
 
 ReadTransfer::ReadTransfer(ComPort *port, QObject *parent)
@@ -30,7 +25,7 @@ ReadTransfer::ReadTransfer(ComPort *port, QObject *parent)
 
 void ReadTransfer::FormShow()
 {
-    ClearStagedRead();
+    m_completed.reset();
     AutoRetry = true;
     ReadProtocolLink::FormShow();
 }
@@ -123,7 +118,7 @@ void ReadTransfer::Completion(bool everyStepDone, bool abandoned)
     for (int n = 1; n <= channels && n <= image->channels.size(); ++n)
         if (image->channels[n - 1])
             StageChannelRow(*Staging, n + 1, *image->channels[n - 1]);
-    stagedRead() = *image;
+    m_completed = *image;
     if (image->defaultBandUsed) {
         Ask(DefaultBandNote(*image), MsgInformation);
         if (closing())
@@ -137,28 +132,16 @@ void ReadTransfer::Completion(bool everyStepDone, bool abandoned)
     emit stopped();
 }
 
-const CodeplugImage *StagedRead()
+bool ApplyRead(const CodeplugImage *image)
 {
-    return stagedRead() ? &*stagedRead() : nullptr;
-}
-
-void ClearStagedRead()
-{
-    stagedRead().reset();
-}
-
-bool ApplyStagedRead()
-{
-    const CodeplugImage *image = StagedRead();
     if (!image || !image->model)
         return false;
     MakeModelCurrent(*ALL, image->model);
     AssignBandText(*ALL, image->bandText);
     ALL->ModelCode = image->modelCode;
-    *Fun = image->fun;
-    *EnMsg = image->message;
+    Document->setFun(image->fun);
+    Document->setMessage(image->message);
     LoadStagedChannels(*Channels, *Staging, ALL->ChannelCount);
-    ALL->Modified = true;
-    ClearStagedRead();
+    Document->setModified(true);
     return true;
 }

@@ -4,11 +4,12 @@
 #include "radio/ReadProtocolLink.h"
 
 #include <memory>
+#include <optional>
 
-// The read-from-radio transfer. Everything the radio sends is decoded into a staged codeplug
-// of the attempt; only a read that has done every step puts its channels into the staging
-// table and keeps the rest (model, band, model code, settings, message) staged beside it,
-// for ApplyStagedRead. A failed read changes nothing in memory.
+// The read-from-radio transfer. Everything the radio sends is decoded into a codeplug image of
+// the attempt; only a read that has done every step puts its channels into the staging table
+// and keeps the image as the completed read, for ApplyRead. A failed read changes nothing in
+// memory.
 class ReadTransfer : public ReadProtocolLink
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
 
     bool ReadDone = false;
     bool AutoRetry = false;
+    // The codeplug of the last completed read, or null; forgotten when the dialog opens again.
+    const CodeplugImage *CompletedRead() const { return m_completed ? &*m_completed : nullptr; }
     LinkTimer ReTime;
 
 protected:
@@ -33,12 +36,10 @@ private:
     TSendThread::Result ReadBody(TSendThread &worker, const QString &modelCode, CodeplugImage &image);
 
     std::shared_ptr<CodeplugImage> m_image;
+    std::optional<CodeplugImage> m_completed;
 };
 
-// The staged result of the last completed read, or null. Cleared when a read dialog opens.
-const CodeplugImage *StagedRead();
-void ClearStagedRead();
 // Puts a completed read into memory: model, band, model code, the normalised function
 // settings, the message, then the staged channels (LoadStagedChannels); Modified becomes true.
-// False (memory unchanged) when no completed read is staged.
-bool ApplyStagedRead();
+// False (memory unchanged) when there is no completed read.
+bool ApplyRead(const CodeplugImage *image);

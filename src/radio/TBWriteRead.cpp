@@ -2,6 +2,7 @@
 
 #include "app/Utilities.h"
 #include "codeplug/TFun.h"
+#include "codeplug/Tone.h"
 
 #include <cmath>
 
@@ -94,51 +95,16 @@ bool TBWriteRead::EncodeTone(const QString &tone, quint8 &low, quint8 &high)
 {
     low = 0xFF;
     high = 0xFF;
-    if (tone.isEmpty())
-        return true;
-    if (tone.at(0) == QLatin1Char('D')) {
-        if (tone.size() != 5)
-            return false;
-        QChar s = tone.at(4);
-        if (s == QLatin1Char('N'))
-            s = QLatin1Char('8');
-        else if (s == QLatin1Char('I'))
-            s = QLatin1Char('C');
-        else
-            return false;
-        bool okLow = false;
-        bool okHigh = false;
-        const quint8 l = HexPairToByte(tone.mid(2, 2), &okLow);
-        const quint8 h = HexPairToByte(QString(s) + tone.at(1), &okHigh);
-        if (!okLow || !okHigh)
-            return false;
-        low = l;
-        high = h;
-        return true;
-    }
-    double hz = 0.0;
-    if (!ParseNumber(tone, hz))
+    const std::optional<Tone> t = Tone::fromText(tone);
+    if (!t)
         return false;
-    const QString c = fixedDigits(hz * 10.0, 4);
-    if (c.isEmpty())
-        return false;
-    low = HexPairToByte(c.mid(2, 2));
-    high = HexPairToByte(c.mid(0, 2));
+    t->toRecord(low, high);
     return true;
 }
 
 QString TBWriteRead::DecodeTone(quint8 low, quint8 high)
 {
-    if (low == 0xFF && high == 0xFF)
-        return {};
-    const QString h = hexByte(high) + hexByte(low);
-    if (h.startsWith(QLatin1Char('8')))
-        return QLatin1Char('D') + h.mid(1, 3) + QLatin1Char('N');
-    if (h.startsWith(QLatin1Char('C')))
-        return QLatin1Char('D') + h.mid(1, 3) + QLatin1Char('I');
-    if (HasHexLetter(kHexLetters, h))
-        return {};
-    return FormatNumber(h.toInt() / 10.0, 1);
+    return Tone::fromRecord(low, high).text();
 }
 
 bool TBWriteRead::EncodeChannel(Record &buffer, const ChannelData &channel)

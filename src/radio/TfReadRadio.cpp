@@ -13,3 +13,8 @@ bool TfReadRadio::ReadDone() const
 {
     return m_read->ReadDone;
 }
+
+const CodeplugImage *TfReadRadio::CompletedRead() const
+{
+    return m_read->CompletedRead();
+}

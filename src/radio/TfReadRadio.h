@@ -4,9 +4,11 @@
 
 class ComPort;
 class ReadTransfer;
+struct CodeplugImage;
 
 // "Read data From radio": the view of a read transfer. After it has closed, ReadDone tells
-// whether the read completed; the main window then puts it into memory (ApplyStagedRead).
+// whether the read completed; the main window then puts its CompletedRead into memory
+// (ApplyRead).
 class TfReadRadio : public TfTransferDialog
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ public:
     explicit TfReadRadio(QWidget *parent = nullptr, ComPort *port = nullptr);
 
     bool ReadDone() const;
+    const CodeplugImage *CompletedRead() const;
     ReadTransfer *transfer() const { return m_read; }
 
 private:

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugCheck.h"
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
@@ -67,7 +68,7 @@ bool TfWriteRadio::CheckBeforeWrite()
         return false;
     // The settings in memory change, so they now differ from any file they came from.
     Fun->Normalize();
-    ALL->Modified = true;
+    Document->setModified(true);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
@@ -185,7 +186,7 @@ void TfBFunSet::LoadFromFun()
 
 void TfBFunSet::SaveToFun()
 {
-    TFun &f = *Fun;
+    TFun f = Document->fun();
     f.BatterySave = cbBattSave->isChecked() ? 1 : 0;
     f.BeepTone = cbBeepTone->isChecked() ? 1 : 0;
     f.HighVolInhibitTx = cbVolhigh->isChecked() ? 1 : 0;
@@ -203,7 +204,8 @@ void TfBFunSet::SaveToFun()
     storeIndex(cbMonikey, f.SideKey);
     storeIndex(cxAlt, f.Alarm);
     storeIndex(cxFM, f.FmRadio);
-    ALL->Modified = true;
+    Document->setFun(f);
+    Document->setModified(true);
 }
 
 void TfBFunSet::chVoxFunClick()

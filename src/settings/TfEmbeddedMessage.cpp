@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "channels/FrequencyBox.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "i18n/FormLanguage.h"
 #include "settings/MessageEdit.h"
@@ -85,8 +86,10 @@ void TfEmbeddedMessage::LoadFromEnMsg()
 
 void TfEmbeddedMessage::SaveToEnMsg()
 {
-    EnMsg->Line1 = edEMA->text();
-    EnMsg->Line2 = edEMB->text();
+    TEnMsg message;
+    message.Line1 = edEMA->text();
+    message.Line2 = edEMB->text();
+    Document->setMessage(message);
 }
 
 bool TfEmbeddedMessage::eventFilter(QObject *watched, QEvent *event)

@@ -117,7 +117,7 @@ bool ApplyModelChoice(const QString &modelName, const QString &bandText, const s
     const TMacType *model = MacList->FindByName(modelName);
     if (!model)
         return false;
-    if (ALL->Modified) {
+    if (Document->modified()) {
         if (ShowMessage(Language->Confirmation, Language->ClearData, MsgYesNo) != ResultYes)
             return false;
         if (offerSave && !offerSave())
@@ -125,7 +125,7 @@ bool ApplyModelChoice(const QString &modelName, const QString &bandText, const s
     }
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, bandText);
-    ResetSettings(*Fun, *EnMsg);
+    Document->resetSettings();
     if (resetCodeplug)
         resetCodeplug();
     return true;

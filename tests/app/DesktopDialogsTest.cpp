@@ -93,16 +93,16 @@ TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
 {
     TfMainFrm window;
     window.show();
-    ChannelData channel;
-    channel.rx = 460.05;
-    channel.tx = 465.05;
+    Channel channel;
+    channel.rx = 46005000;
+    channel.tx = 46505000;
     StoreChannelRow(*Channels, 2, channel);
-    ALL->Modified = true;
+    Document->setModified(true);
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
     window.ExecuteCommand(1);
     EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
     EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("460.05000"));
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/TALL.h"
 #include "app/TfMaindb.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
@@ -24,7 +25,6 @@ TEST(TALL, StartsZeroEmptyAndFalse)
     EXPECT_EQ(all.ModelFreqLimitA, 0.0);
     EXPECT_EQ(all.BandLow, 0.0);
     EXPECT_EQ(all.PictureIndex, 0);
-    EXPECT_FALSE(all.Modified);
     EXPECT_FALSE(all.Relabeling);
     EXPECT_EQ(all.CurrentModel, nullptr);
 }
@@ -43,6 +43,9 @@ TEST(DataModule, CreatesEverySingletonAndForgetsThemWhenDestroyed)
         ASSERT_NE(Language, nullptr);
         ASSERT_NE(Channels, nullptr);
         ASSERT_NE(Staging, nullptr);
+        ASSERT_NE(Document, nullptr);
+        EXPECT_FALSE(Document->modified()) << "a new codeplug has no unsaved changes";
+        EXPECT_EQ(Channels, &Document->channelTable());
         EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
         EXPECT_EQ(ALL->AppDir, QStringLiteral("/tmp/zq410-startup/"));
         EXPECT_EQ(ALL->ProductTitle, QStringLiteral("ZQ-410"));
@@ -56,6 +59,7 @@ TEST(DataModule, CreatesEverySingletonAndForgetsThemWhenDestroyed)
     }
     EXPECT_EQ(ALL, nullptr);
     EXPECT_EQ(Channels, nullptr);
+    EXPECT_EQ(Document, nullptr);
 }
 
 TEST(DataModule, EachInstanceStartsFromFreshState)
@@ -64,12 +68,12 @@ TEST(DataModule, EachInstanceStartsFromFreshState)
         TfMaindb db(QStringLiteral("/tmp"));
         Fun->SquelchLevel = 9;
         EnMsg->Line1 = QStringLiteral("changed");
-        ALL->Modified = true;
+        Document->setModified(true);
     }
     TfMaindb db(QStringLiteral("/tmp"));
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_TRUE(EnMsg->Line1.isEmpty());
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 class StartupState : public CoreFixture
@@ -86,7 +90,7 @@ TEST_F(StartupState, FirstModelWithItsDefaultBand)
     EXPECT_EQ(ALL->ModelFreqLimitB, 300.0);
     EXPECT_EQ(ALL->ModelFreqLimitA, 650.0);
     EXPECT_EQ(ALL->ChannelCount, 16);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     EXPECT_EQ(ALL->CurrentModel, MacList->ModelAt(0));
 }
 

@@ -79,8 +79,8 @@ TEST_F(MainFrmTest, StartsWithTheFirstModelAnEmptyTableAndItsBars)
     EXPECT_EQ(window->stFreq->text(), "450 - 470MHz");
     EXPECT_TRUE(window->lMode->isVisible());
     EXPECT_TRUE(window->nModelInformation->isVisible());
-    EXPECT_FALSE(ALL->Modified);
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_FALSE(Document->modified());
+    EXPECT_TRUE(Document->fileName().isEmpty());
 
     const int widths[5] = {50, 80, 120, 180, 200};
     for (int i = 0; i < 5; ++i)
@@ -213,7 +213,7 @@ TEST_F(MainFrmTest, EveryCommandFirstClosesTheChannelEditors)
     EXPECT_FALSE(window->fChInfo->cbQT->isVisible());
     EXPECT_FALSE(grid()->isEditing());
     EXPECT_EQ(Channels->text(ColDecode, 2), "88.0");
-    EXPECT_EQ(window->FileName, path);
+    EXPECT_EQ(Document->fileName(), path);
     ASSERT_EQ(fileBytes(path).size(), 992);
 
     // What was saved is what was typed.
@@ -238,7 +238,7 @@ TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
     EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty());
     EXPECT_TRUE(Channels->value(ColNumber, 2).isEmpty());
     EXPECT_EQ(Channels->text(ColNumber, 2), "1");
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     EXPECT_EQ(TestFre->RxFreq[1], "461.00000"); // the test frequencies stay
     EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
 
@@ -249,7 +249,7 @@ TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
     window->ExecuteCommand(1);
     EXPECT_EQ(dialogs.savesAsked(), 1);
     EXPECT_EQ(fileBytes(path).size(), 992);
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
 }
 
@@ -259,27 +259,27 @@ TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
     // No file yet: Save asks; a cancelled dialog writes nothing.
     window->ExecuteCommand(3);
     EXPECT_EQ(dialogs.savesAsked(), 1);
-    EXPECT_TRUE(window->FileName.isEmpty());
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->fileName().isEmpty());
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
 
     const QString path = pathOf("a.dat");
     dialogs.saveAnswers({path});
     window->ExecuteCommand(3);
-    EXPECT_EQ(window->FileName, path);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_EQ(Document->fileName(), path);
+    EXPECT_FALSE(Document->modified());
     EXPECT_EQ(window->windowTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]");
 
     // Save again writes to the same file without asking.
     typeRx(3, "461");
     window->ExecuteCommand(3);
     EXPECT_EQ(dialogs.savesAsked(), 2);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 
     // Save As always asks; cancelled, the codeplug belongs to no file and Save asks again.
     window->ExecuteCommand(4);
     EXPECT_EQ(dialogs.savesAsked(), 3);
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
     window->ExecuteCommand(3);
     EXPECT_EQ(dialogs.savesAsked(), 4);
@@ -298,15 +298,15 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
     window->ExecuteCommand(2);
     EXPECT_EQ(dialogs.opensAsked(), 1);
     EXPECT_EQ(Channels->text(ColRx, 4), "462.00000");
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
 
     messages.answer({ResultNo});
     dialogs.openAnswers({good});
     window->ExecuteCommand(2);
-    EXPECT_EQ(window->FileName, good);
+    EXPECT_EQ(Document->fileName(), good);
     EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
     EXPECT_TRUE(Channels->text(ColRx, 4).isEmpty());
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     EXPECT_EQ(window->windowTitle(), "ZQ-410 [" + QDir::toNativeSeparators(good) + "]");
 
     // A refused file and a missing one: told why, codeplug as it was, no file name.
@@ -321,7 +321,7 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
         window->ExecuteCommand(2);
         EXPECT_EQ(messages.count(), 1) << path.toStdString();
         EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
-        EXPECT_TRUE(window->FileName.isEmpty());
+        EXPECT_TRUE(Document->fileName().isEmpty());
         EXPECT_EQ(window->windowTitle(), "ZQ-410");
     }
     // Save after a refused open asks for a name instead of overwriting the refused file.
@@ -369,10 +369,10 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
     const QString unwritable = pathOf("no/such/dir/x.dat");
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << ", save " << c.save);
-        window->FileName.clear();
+        Document->setFileName(QString());
         if (Channels->text(ColRx, 2).isEmpty())
             typeRx(2, "460.05");
-        ASSERT_TRUE(ALL->Modified);
+        ASSERT_TRUE(Document->modified());
         messages.clear();
         if (c.command == Exit)
             messages.answer({ResultYes});
@@ -388,7 +388,7 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
         EXPECT_EQ(window->isVisible(), c.stops);
         EXPECT_EQ(dialogs.opensAsked(), opensBefore) << "Open goes no further than the save";
         EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
-        EXPECT_TRUE(ALL->Modified);
+        EXPECT_TRUE(Document->modified());
         EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
         const int failures = c.save == Fails ? 1 : 0;
         ASSERT_EQ(messages.count(), (c.command == Exit ? 2 : 1) + failures);
@@ -445,7 +445,7 @@ TEST_F(MainFrmTest, AboutOpensModallyAndClosesOnAClick)
 TEST_F(MainFrmTest, SwitchingLanguageRelabelsWithoutTouchingValuesOrModified)
 {
     typeRx(2, "460.05");
-    ALL->Modified = false;
+    Document->setModified(false);
 
     ALL->LanguageName = "Chinese";
     ALL->LanguageIndex = 1;
@@ -461,7 +461,7 @@ TEST_F(MainFrmTest, SwitchingLanguageRelabelsWithoutTouchingValuesOrModified)
     EXPECT_EQ(Channels->value(ColPower, 2), "1");
     EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
     EXPECT_EQ(Channels->noToneText(), QStringLiteral("无"));
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 
     ALL->LanguageName = "English";
     ALL->LanguageIndex = 0;
@@ -472,7 +472,7 @@ TEST_F(MainFrmTest, SwitchingLanguageRelabelsWithoutTouchingValuesOrModified)
     EXPECT_EQ(Channels->text(ColPower, 2), "High");
     EXPECT_EQ(Channels->value(ColPower, 2), "1");
     EXPECT_EQ(Language->Caution, "Caution");
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 TEST_F(MainFrmTest, LanguageCommandSwitchesThroughTheLanguageDialog)
@@ -541,7 +541,7 @@ TEST_F(MainFrmTest, AMissingLanguageFileLeavesTheBuiltInTexts)
 
 TEST_F(MainFrmTest, LoadStagedChannelsFillsTheTableAndForgetsTheFile)
 {
-    window->FileName = pathOf("x.dat");
+    Document->setFileName(pathOf("x.dat"));
     window->ResetStagingGrid();
     ASSERT_EQ(Staging->rowCount(), 18);
     Staging->setText(ColRx, 3, "460.05000");
@@ -553,8 +553,8 @@ TEST_F(MainFrmTest, LoadStagedChannelsFillsTheTableAndForgetsTheFile)
     EXPECT_EQ(Channels->text(ColDecode, 3), "D023N");
     EXPECT_EQ(Channels->text(ColEncode, 3), "None");
     EXPECT_EQ(Channels->text(ColPower, 3), "Low");
-    EXPECT_TRUE(ALL->Modified);
-    EXPECT_TRUE(window->FileName.isEmpty());
+    EXPECT_TRUE(Document->modified());
+    EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_EQ(window->windowTitle(), "ZQ-410");
 }
 

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(DialogCodeplugTest, ATonePickedInThePickerIsStoredAsItIs)
 {
-    StoreChannelRow(*Channels, 2, ChannelData{455.0, 455.0});
+    StoreChannelRow(*Channels, 2, Channel{45500000, 45500000});
     TfBInfoEdit edit;
     edit.StartChannel = 1;
     edit.setChannelCount(16);
@@ -112,36 +112,37 @@ TEST_F(DialogCodeplugTest, ACodeplugEditedInTheDialogsSavesAndReopensUnchanged)
         QTest::keyClick(edit.chfm, Qt::Key_Space);
         QTest::keyClick(edit.cbkz, Qt::Key_Down);
     }
-    ASSERT_TRUE(ALL->Modified);
+    ASSERT_TRUE(Document->modified());
     ASSERT_EQ(messages.count(), 0);
 
     const int rows = Channels->rowCount();
-    QList<ChannelData> before;
+    QList<std::optional<Channel>> before;
     for (int r = FirstChannelRow; r < rows; ++r) {
-        ChannelData c;
+        Channel c;
         QString problem;
         const RowState state = ReadChannelRow(*Channels, r, c, &problem);
         ASSERT_NE(state, RowState::Invalid) << r << problem.toStdString();
-        before.append(state == RowState::InUse ? c : ChannelData{-1.0});
+        before.append(state == RowState::InUse ? std::optional(c) : std::nullopt);
     }
-    EXPECT_EQ(before.at(3).rx, 450.0125);
-    EXPECT_EQ(before.at(11).decodeTone, QStringLiteral("D754I"));
-    EXPECT_EQ(before.at(11).tx, -1.0);
+    ASSERT_TRUE(before.at(3) && before.at(11));
+    EXPECT_EQ(before.at(3)->rx, 45001250);
+    EXPECT_EQ(before.at(11)->decode.text(), QStringLiteral("D754I"));
+    EXPECT_FALSE(before.at(11)->tx);
 
     const QString path = pathOf(QStringLiteral("dialogs.dat"));
     ASSERT_TRUE(WriteDataFile(path));
     ClearChannelTable(*Channels, ALL->ChannelCount);
     ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
     for (int r = FirstChannelRow; r < rows; ++r) {
-        ChannelData c;
+        Channel c;
         const RowState state = ReadChannelRow(*Channels, r, c);
-        EXPECT_EQ(state == RowState::InUse ? c : ChannelData{-1.0}, before.at(r - FirstChannelRow)) << r;
+        EXPECT_EQ(state == RowState::InUse ? std::optional(c) : std::nullopt, before.at(r - FirstChannelRow)) << r;
     }
 }
 
 TEST_F(DialogCodeplugTest, TheCommandsOpenOnTheCurrentRowWithTheModelsChannelCount)
 {
-    StoreChannelRow(*Channels, 6, ChannelData{455.0, 456.0});
+    StoreChannelRow(*Channels, 6, Channel{45500000, 45600000});
     int shown = 0;
     QTimer::singleShot(0, [&shown] {
         auto *edit = qobject_cast<TfBInfoEdit *>(QApplication::activeModalWidget());
@@ -163,7 +164,7 @@ TEST_F(DialogCodeplugTest, TheCommandsOpenOnTheCurrentRowWithTheModelsChannelCou
     });
     OpenBatchEdit(nullptr, ALL->ChannelCount);
     EXPECT_EQ(shown, 2);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "channels/TfBBatchEdit.h"
 #include "channels/ToneBox.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(BatchEditTest, RunsOverAllChannelsStepByStep)
     }
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
 }
 
 TEST_F(BatchEditTest, EveryChannelOfTheRunGetsTheSameSettings)
@@ -153,7 +154,7 @@ TEST_F(BatchEditTest, RangeInputIsCheckedBeforeAnythingChanges)
         EXPECT_EQ(messages.asked().at(0).text, textOf(c.text));
         for (int ch = 1; ch <= 16; ++ch)
             EXPECT_TRUE(cell(ColRx, ch).isEmpty()) << ch;
-        EXPECT_FALSE(ALL->Modified);
+        EXPECT_FALSE(Document->modified());
     }
 }
 
@@ -165,7 +166,7 @@ TEST_F(BatchEditTest, StartFrequenciesAreSnappedAndNonNumbersRunNothing)
     ok();
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(cell(ColRx, 1).isEmpty());
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 } // namespace

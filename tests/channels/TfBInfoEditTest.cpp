@@ -26,17 +26,17 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        ChannelData five;
-        five.rx = 455.0;
-        five.tx = 456.0;
-        five.decodeTone = QStringLiteral("88.5");
+        Channel five;
+        five.rx = 45500000;
+        five.tx = 45600000;
+        five.decode = Tone::ctcss(885);
         five.power = 0;
         five.width = 1;
         five.scanAdd = 0;
         five.beatShift = 1;
         five.busyLockout = 0;
         StoreChannelRow(*Channels, 6, five);
-        ALL->Modified = false;
+        Document->setModified(false);
     }
 
     void open(int channel)
@@ -89,7 +89,7 @@ TEST_F(ChannelEditTest, OpensOnTheStartChannelAndShowsItsFields)
     EXPECT_TRUE(dialog->chfm->isChecked());
     EXPECT_TRUE(dialog->pMain->isEnabled());
     // Loading writes nothing.
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 
     type(dialog->sexd, QStringLiteral("4"));
     EXPECT_EQ(dialog->sexd->value(), 4);
@@ -97,7 +97,7 @@ TEST_F(ChannelEditTest, OpensOnTheStartChannelAndShowsItsFields)
     EXPECT_FALSE(dialog->pMain->isEnabled());
     EXPECT_EQ(dialog->cbkz->currentIndex(), 0);
     EXPECT_FALSE(dialog->chsmtj->isChecked());
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     EXPECT_TRUE(cell(ColRx, 4).isEmpty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(ChannelEditTest, AFrequencyTypedIntoAFreeChannelMakesItAChannelWithTheCon
     EXPECT_EQ(value(ColNumber, 2), QStringLiteral("1"));
     EXPECT_FALSE(Channels->readOnly(ColTx, 3));
     EXPECT_TRUE(dialog->pMain->isEnabled());
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(messages.count(), 0);
     // Tones shown as the no-tone text come back as item 0.
     type(dialog->sexd, QStringLiteral("3"));
@@ -202,7 +202,7 @@ TEST_F(ChannelEditTest, ErasingTheReceiveFrequencyFreesTheChannel)
     EXPECT_TRUE(value(ColNumber, 5).isEmpty());
     EXPECT_TRUE(Channels->readOnly(ColTx, 6));
     EXPECT_FALSE(dialog->pMain->isEnabled());
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
 }
 
 TEST_F(ChannelEditTest, ErasingTheTransmitFrequencyDropsTheEncodeTone)
@@ -265,7 +265,7 @@ TEST_F(ChannelEditTest, MovingThroughTheBoxesWithoutEditingStoresNothing)
     for (QWidget *w : std::initializer_list<QWidget *>{dialog->eReceive, dialog->eSend, dialog->cbQT, dialog->cbDQT,
                                                       dialog->cbkz, dialog->eReceive})
         w->setFocus();
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     EXPECT_EQ(cell(ColDecode, 5), QStringLiteral("88.5"));
 }
 
@@ -285,7 +285,7 @@ TEST_F(ChannelEditTest, ChoosingListItemsAndCheckBoxesStoresTextAndIndex)
     EXPECT_EQ(cell(ColWidth, 5), QStringLiteral("Wide"));
     EXPECT_EQ(value(ColWidth, 5), QStringLiteral("0"));
     EXPECT_EQ(cell(ColDecode, 5), QStringLiteral("88.5"));
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "channels/TfChInfo.h"
 #include "channels/TfToneOption.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 
@@ -31,7 +32,7 @@ protected:
         window = std::make_unique<TfChInfo>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ALL->Modified = false;
+        Document->setModified(false);
     }
     void TearDown() override
     {
@@ -107,7 +108,7 @@ TEST_F(ChInfoTest, ReceiveFrequencyInAFreeRowMakesAChannelWithTheDefaults)
         EXPECT_EQ(value(c, 2), "1");
     }
     EXPECT_FALSE(Channels->readOnly(ColTx, 2));
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     // The next row stays free.
     EXPECT_TRUE(text(ColRx, 3).isEmpty());
 }
@@ -211,8 +212,8 @@ TEST_F(ChInfoTest, BoxesOpenOnlyOverCellsThatTakeThem)
     click(ColEncode, 3); // no TX frequency
     EXPECT_EQ(visibleBox(), nullptr);
 
-    const bool modified = ALL->Modified;
-    ALL->Modified = false;
+    const bool modified = Document->modified();
+    Document->setModified(false);
     click(ColDecode, 3);
     ASSERT_EQ(visibleBox(), window->cbQT);
     EXPECT_EQ(window->cbQT->currentText(), "None");
@@ -221,8 +222,8 @@ TEST_F(ChInfoTest, BoxesOpenOnlyOverCellsThatTakeThem)
     EXPECT_EQ(window->cbQT->pos(), at + QPoint(2, 2));
     EXPECT_EQ(window->cbQT->width(), 80);
     // Laying a box over a cell is no edit.
-    EXPECT_FALSE(ALL->Modified);
-    ALL->Modified = modified;
+    EXPECT_FALSE(Document->modified());
+    Document->setModified(modified);
 
     click(ColEncode, 2);
     EXPECT_EQ(visibleBox(), window->cbDQT);
@@ -255,12 +256,12 @@ TEST_F(ChInfoTest, ToneBoxesFilterKeysAndStoreTheToneTextRule)
         box->lineEdit()->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
-        ALL->Modified = false;
+        Document->setModified(false);
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_FALSE(box->isVisible());
         EXPECT_TRUE(grid()->hasFocus());
         EXPECT_EQ(text(ColDecode, 2), QString::fromLatin1(c.stored)) << c.typed;
-        EXPECT_TRUE(ALL->Modified);
+        EXPECT_TRUE(Document->modified());
     }
     // Choosing an item writes it at once; the no-tone item gives the no-tone text.
     click(ColEncode, 2);
@@ -278,11 +279,11 @@ TEST_F(ChInfoTest, ListBoxesWriteTheirIndexAndText)
     type(ColRx, 2, "460.05");
     click(ColPower, 2);
     ASSERT_EQ(visibleBox(), window->cbfsgl);
-    ALL->Modified = false;
+    Document->setModified(false);
     QTest::keyClick(window->cbfsgl, Qt::Key_Up);
     EXPECT_EQ(text(ColPower, 2), "Low");
     EXPECT_EQ(value(ColPower, 2), "0");
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     click(ColScanAdd, 2);
     ASSERT_EQ(visibleBox(), window->cbHave);
     QTest::keyClick(window->cbHave, Qt::Key_Up);
@@ -325,12 +326,12 @@ TEST_F(ChInfoTest, DoubleClickInAToneBoxPicksFromThePicker)
         QTest::mouseDClick(picker->gvDcsI->viewport(), Qt::LeftButton, {}, at);
         picked = true;
     });
-    ALL->Modified = false;
+    Document->setModified(false);
     QTest::mouseDClick(window->cbDQT->lineEdit(), Qt::LeftButton);
     EXPECT_TRUE(picked);
     EXPECT_EQ(text(ColEncode, 2), "D023I");
     EXPECT_EQ(window->cbDQT->currentText(), "D023I");
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
 }
 
 TEST_F(ChInfoTest, RelabelGridRederivesShownTextsFromValuesAndKeepsModified)
@@ -340,7 +341,7 @@ TEST_F(ChInfoTest, RelabelGridRederivesShownTextsFromValuesAndKeepsModified)
     click(ColDecode, 3);
     QTest::keyClicks(visibleBox(), "88");
     QTest::keyClick(visibleBox(), Qt::Key_Return);
-    ALL->Modified = false;
+    Document->setModified(false);
 
     QFile file(pathOf("Test.Ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -363,7 +364,7 @@ TEST_F(ChInfoTest, RelabelGridRederivesShownTextsFromValuesAndKeepsModified)
     EXPECT_EQ(Channels->noToneText(), "Off");
     EXPECT_EQ(Channels->itemText(ColPower, 1), "Hi");
     EXPECT_EQ(window->cbQT->itemText(5), "77.0");
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     EXPECT_FALSE(ALL->Relabeling);
     // A new channel takes the new texts.
     type(ColRx, 4, "462");

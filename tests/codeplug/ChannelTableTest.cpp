@@ -7,12 +7,11 @@
 
 namespace {
 
-ChannelData sampleChannel()
+Channel sampleChannel()
 {
-    ChannelData c;
-    c.rx = 462.5625;
-    c.tx = -1.0;
-    c.decodeTone = QStringLiteral("88.5");
+    Channel c;
+    c.rx = 46256250;
+    c.decode = Tone::ctcss(885);
     c.power = 1;
     c.width = 0;
     c.scanAdd = 0;
@@ -80,7 +79,7 @@ TEST(ChannelRows, StoreAndReadBackAChannel)
     EXPECT_EQ(t.text(ColBusyLockout, 2), QStringLiteral("No"));
     EXPECT_EQ(t.value(ColBusyLockout, 2), QStringLiteral("1"));
 
-    ChannelData back;
+    Channel back;
     ASSERT_EQ(ReadChannelRow(t, 2, back), RowState::InUse);
     EXPECT_EQ(back, sampleChannel());
     EXPECT_EQ(ReadChannelRow(t, 3, back), RowState::NotInUse);
@@ -96,13 +95,13 @@ TEST(ChannelRows, ToneCellShowingTheCurrentNoToneTextCarriesNoTone)
     ChannelTable t;
     ClearChannelTable(t, 16);
     t.setNoToneText(QStringLiteral("无"));
-    ChannelData c = sampleChannel();
-    c.decodeTone.clear();
+    Channel c = sampleChannel();
+    c.decode = Tone();
     StoreChannelRow(t, 3, c);
     EXPECT_EQ(t.text(ColDecode, 3), QStringLiteral("无"));
-    ChannelData back;
+    Channel back;
     ASSERT_EQ(ReadChannelRow(t, 3, back), RowState::InUse);
-    EXPECT_TRUE(back.decodeTone.isEmpty());
+    EXPECT_TRUE(back.decode.isNone());
 }
 
 TEST(LoadStagedChannels, CopiesStagedChannelsWithItemTexts)
@@ -115,9 +114,9 @@ TEST(LoadStagedChannels, CopiesStagedChannelsWithItemTexts)
     ChannelTable staging;
     ResetStagingGrid(staging, 16);
     ASSERT_EQ(staging.rowCount(), 18);
-    ChannelData c = sampleChannel();
-    c.tx = -1.0;
-    c.decodeTone.clear();
+    Channel c = sampleChannel();
+    c.tx.reset();
+    c.decode = Tone();
     StageChannelRow(staging, 2, c);
     EXPECT_TRUE(staging.text(ColDecode, 2).isEmpty()) << "staged tones stay empty for no tone";
 

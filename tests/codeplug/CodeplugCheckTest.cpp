@@ -28,10 +28,10 @@ protected:
         // A codeplug that is clean at the edges: the model's lowest and highest frequency,
         // the lowest and highest tone the rule keeps, both DCS polarities, a no-tone cell.
         StoreChannelRow(*Channels, 2,
-                        ChannelData {300.0, 650.0, QStringLiteral("30.0"), QStringLiteral("290.0"), 1, 0, 1, 0, 1});
+                        Channel {30000000, 65000000, Tone::ctcss(300), Tone::ctcss(2900), 1, 0, 1, 0, 1});
         StoreChannelRow(*Channels, 4,
-                        ChannelData {462.5625, -1.0, QStringLiteral("D023N"), QStringLiteral("D777I"), 0, 1, 0, 1, 0});
-        StoreChannelRow(*Channels, 17, ChannelData {450.0, 455.0, QString(), QStringLiteral("250.3"), 1, 1, 1, 1, 1});
+                        Channel {46256250, std::nullopt, Tone::dcs(0x023, false), Tone::dcs(0x777, true), 0, 1, 0, 1, 0});
+        StoreChannelRow(*Channels, 17, Channel {45000000, 45500000, Tone(), Tone::ctcss(2503), 1, 1, 1, 1, 1});
     }
 };
 
@@ -85,8 +85,8 @@ TEST_F(CodeplugCheckTest, EachValueTheRadioCannotTakeIsNamedWithItsValueAndRange
 TEST_F(CodeplugCheckTest, LimitsAreThoseOfTheCurrentModel)
 {
     useModel(QStringLiteral("5918"));
-    StoreChannelRow(*Channels, 2, ChannelData {145.0, 67.0, QString(), QString(), 1, 0, 1, 0, 1});
-    StoreChannelRow(*Channels, 3, ChannelData {400.0, 300.0, QString(), QString(), 1, 0, 1, 0, 1});
+    StoreChannelRow(*Channels, 2, Channel {14500000, 6700000, Tone(), Tone(), 1, 0, 1, 0, 1});
+    StoreChannelRow(*Channels, 3, Channel {40000000, 30000000, Tone(), Tone(), 1, 0, 1, 0, 1});
     EXPECT_EQ(ProblemLines(CheckCurrentCodeplug()),
               QStringList {QStringLiteral("Channel 2: RX frequency 400.00000 is outside 67.00000 .. 300.00000")});
 }

@@ -56,7 +56,7 @@ struct Snapshot
         s.band = ALL->BandText;
         s.low = ALL->BandLow;
         s.high = ALL->BandHigh;
-        s.modified = ALL->Modified;
+        s.modified = Document->modified();
         s.fun = *Fun;
         s.message = *EnMsg;
         for (int r = 0; r < Channels->rowCount(); ++r)
@@ -73,21 +73,20 @@ class DataFile : public CoreFixture
 protected:
     void fillSampleCodeplug()
     {
-        ChannelData a;
-        a.rx = 462.5625;
-        a.tx = 467.5625;
-        a.decodeTone = QStringLiteral("88.5");
-        a.encodeTone = QStringLiteral("D023N");
+        Channel a;
+        a.rx = 46256250;
+        a.tx = 46756250;
+        a.decode = Tone::ctcss(885);
+        a.encode = Tone::dcs(0x023, false);
         a.power = 1;
         a.width = 1;
         a.scanAdd = 0;
         a.beatShift = 1;
         a.busyLockout = 0;
         StoreChannelRow(*Channels, 2, a);
-        ChannelData b;
-        b.rx = 455.0;
-        b.tx = -1.0;
-        b.encodeTone = QStringLiteral("D754I");
+        Channel b;
+        b.rx = 45500000;
+        b.encode = Tone::dcs(0x754, true);
         b.power = 0;
         b.width = 0;
         b.scanAdd = 1;
@@ -103,16 +102,16 @@ protected:
         EnMsg->Line1 = QStringLiteral("ABCDEFGHIJKLMNOPQRST");            // 20 characters
         EnMsg->Line2 = QStringLiteral("0123456789 abcdefghij KLMNOPQRS"); // 31
         EnMsg->Line2 += QLatin1Char('Z');                                  // 32
-        ALL->Modified = true;
+        Document->setModified(true);
     }
 };
 
 TEST_F(DataFile, SaveRightAfterStartupGivesTheKnown992Bytes)
 {
     const QString path = pathOf(QStringLiteral("new.dat"));
-    ALL->Modified = true;
+    Document->setModified(true);
     ASSERT_TRUE(WriteDataFile(path, QDateTime(QDate(2024, 3, 5), QTime(14, 7))));
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
     const QByteArray bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 992);
     EXPECT_EQ(bytes.left(16), hex("50 35 39 31 37 45 04 70 E8 07 03 05 0E 07 FF FF"));
@@ -147,9 +146,9 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         AssignBandText(*ALL, band);
         fillSampleCodeplug();
         if (ALL->ModelFreqLimitA <= 300.0) { // a VHF channel
-            ChannelData v;
-            v.rx = 145.0;
-            v.tx = 145.6;
+            Channel v;
+            v.rx = 14500000;
+            v.tx = 14560000;
             StoreChannelRow(*Channels, 2, v);
         }
         const Snapshot saved = Snapshot::take();
@@ -160,7 +159,7 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         useModel(QStringLiteral("5917"));
         Fun->ResetDefaults();
         EnMsg->ResetDefaults();
-        ALL->Modified = true;
+        Document->setModified(true);
         ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
         Snapshot opened = Snapshot::take();
         EXPECT_FALSE(opened.modified);
@@ -303,11 +302,11 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
     useModel(QStringLiteral("5918"));
     Fun->SquelchLevel = 2;
     EnMsg->Line1 = QStringLiteral("KEEP");
-    ChannelData c;
-    c.rx = 150.0;
-    c.tx = 150.0;
+    Channel c;
+    c.rx = 15000000;
+    c.tx = 15000000;
     StoreChannelRow(*Channels, 4, c);
-    ALL->Modified = true;
+    Document->setModified(true);
     const Snapshot before = Snapshot::take();
 
     for (const auto &tc : cases) {
@@ -337,9 +336,9 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
 
     fillSampleCodeplug();
     Channels->setText(ColRx, 6, QStringLiteral("not a number"));
-    ALL->Modified = true;
+    Document->setModified(true);
     EXPECT_FALSE(WriteDataFile(path));
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(readAll(path), old) << "nothing of the failed save reached the file";
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("keep.dat")));
@@ -348,7 +347,7 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
     messages.clear();
     Channels->setText(ColRx, 6, QString());
     EXPECT_FALSE(WriteDataFile(pathOf(QStringLiteral("no/such/dir/x.dat"))));
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("x.dat")));
 }
@@ -369,7 +368,7 @@ TEST_F(DataFile, ASaveOntoAFullDiskKeepsTheOldFileAndModified)
         bool written = true;
         disk.whileFull([&] { written = WriteDataFile(path); });
         EXPECT_FALSE(written);
-        EXPECT_TRUE(ALL->Modified);
+        EXPECT_TRUE(Document->modified());
         EXPECT_EQ(readAll(path), old);
         ASSERT_EQ(messages.count(), 1);
         EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("old.dat"))) << qPrintable(messages.texts().first());

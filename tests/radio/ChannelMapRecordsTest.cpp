@@ -35,8 +35,8 @@ protected:
         useModel(QStringLiteral("5999"));
         // In use: channels 1, 9 and 20; of these 9 and 20 have Scan Add 1.
         for (const auto &[n, scan] : {std::pair {1, 0}, std::pair {9, 1}, std::pair {20, 1}}) {
-            ChannelData c;
-            c.rx = 450.0 + n;
+            Channel c;
+            c.rx = FrequencyFromMhz(450.0 + n);
             c.scanAdd = scan;
             StoreChannelRow(*Channels, n + 1, c);
         }
@@ -70,7 +70,7 @@ TEST_F(ChannelMapRecords, DataFileSavesTheMapsBehindTheIdentityAndOpensAgain)
     ASSERT_EQ(image.channels.size(), 24);
     for (int n = 1; n <= 24; ++n)
         EXPECT_EQ(image.channels[n - 1].has_value(), n == 1 || n == 9 || n == 20) << n;
-    EXPECT_EQ(image.channels[19]->rx, 470.0);
+    EXPECT_EQ(image.channels[19]->rx, FrequencyFromMhz(470.0));
 
     // The maps are not read back, so a file without them opens all the same.
     ASSERT_TRUE(DecodeDataFile(bytes.left((identity + 1) * 16), QStringLiteral("wide.dat"), image, refusal, unknown));

@@ -92,7 +92,7 @@ TEST_F(LineErrors, LaterLineErrorOfAReadReportsComErrorAndChangesNothing)
     ReadTransfer link(port);
     ASSERT_TRUE(RunAttempt(link));
     EXPECT_FALSE(link.ReadDone);
-    EXPECT_FALSE(ApplyStagedRead());
+    EXPECT_FALSE(ApplyRead(link.CompletedRead()));
     EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
     EXPECT_EQ(port->log().count(WakeUp), 2);
     EXPECT_EQ(MemorySnapshot::take(), before);
@@ -176,7 +176,8 @@ TEST_P(SilentRadio, AtAnAcknowledgeEndsInComErrorWithRetryAndCancel)
     ASSERT_EQ(log.size(), c.silentAfter + 1) << "nothing after the unanswered frame";
     EXPECT_EQ(log.last(), QStringLiteral("06"));
     EXPECT_TRUE(link->okEnabled());
-    EXPECT_FALSE(ApplyStagedRead());
+    if (const auto *read = qobject_cast<ReadTransfer *>(link.get()))
+        EXPECT_FALSE(ApplyRead(read->CompletedRead()));
     EXPECT_EQ(MemorySnapshot::take(), before);
 }
 

@@ -31,9 +31,9 @@ const QStringList handshake = {QStringLiteral("02 50 52 4F 47 52 41 4D"), QStrin
 TestCodeplug TestCodeplug::Programmed()
 {
     TestCodeplug c;
-    c.channels[1] = ChannelData {462.5625, -1.0, QStringLiteral("88.5"), QString(), 1, 0, 0, 1, 1};
-    c.channels[2] = ChannelData {440.00625, 445.0, QStringLiteral("D023N"), QStringLiteral("D754I"), 0, 1, 1, 0, 0};
-    c.channels[16] = ChannelData {470.0, 470.0, QStringLiteral("250.3"), QStringLiteral("67.0"), 1, 1, 1, 1, 1};
+    c.channels[1] = Channel {46256250, std::nullopt, Tone::ctcss(885), Tone(), 1, 0, 0, 1, 1};
+    c.channels[2] = Channel {44000625, 44500000, Tone::dcs(0x023, false), Tone::dcs(0x754, true), 0, 1, 1, 0, 0};
+    c.channels[16] = Channel {47000000, 47000000, Tone::ctcss(2503), Tone::ctcss(670), 1, 1, 1, 1, 1};
     TFun &f = c.fun;
     f.BatterySave = 0;
     f.BeepTone = 1;
@@ -60,7 +60,7 @@ RadioMemory TestCodeplug::memory() const
     RadioMemory m;
     Record r {};
     for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
-        TBWriteRead::EncodeChannel(r, it.value());
+        TBWriteRead::EncodeChannel(r, RecordDataOf(it.value()));
         m.put(0x10 * it.key(), r);
     }
     const QString parts[4] = {message.Line1.left(16), message.Line1.mid(16), message.Line2.left(16), message.Line2.mid(16)};
@@ -102,7 +102,7 @@ MemorySnapshot MemorySnapshot::take()
     s.modelName = ALL->ModelName;
     s.bandText = ALL->BandText;
     s.channelCount = ALL->ChannelCount;
-    s.modified = ALL->Modified;
+    s.modified = Document->modified();
     return s;
 }
 

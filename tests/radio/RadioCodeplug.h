@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeplug/Channel.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "radio/TBWriteRead.h"
@@ -14,7 +15,7 @@ struct TestCodeplug
 {
     QString modelCode = QStringLiteral("5917");
     QString bandText = QStringLiteral("400 - 420MHz");
-    QMap<int, ChannelData> channels; // channel number -> channel
+    QMap<int, Channel> channels; // channel number -> channel
     TFun fun;
     TEnMsg message;
 

@@ -6,6 +6,7 @@
 #include "app/TALL.h"
 #include "i18n/FormLanguage.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
@@ -81,7 +82,7 @@ TEST_F(RadioDialogs, ReadDialogReadsClosesByItselfAndLeavesTheReadToApply)
     EXPECT_TRUE(okDisabledMeanwhile);
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
     EXPECT_FALSE(dialog.transfer()->port()->isOpen());
-    ASSERT_TRUE(ApplyStagedRead());
+    ASSERT_TRUE(ApplyRead(dialog.CompletedRead()));
     EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
 }
 
@@ -102,7 +103,7 @@ TEST_F(RadioDialogs, CancelDuringAReadStopsTheWorkerAndChangesNothing)
     waitFor([] { return false; }, 300);
     EXPECT_EQ(port->log().size(), sent) << "nothing more reaches the line";
     EXPECT_FALSE(dialog.ReadDone());
-    EXPECT_FALSE(ApplyStagedRead());
+    EXPECT_FALSE(ApplyRead(dialog.CompletedRead()));
     EXPECT_EQ(MemorySnapshot::take(), before);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -165,8 +166,9 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
         dialog->close();
     } else {
         ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }));
-        EXPECT_TRUE(static_cast<TfReadRadio *>(dialog.get())->ReadDone());
-        ASSERT_TRUE(ApplyStagedRead());
+        const auto *read = static_cast<TfReadRadio *>(dialog.get());
+        EXPECT_TRUE(read->ReadDone());
+        ASSERT_TRUE(ApplyRead(read->CompletedRead()));
         EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
     }
 }
@@ -263,7 +265,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     TestCodeplug::Programmed().load();
     Fun->SquelchLevel = 12;
     Fun->Alarm = 3;
-    ALL->Modified = false;
+    Document->setModified(false);
     InProcessPort *port = radioPort();
     TfWriteRadio dialog(nullptr, port);
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
@@ -280,7 +282,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(messages.texts().first(), question);
     EXPECT_TRUE(port->log().isEmpty());
     EXPECT_EQ(Fun->SquelchLevel, 12);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 
     messages.clear();
     messages.answer({ResultYes});
@@ -289,7 +291,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(messages.texts(), (QStringList {question, Language->WriteOk}));
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_EQ(Fun->Alarm, 1);
-    EXPECT_TRUE(ALL->Modified) << "the settings in memory changed";
+    EXPECT_TRUE(Document->modified()) << "the settings in memory changed";
     EXPECT_EQ(port->radio().memory()[0x3C1], 5);
     EXPECT_EQ(port->radio().memory()[0x2B8], 1);
     dialog.close();
@@ -380,7 +382,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     ASSERT_TRUE(waitFor([&] { return window.fChInfo != nullptr; }));
     EXPECT_EQ(ALL->PortName, port) << "the simulated port is among the ports present";
     EXPECT_TRUE(window.Panels[3]->text().endsWith(window.lSimulated->text()));
-    window.FileName = QStringLiteral("/tmp/old.dat");
+    Document->setFileName(QStringLiteral("/tmp/old.dat"));
 
     // Ok in the read dialog once it is up; it closes by itself after the read.
     QTimer poll;
@@ -398,8 +400,8 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     window.ExecuteCommand(20);
     poll.stop();
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
-    EXPECT_TRUE(window.FileName.isEmpty());
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->fileName().isEmpty());
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
     ForgetSimulatedPort();

@@ -34,8 +34,11 @@ protected:
     {
         ReadTransfer link;
         EXPECT_TRUE(RunAttempt(link));
-        return link.ReadDone && ApplyStagedRead();
+        readLeftACodeplug = link.CompletedRead() != nullptr;
+        return link.ReadDone && ApplyRead(link.CompletedRead());
     }
+
+    bool readLeftACodeplug = false;
 
     bool write()
     {
@@ -47,7 +50,7 @@ protected:
     void expectCodeplug(const TestCodeplug &c)
     {
         for (int n = 1; n <= 16; ++n) {
-            ChannelData channel;
+            Channel channel;
             const RowState state = ReadChannelRow(*Channels, n + 1, channel);
             if (c.channels.contains(n)) {
                 ASSERT_EQ(state, RowState::InUse) << "channel " << n;
@@ -70,13 +73,13 @@ TEST_F(RadioLink, ReadGivesTheRadiosCodeplugWithTheExactCommandsInOrder)
     const TestCodeplug radioCodeplug = TestCodeplug::Programmed();
     SimulatedRadio radio({}, radioCodeplug.memory().bytes);
     usePort(radio);
-    ALL->Modified = false;
+    Document->setModified(false);
 
     ASSERT_TRUE(read());
     expectCodeplug(radioCodeplug);
     EXPECT_DOUBLE_EQ(ALL->BandLow, 400.0);
     EXPECT_DOUBLE_EQ(ALL->BandHigh, 420.0);
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
     radio.stop();
     EXPECT_EQ(radio.log(), ExpectedReadFrames());
@@ -307,7 +310,7 @@ TEST_F(RadioLink, TimeOutOnTheLastRecordChangesNothing)
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
     EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
     EXPECT_EQ(MemorySnapshot::take(), before);
-    EXPECT_EQ(StagedRead(), nullptr);
+    EXPECT_FALSE(readLeftACodeplug);
 
     // 3 handshake commands, then 48 halves; the last half goes unanswered.
     SimulatedRadio writing({QStringLiteral("--silent-after"), QStringLiteral("50")});
@@ -334,7 +337,7 @@ TEST_F(RadioLink, CablePulledMidTransferEndsInComErrorAndChangesNothing)
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
     EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
     EXPECT_EQ(MemorySnapshot::take(), before);
-    EXPECT_EQ(StagedRead(), nullptr);
+    EXPECT_EQ(link.CompletedRead(), nullptr);
 }
 
 TEST_F(RadioLink, WrongAcknowledgeEndsTheReadWithComError)

@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "ReportSample.h"
+#include "codeplug/Codeplug.h"
 #include "support/CoreFixture.h"
 #include "support/FullDisk.h"
 
@@ -124,7 +125,7 @@ TEST_F(PrintCodeplugTest, FirstLanguageListsBuiltInLabelsWithChineseOnOffWords)
     EXPECT_EQ(rows[15], Row({"8", "信道信息", "", "", "", ""}));
     EXPECT_EQ(rows[16], Row({"8", "信道信息", "Channel No.2", "", "", ""}));
     EXPECT_EQ(rows[17], Row({"8", "信道信息", "RX Frequency", "452.00250", "TX Frequency", "462.00500"}));
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 TEST_F(PrintCodeplugTest, FirstLanguageTakesOnlyTheMessageTextsOfItsFile)

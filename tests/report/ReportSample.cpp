@@ -38,11 +38,14 @@ SampleChannel SampleChannelOf(int k)
 void StoreSampleChannel(ChannelTable &table, int k)
 {
     const SampleChannel s = SampleChannelOf(k);
-    ChannelData d;
-    ParseNumber(s.rx, d.rx);
-    ParseNumber(s.tx, d.tx);
-    d.decodeTone = s.decode;
-    d.encodeTone = s.encode;
+    Channel d;
+    double mhz = 0.0;
+    ParseNumber(s.rx, mhz);
+    d.rx = FrequencyFromMhz(mhz);
+    ParseNumber(s.tx, mhz);
+    d.tx = FrequencyFromMhz(mhz);
+    d.decode = Tone::fromText(s.decode).value();
+    d.encode = Tone::fromText(s.encode).value();
     d.power = s.power;
     d.width = s.width;
     d.scanAdd = s.scanAdd;

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(MainWindowCommandsTest, ChannelEditOpensOnTheChannelWindowsCurrentRow)
 {
-    StoreChannelRow(*Channels, 6, ChannelData{455.0, 456.0});
+    StoreChannelRow(*Channels, 6, Channel{45500000, 45600000});
     ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(ColRx, 6));
     EXPECT_TRUE(runCommand<TfBInfoEdit>(10, [](TfBInfoEdit *edit) {
         EXPECT_EQ(edit->sexd->value(), 5);
@@ -85,18 +85,18 @@ TEST_F(MainWindowCommandsTest, ChannelEditOpensOnTheChannelWindowsCurrentRow)
 TEST_F(MainWindowCommandsTest, SettingsCommandsOpenTheirDialogs)
 {
     EXPECT_TRUE(runCommand<TfBFunSet>(37, [](TfBFunSet *d) { QTest::mouseClick(d->btnOk, Qt::LeftButton); }));
-    EXPECT_TRUE(ALL->Modified);
-    ALL->Modified = false;
+    EXPECT_TRUE(Document->modified());
+    Document->setModified(false);
     EXPECT_TRUE(runCommand<TfTestFrequency>(18, [](TfTestFrequency *) {}));
     EXPECT_TRUE(runCommand<TfEmbeddedMessage>(19, [](TfEmbeddedMessage *) {}));
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
 {
-    StoreChannelRow(*Channels, 3, ChannelData{455.0, 456.0});
+    StoreChannelRow(*Channels, 3, Channel{45500000, 45600000});
     Fun->SquelchLevel = 9;
-    ALL->Modified = true;
+    Document->setModified(true);
     // Yes to clearing the data, No to saving it.
     messages.answer({ResultYes, ResultNo});
     EXPECT_TRUE(runCommand<TfModel>(9, [](TfModel *d) {
@@ -108,7 +108,7 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
     EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz"));
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_TRUE(Channels->text(ColRx, 3).isEmpty());
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 // A VHF codeplug with a 145 MHz channel, changed to the UHF model with the offer to save taken:
@@ -129,15 +129,15 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
         {Written, saved},
     };
     useModel(QStringLiteral("5918"), QStringLiteral("136 - 174MHz"));
-    ChannelData channel;
-    channel.rx = 145.5;
-    channel.tx = 146.1;
+    Channel channel;
+    channel.rx = 14550000;
+    channel.tx = 14610000;
     StoreChannelRow(*Channels, 3, channel);
     Fun->SquelchLevel = 9;
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.save));
-        ALL->Modified = true;
-        window->FileName.clear();
+        Document->setModified(true);
+        Document->setFileName(QString());
         messages.clear();
         messages.answer({ResultYes, c.save == Escape ? ScriptedMessages::Escape : ResultYes});
         if (c.save != Escape)
@@ -155,13 +155,13 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
             EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
             EXPECT_EQ(Channels->text(ColRx, 3), QStringLiteral("145.50000"));
             EXPECT_EQ(Fun->SquelchLevel, 9);
-            EXPECT_TRUE(ALL->Modified);
+            EXPECT_TRUE(Document->modified());
         }
     }
     EXPECT_EQ(messages.count(), 2) << "no second offer to save";
     EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
     EXPECT_TRUE(Channels->text(ColRx, 3).isEmpty());
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 
     ASSERT_EQ(ReadDataFile(saved), ReadDataFileResult::Ok);
     EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));

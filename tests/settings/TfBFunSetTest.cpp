@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "report/TMemTable.h"
@@ -61,7 +62,7 @@ TEST_F(FunSetTest, ShowsEveryFieldAndStoresItBackOnOk)
     // OK without a change stores the same values and still marks the codeplug modified.
     ok();
     EXPECT_TRUE(*Fun == before);
-    EXPECT_TRUE(ALL->Modified);
+    EXPECT_TRUE(Document->modified());
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -78,15 +79,15 @@ TEST_F(FunSetTest, ChangedControlsReachTheSettingsOnlyOnOk)
             EXPECT_EQ(Fun->BatterySave, 0);
             EXPECT_EQ(Fun->SideKey, 2);
             EXPECT_EQ(Fun->SquelchLevel, 4);
-            EXPECT_TRUE(ALL->Modified);
+            EXPECT_TRUE(Document->modified());
         } else {
             QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
             EXPECT_TRUE(*Fun == before);
-            EXPECT_FALSE(ALL->Modified);
+            EXPECT_FALSE(Document->modified());
             open();
             dialog->close();
             EXPECT_TRUE(*Fun == before);
-            EXPECT_FALSE(ALL->Modified);
+            EXPECT_FALSE(Document->modified());
         }
     }
 }
@@ -177,7 +178,7 @@ TEST_F(FunSetTest, ReportRowsListEverySettingWithItsShownText)
     hidden.AppendPrintRows(body);
     EXPECT_FALSE(hidden.isVisible());
     EXPECT_TRUE(*Fun == before);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 
     const QString on = Language->Open;
     const QString off = Language->Close;

@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "settings/MessageEdit.h"
 #include "settings/TfEmbeddedMessage.h"
@@ -46,7 +47,7 @@ TEST_F(EmbeddedMessageTest, LinesAreCopiedInOnShowAndBackOnOkOnly)
         EXPECT_EQ(EnMsg->Line2, confirm ? QStringLiteral("Dealer 7") : QStringLiteral("Line two"));
         EXPECT_EQ(EnMsg->Line1, QStringLiteral("ZQ 410"));
         // The message never marks the codeplug as modified by itself.
-        EXPECT_FALSE(ALL->Modified);
+        EXPECT_FALSE(Document->modified());
     }
 }
 

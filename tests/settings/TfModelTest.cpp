@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "codeplug/TTestFre.h"
@@ -136,7 +137,7 @@ TEST_F(ModelTest, ModifiedDataAsksBeforeItIsClearedAndOffersToSaveItUnchanged)
         SCOPED_TRACE(c.saveGoesOn);
         useModel(QStringLiteral("5917"));
         Fun->SquelchLevel = 9;
-        ALL->Modified = true;
+        Document->setModified(true);
         messages.clear();
         messages.answer({c.clearAnswer});
         newRuns = 0;
@@ -159,7 +160,7 @@ TEST_F(ModelTest, ModifiedDataAsksBeforeItIsClearedAndOffersToSaveItUnchanged)
         EXPECT_EQ(ALL->ModelName, c.changed ? QStringLiteral("ZQ-410(VHF)") : QStringLiteral("ZQ-410(UHF)"));
         EXPECT_EQ(ALL->BandText, c.changed ? QStringLiteral("150 - 174MHz") : QStringLiteral("450 - 470MHz"));
         EXPECT_EQ(Fun->SquelchLevel, c.changed ? 5 : 9);
-        EXPECT_TRUE(ALL->Modified) << "only the main window's New clears it";
+        EXPECT_TRUE(Document->modified()) << "only the main window's New clears it";
     }
 }
 

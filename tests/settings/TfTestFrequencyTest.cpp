@@ -2,6 +2,7 @@
 #include "app/TALL.h"
 #include "channels/CellGrid.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TTestFre.h"
 #include "i18n/TLanguage.h"
 #include "settings/TfTestFrequency.h"
@@ -70,7 +71,7 @@ TEST_F(TestFrequencyTest, ShowsTheSixteenPairsAndWritesThemBackOnOk)
     }
     // Untouched cells show no notice, and nothing marks the codeplug modified.
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 TEST_F(TestFrequencyTest, CommittedCellsAreCheckedAgainstModelAndBand)
@@ -143,7 +144,7 @@ TEST_F(TestFrequencyTest, ClosingAfterAnEditShowsTheNoticeWhateverTheWay)
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(TestFre->RxFreq[10], way == 0 ? QStringLiteral("455.00000") : QString()) << way;
     }
-    EXPECT_FALSE(ALL->Modified);
+    EXPECT_FALSE(Document->modified());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ void CoreFixture::useModel(const QString &code, const QString &band)
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, band.isEmpty() ? model->DefaultBand : band);
     ClearChannelTable(*Channels, ALL->ChannelCount);
-    ALL->Modified = false;
+    Document->setModified(false);
 }
 
 QString CoreFixture::pathOf(const QString &name) const

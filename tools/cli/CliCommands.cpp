@@ -73,7 +73,7 @@ void makeStartupCodeplug(const TMacType *model, const QString &band)
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, band);
     ClearChannelTable(*Channels, ALL->ChannelCount);
-    ALL->Modified = false;
+    Document->setModified(false);
 }
 
 QList<std::pair<const char *, qint32>> settingsOf(const TFun &f)

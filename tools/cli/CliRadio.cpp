@@ -90,7 +90,7 @@ void LoadStartupCodeplug()
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, model->DefaultBand);
     ClearChannelTable(*Channels, ALL->ChannelCount);
-    ALL->Modified = false;
+    Document->setModified(false);
 }
 
 namespace {
@@ -204,7 +204,7 @@ int RunRead(const QStringList &args)
     ReadTransfer link;
     showProgress(link, "read");
     runAttempt(link);
-    if (!link.ReadDone || !ApplyStagedRead()) {
+    if (!link.ReadDone || !ApplyRead(link.CompletedRead())) {
         err(QStringLiteral("the radio was not read"));
         return ExitRefused;
     }

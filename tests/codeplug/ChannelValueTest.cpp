@@ -1,0 +1,131 @@
+#include "codeplug/Channel.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
+#include "codeplug/Tone.h"
+#include "radio/TBWriteRead.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToneTextCase
+{
+    const char *text;
+    Tone::Kind kind;
+    int code;
+    const char *canonical; // the text the tone gives back
+};
+
+TEST(Tone, TextsTheRecordCanCarry)
+{
+    using K = Tone::Kind;
+    const ToneTextCase cases[] = {
+        {"", K::None, 0, ""},
+        {"88.5", K::Ctcss, 885, "88.5"},
+        {"67", K::Ctcss, 670, "67.0"},
+        {"250.3", K::Ctcss, 2503, "250.3"},
+        {"999.9", K::Ctcss, 9999, "999.9"},
+        {"0.04", K::Ctcss, 0, "0.0"},
+        {"D023N", K::DcsNormal, 0x023, "D023N"},
+        {"D754I", K::DcsInverted, 0x754, "D754I"},
+        {"DA12N", K::DcsNormal, 0xA12, "DA12N"},
+        {"Dab9I", K::DcsInverted, 0xAB9, "DAB9I"},
+    };
+    for (const ToneTextCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Tone> tone = Tone::fromText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(tone);
+        EXPECT_EQ(tone->kind(), c.kind);
+        EXPECT_EQ(tone->code(), c.code);
+        EXPECT_EQ(tone->text(), QString::fromLatin1(c.canonical));
+        EXPECT_EQ(Tone::fromText(tone->text()), tone) << "the text form parses back";
+    }
+}
+
+TEST(Tone, TextsThatAreNoToneAreRefused)
+{
+    for (const char *t : {"abc", "D023", "D023X", "d023n", "D023n", "DG23N", "D 23N", "10000.0", "-5", "None"})
+        EXPECT_FALSE(Tone::fromText(QString::fromLatin1(t))) << t;
+}
+
+TEST(Tone, EveryRecordToneIsWrittenBackAsRead)
+{
+    for (int high = 0; high < 256; ++high) {
+        for (int low = 0; low < 256; ++low) {
+            const Tone tone = Tone::fromRecord(quint8(low), quint8(high));
+            if (tone.isNone())
+                continue;
+            quint8 l = 0, h = 0;
+            tone.toRecord(l, h);
+            ASSERT_EQ(l, low) << high << " " << low;
+            ASSERT_EQ(h, high) << high << " " << low;
+            ASSERT_EQ(Tone::fromText(tone.text()), tone) << tone.text().toStdString();
+        }
+    }
+}
+
+TEST(Tone, RecordBytesThatNameNoTone)
+{
+    EXPECT_TRUE(Tone::fromRecord(0xFF, 0xFF).isNone());
+    EXPECT_TRUE(Tone::fromRecord(0xAB, 0x12).isNone()) << "hex letters where decimal digits belong";
+    EXPECT_TRUE(Tone::fromRecord(0x00, 0x9F).isNone());
+    quint8 low = 0, high = 0;
+    Tone().toRecord(low, high);
+    EXPECT_EQ(low, 0xFF);
+    EXPECT_EQ(high, 0xFF);
+}
+
+TEST(Frequency, TenHertzUnitsAndTheirText)
+{
+    const struct
+    {
+        double mhz;
+        Frequency units;
+        const char *text;
+    } cases[] = {
+        {440.00625, 44000625, "440.00625"},
+        {462.5625, 46256250, "462.56250"},
+        {0.0, 0, "0.00000"},
+        {999.99999, 99999999, "999.99999"},
+        {145.6, 14560000, "145.60000"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(FrequencyFromMhz(c.mhz), c.units) << c.text;
+        EXPECT_EQ(FrequencyText(c.units), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(Channel, FromTheRecordFormAndBack)
+{
+    ChannelData data {440.00625, -1.0, QStringLiteral("88.5"), QStringLiteral("D754I"), 1, 0, 1, 0, 1};
+    const std::optional<Channel> channel = ChannelFromRecordData(data);
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->rx, 44000625);
+    EXPECT_FALSE(channel->tx) << "no transmit frequency";
+    EXPECT_EQ(channel->decode, Tone::ctcss(885));
+    EXPECT_EQ(channel->encode, Tone::dcs(0x754, true));
+    EXPECT_EQ(RecordDataOf(*channel), data);
+
+    Record fromData, fromChannel;
+    ASSERT_TRUE(TBWriteRead::EncodeChannel(fromData, data));
+    ASSERT_TRUE(TBWriteRead::EncodeChannel(fromChannel, RecordDataOf(*channel)));
+    EXPECT_EQ(fromChannel, fromData);
+
+    for (ChannelData bad : {ChannelData {-0.5}, ChannelData {450.0, -0.5}, ChannelData {450.0, 450.0, QStringLiteral("x")},
+                            ChannelData {450.0, 450.0, QString(), QStringLiteral("D02")}})
+        EXPECT_FALSE(ChannelFromRecordData(bad)) << bad.rx << " " << bad.tx;
+}
+
+TEST(Channel, ARowWithAToneTextThatIsNoToneCannotBeEncoded)
+{
+    ChannelTable t;
+    ClearChannelTable(t, 16);
+    StoreChannelRow(t, 2, Channel {45000000, 45000000, Tone::ctcss(885)});
+    t.setText(ColEncode, 2, QStringLiteral("D9"));
+    Channel back;
+    QString why;
+    EXPECT_EQ(ReadChannelRow(t, 2, back, &why), RowState::Invalid);
+    EXPECT_EQ(why, UnencodableChannelProblem());
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The codeplug document: every change comes through it and is announced.
+
+#include "app/Globals.h"
+#include "app/TALL.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
+#include "codeplug/TFrqList.h"
+#include "codeplug/TMacList.h"
+#include "support/CoreFixture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Range = QList<QVariant>;
+
+Range range(int first, int last)
+{
+    return {first, last};
+}
+
+class CodeplugDocument : public CoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        channels = std::make_unique<QSignalSpy>(Document, &Codeplug::channelsChanged);
+    }
+
+    // The distinct channel ranges announced since the last call.
+    QList<Range> announced()
+    {
+        QList<Range> seen;
+        for (const Range &r : *channels)
+            if (!seen.contains(r))
+                seen.append(r);
+        channels->clear();
+        return seen;
+    }
+
+    std::unique_ptr<QSignalSpy> channels;
+    const Channel five {45500000, 45600000, Tone::ctcss(885), Tone::dcs(0x023, true), 1, 0, 1, 1, 0};
+};
+
+TEST_F(CodeplugDocument, ChannelsComeAndGoAsValuesAndEveryChangeIsAnnounced)
+{
+    EXPECT_FALSE(Document->channel(5));
+    Document->setChannel(5, five);
+    EXPECT_EQ(Document->channel(5), five);
+    EXPECT_EQ(Channels->text(ColRx, 6), QStringLiteral("455.00000")) << "the channel window's rows show it";
+    EXPECT_EQ(announced(), QList<Range> {range(5, 5)});
+
+    Document->setChannel(5, std::nullopt);
+    EXPECT_FALSE(Document->channel(5));
+    EXPECT_FALSE(Channels->hasInUseMark(6));
+    EXPECT_EQ(announced(), QList<Range> {range(5, 5)});
+
+    Document->setChannel(16, five);
+    announced();
+    Document->clearChannels(ALL->ChannelCount);
+    EXPECT_FALSE(Document->channel(16));
+    EXPECT_EQ(announced(), QList<Range> {range(1, 16)}) << "a suspended update ends in one announcement";
+}
+
+TEST_F(CodeplugDocument, EditsInTheRowsAreAnnouncedValueTextsToo)
+{
+    Document->setChannel(3, five);
+    announced();
+    Channels->setValue(ColPower, 4, QStringLiteral("0"));
+    EXPECT_EQ(announced(), QList<Range> {range(3, 3)}) << "a value text is codeplug data";
+    EXPECT_EQ(Document->channel(3)->power, 0);
+    Channels->setText(ColRx, HeaderRow, QStringLiteral("RX"));
+    EXPECT_TRUE(announced().isEmpty()) << "the header row holds no channel";
+}
+
+TEST_F(CodeplugDocument, SettingsMessageModifiedAndFileNameAreAnnouncedOnlyWhenTheyChange)
+{
+    QSignalSpy fun(Document, &Codeplug::funChanged);
+    QSignalSpy message(Document, &Codeplug::messageChanged);
+    QSignalSpy modified(Document, &Codeplug::modifiedChanged);
+
+    TFun f = Document->fun();
+    Document->setFun(f);
+    EXPECT_EQ(fun.count(), 0);
+    f.SquelchLevel = 2;
+    Document->setFun(f);
+    EXPECT_EQ(fun.count(), 1);
+    EXPECT_EQ(Fun->SquelchLevel, 2) << "Fun names the document's settings";
+
+    TEnMsg m;
+    m.Line1 = QStringLiteral("HELLO");
+    Document->setMessage(m);
+    EXPECT_EQ(message.count(), 1);
+    EXPECT_EQ(EnMsg->Line1, QStringLiteral("HELLO"));
+
+    Document->resetSettings();
+    EXPECT_EQ(Document->fun(), TFun());
+    EXPECT_TRUE(Document->message().Line1.isEmpty());
+    EXPECT_EQ(fun.count(), 2);
+    EXPECT_EQ(message.count(), 2);
+
+    Document->setModified(true);
+    Document->setModified(true);
+    Document->setModified(false);
+    ASSERT_EQ(modified.count(), 2);
+    EXPECT_EQ(modified.at(0).at(0).toBool(), true);
+    EXPECT_EQ(modified.at(1).at(0).toBool(), false);
+
+    QSignalSpy fileName(Document, &Codeplug::fileNameChanged);
+    Document->setFileName(QStringLiteral("/tmp/a.dat"));
+    Document->setFileName(QStringLiteral("/tmp/a.dat"));
+    Document->setFileName(QString());
+    ASSERT_EQ(fileName.count(), 2);
+    EXPECT_EQ(fileName.at(0).at(0).toString(), QStringLiteral("/tmp/a.dat"));
+    EXPECT_TRUE(Document->fileName().isEmpty());
+}
+
+TEST_F(CodeplugDocument, ApplyingADecodedCodeplugReplacesItWhole)
+{
+    Document->setChannel(2, five);
+    CodeplugImage image;
+    SetImageModel(image, *MacList->FindByCode(QStringLiteral("5918")), 0, *FrqList);
+    image.channels.resize(16);
+    image.channels[0] = five;
+    image.fun.SquelchLevel = 7;
+    image.message.Line2 = QStringLiteral("SECOND");
+    announced();
+
+    Document->apply(image);
+    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5918"));
+    EXPECT_EQ(ALL->BandText, image.bandText);
+    EXPECT_EQ(Document->channel(1), five);
+    EXPECT_FALSE(Document->channel(2)) << "channels the image does not hold go";
+    EXPECT_EQ(Fun->SquelchLevel, 7);
+    EXPECT_EQ(EnMsg->Line2, QStringLiteral("SECOND"));
+    EXPECT_TRUE(announced().contains(range(1, 16)));
+}
+
+} // namespace
