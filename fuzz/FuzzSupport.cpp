@@ -64,7 +64,7 @@ void UseModel(const QString &code)
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, model->DefaultBand);
     ClearChannelTable(*Channels, ALL->ChannelCount);
-    ALL->Modified = false;
+    Document->setModified(false);
 }
 
 QByteArray InputBytes(const uint8_t *data, size_t size)
