@@ -41,6 +41,7 @@ Codeplug::Codeplug(QObject *parent) : QObject(parent)
         if (!m_announcingChannel && row >= FirstChannelRow)
             emit channelsChanged(row - 1, row - 1);
     });
+    connect(&m_history, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
     connect(&m_channels, &ChannelTable::tableReset, this, [this] {
         if (!m_announcingChannel && m_channels.rowCount() > FirstChannelRow)
             emit channelsChanged(1, m_channels.rowCount() - FirstChannelRow);
@@ -99,10 +100,55 @@ void Codeplug::resetSettings()
 
 void Codeplug::setModified(bool modified)
 {
+    if (!modified)
+        m_history.setClean();
     if (m_modified == modified)
         return;
     m_modified = modified;
     emit modifiedChanged(modified);
+}
+
+CodeplugContent Codeplug::content() const
+{
+    CodeplugContent content;
+    content.bandText = ALL->BandText;
+    const int count = qMax(0, m_channels.rowCount() - FirstChannelRow);
+    content.channels.reserve(count);
+    for (int k = 1; k <= count; ++k)
+        content.channels.append(channel(k));
+    content.fun = m_fun;
+    content.message = m_message;
+    return content;
+}
+
+void Codeplug::setContent(const CodeplugContent &content)
+{
+    if (content.bandText != ALL->BandText)
+        AssignBandText(*ALL, content.bandText);
+    const int count = qMax(0, m_channels.rowCount() - FirstChannelRow);
+    for (int k = 1; k <= count; ++k) {
+        const std::optional<Channel> wanted = k <= content.channels.size() ? content.channels[k - 1] : std::nullopt;
+        if (channel(k) != wanted)
+            setChannel(k, wanted);
+    }
+    setFun(content.fun);
+    setMessage(content.message);
+}
+
+bool Codeplug::beginEdit(const QString &text)
+{
+    if (m_editDepth++ > 0)
+        return false;
+    m_editText = text;
+    m_editBefore = content();
+    return true;
+}
+
+CodeplugContent Codeplug::endEdit(QString &text)
+{
+    --m_editDepth;
+    text = m_editText;
+    return std::exchange(m_editBefore, {});
 }
 
 void Codeplug::setFileName(const QString &fileName)

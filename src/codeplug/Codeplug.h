@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <QVector>
 
 #include <optional>
@@ -28,6 +29,18 @@ struct CodeplugImage
     QVector<std::optional<Channel>> channels; // channel k at index k - 1; empty: not in use
     TFun fun;
     TEnMsg message;
+};
+
+// What an edit of the codeplug can change: the band, the channels, the function settings and
+// the message. The model is not part of it; changing the model starts a new edit history.
+struct CodeplugContent
+{
+    QString bandText;
+    QVector<std::optional<Channel>> channels; // channel k at index k - 1
+    TFun fun;
+    TEnMsg message;
+
+    bool operator==(const CodeplugContent &other) const = default;
 };
 
 // The codeplug being edited: the channel rows, the function settings, the embedded message,
@@ -59,7 +72,16 @@ public:
     void resetSettings();
 
     bool modified() const { return m_modified; }
+    // Clearing the flag also marks the edit history's current step as the saved state, so
+    // that undoing back to it clears the flag again.
     void setModified(bool modified);
+
+    // The edit history. Its steps come from CodeplugEdit; leaving or returning to the saved
+    // step sets or clears the unsaved-changes flag.
+    QUndoStack &undoStack() { return m_history; }
+    CodeplugContent content() const;
+    // Makes the content current, announcing only the channels that differ.
+    void setContent(const CodeplugContent &content);
 
     // The data file the codeplug was opened from or last saved to; empty for none.
     QString fileName() const { return m_fileName; }
@@ -78,7 +100,13 @@ signals:
     void fileNameChanged(const QString &fileName);
 
 private:
-    friend class TfMaindb; // points the Fun and EnMsg names at the records held here
+    friend class TfMaindb;
+    friend class CodeplugEdit;
+    // An edit step begins: true for the outermost one, whose text and content are kept.
+    bool beginEdit(const QString &text);
+    // The outermost step ends: the content and text noted at its beginning.
+    CodeplugContent endEdit(QString &text);
+ // points the Fun and EnMsg names at the records held here
 
     ChannelTable m_channels;
     TFun m_fun;
@@ -86,6 +114,10 @@ private:
     bool m_modified = false;
     QString m_fileName;
     bool m_announcingChannel = false;
+    QUndoStack m_history;
+    int m_editDepth = 0;
+    QString m_editText;
+    CodeplugContent m_editBefore;
 };
 
 // Gives a codeplug read from a radio or a file its model and band. The model is the one that

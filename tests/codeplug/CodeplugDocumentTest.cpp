@@ -4,6 +4,7 @@
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/TFrqList.h"
 #include "codeplug/TMacList.h"
 #include "support/CoreFixture.h"
@@ -140,3 +141,45 @@ TEST_F(CodeplugDocument, ApplyingADecodedCodeplugReplacesItWhole)
 }
 
 } // namespace
+
+TEST_F(CodeplugDocument, EditStepsUndoAndRedoWholeAndTheSavedStepClearsTheFlag)
+{
+    Document->setModified(false);
+    TFun quiet = Document->fun();
+    quiet.SquelchLevel = 7;
+    {
+        CodeplugEdit step(*Document, QStringLiteral("Batch Channel Edit"));
+        Document->setChannel(5, five);
+        {
+            CodeplugEdit inner(*Document, QStringLiteral("Edit Channel"));
+            Document->setChannel(6, five);
+        }
+        Document->setFun(quiet);
+    }
+    { CodeplugEdit nothing(*Document, QStringLiteral("No Change")); }
+
+    QUndoStack &history = Document->undoStack();
+    ASSERT_EQ(history.count(), 1) << "nested steps are one, and a step that changed nothing is none";
+    EXPECT_EQ(history.undoText(), QStringLiteral("Batch Channel Edit"));
+    EXPECT_TRUE(Document->modified());
+
+    announced();
+    history.undo();
+    EXPECT_FALSE(Document->channel(5));
+    EXPECT_FALSE(Document->channel(6));
+    EXPECT_NE(Document->fun().SquelchLevel, 7);
+    EXPECT_FALSE(Document->modified()) << "back at the saved state";
+    EXPECT_EQ(announced(), (QList<Range> {range(5, 5), range(6, 6)})) << "only the channels that changed";
+
+    history.redo();
+    EXPECT_EQ(Document->channel(5), five);
+    EXPECT_EQ(Document->channel(6), five);
+    EXPECT_EQ(Document->fun().SquelchLevel, 7);
+    EXPECT_TRUE(Document->modified());
+
+    Document->setModified(false); // saved here
+    history.undo();
+    EXPECT_TRUE(Document->modified()) << "the saved state is now the later one";
+    history.redo();
+    EXPECT_FALSE(Document->modified());
+}

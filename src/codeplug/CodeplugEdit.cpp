@@ -1,0 +1,51 @@
+#include "codeplug/CodeplugEdit.h"
+
+#include "codeplug/Codeplug.h"
+
+#include <QUndoCommand>
+
+namespace {
+
+// Swaps the codeplug between the content before and after a step.
+class ContentChange : public QUndoCommand
+{
+public:
+    ContentChange(Codeplug &codeplug, const QString &text, CodeplugContent before, CodeplugContent after)
+        : QUndoCommand(text), m_codeplug(codeplug), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+
+    void undo() override { m_codeplug.setContent(m_before); }
+    void redo() override
+    {
+        // The change has already been made when the step is pushed.
+        if (m_pushed)
+            m_codeplug.setContent(m_after);
+        m_pushed = true;
+    }
+
+private:
+    Codeplug &m_codeplug;
+    CodeplugContent m_before;
+    CodeplugContent m_after;
+    bool m_pushed = false;
+};
+
+} // namespace
+
+CodeplugEdit::CodeplugEdit(Codeplug &codeplug, const QString &text)
+    : m_codeplug(codeplug), m_outermost(codeplug.beginEdit(text))
+{
+}
+
+CodeplugEdit::~CodeplugEdit()
+{
+    if (!m_outermost)
+        return;
+    QString text;
+    CodeplugContent before = m_codeplug.endEdit(text);
+    CodeplugContent after = m_codeplug.content();
+    if (before == after)
+        return;
+    m_codeplug.undoStack().push(new ContentChange(m_codeplug, text, std::move(before), std::move(after)));
+}
