@@ -15,8 +15,9 @@ namespace {
 const QByteArray PrivateHeader = QByteArrayLiteral("ZQ410-CHANNELS 1");
 constexpr int TextColumns = 10;
 
-// The channel window's own texts, used where a language file lacks a key.
-ChannelTexts builtInTexts()
+} // namespace
+
+ChannelTexts BuiltInChannelTexts()
 {
     ChannelTexts t;
     t.titles = {QStringLiteral("Channel No."), QStringLiteral("RX Frequency"), QStringLiteral("TX Frequency"),
@@ -29,6 +30,8 @@ ChannelTexts builtInTexts()
     t.yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
     return t;
 }
+
+namespace {
 
 QString toneCode(const Tone &tone)
 {
@@ -141,7 +144,7 @@ QString badValue(const TLanguage &language, int line, const QString &value, cons
 
 ChannelTexts ChannelTextsOfLanguageFile(const QString &path)
 {
-    ChannelTexts t = builtInTexts();
+    ChannelTexts t = BuiltInChannelTexts();
     const IniFile file(path);
     const QString section = QStringLiteral("fChInfo");
     auto read = [&](const QString &key, const QString &fallback) { return file.readString(section, key, fallback); };
@@ -271,7 +274,7 @@ ClipboardChannels ChannelsFromText(const QString &text, const QVector<ChannelTex
     if (lines.isEmpty())
         return refused(language.PasteEmpty);
 
-    const ChannelTexts &shown = languages.isEmpty() ? builtInTexts() : languages.first();
+    const ChannelTexts &shown = languages.isEmpty() ? BuiltInChannelTexts() : languages.first();
     ClipboardChannels result;
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNumber = i + 1;

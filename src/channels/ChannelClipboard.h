@@ -31,8 +31,10 @@ struct ChannelTexts
     QStringList yesNo; // Yes, No
 };
 
-// The channel window's texts as a language file holds them; the window's own built-in texts
-// for keys the file lacks.
+// The channel window's own texts, shown while no language file has been applied.
+ChannelTexts BuiltInChannelTexts();
+// The channel window's texts as a language file holds them; its built-in texts for keys the file
+// lacks.
 ChannelTexts ChannelTextsOfLanguageFile(const QString &path);
 
 // A channel on the clipboard: its number where it was copied and the channel, nothing for a

@@ -173,6 +173,11 @@ TEST_F(MainFrmTest, CommandsWithoutTheirWindowsAreDisabledAndWiringEnablesThem)
         // Hidden items cannot be chosen at all.
         if (tag == 27 || tag == 28 || !a->isVisible())
             continue;
+        // Undo and Redo have nothing to act on while the edit history is empty.
+        if (tag == 38 || tag == 39) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            continue;
+        }
         EXPECT_EQ(a->isEnabled(), !pending.contains(tag)) << a->objectName().toStdString();
     }
     int ran = 0;
