@@ -295,6 +295,12 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(port->radio().memory()[0x3C1], 5);
     EXPECT_EQ(port->radio().memory()[0x2B8], 1);
     dialog.close();
+    // The mending is a step of the edit history: undone, the settings are the user's again.
+    ASSERT_EQ(Document->undoStack().count(), 1);
+    EXPECT_EQ(Document->undoStack().undoText(), Language->StepFunctionSettings);
+    Document->undoStack().undo();
+    EXPECT_EQ(Fun->SquelchLevel, 12);
+    EXPECT_FALSE(Document->modified());
 }
 
 TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
