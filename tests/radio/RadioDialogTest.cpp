@@ -327,6 +327,7 @@ TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
     }
     TfSetPort dialog;
     dialog.show();
+    EXPECT_EQ(child<QLabel>(&dialog, "lbName")->text(), QStringLiteral("Port:")) << "the built-in caption, no language file";
     auto *cbCom = child<QComboBox>(&dialog, "cbCom");
     cbCom->setCurrentIndex(cbCom->findText(QStringLiteral("COM212")));
     child<QPushButton>(&dialog, "btnOk")->click();
