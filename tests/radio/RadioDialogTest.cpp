@@ -376,7 +376,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     SimulatedRadio radio({}, radioCodeplug.memory().bytes);
     ASSERT_TRUE(radio.started());
     ALL->PortName = QStringLiteral("COM1");
-    const QString port = UseSimulatedPortOption({QStringLiteral("--simulated-port"), radio.device()});
+    const QString port = UseSimulatedPort(radio.device());
     TfMainFrm window;
     WireRadioCommands(window);
     window.show();
