@@ -22,7 +22,7 @@ for a in "$@"; do
 done
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev googletest
-          poppler-utils xvfb fonts-wqy-microhei clang libclang-rt-dev llvm)
+          poppler-utils xvfb fonts-wqy-microhei qt6-translations-l10n clang libclang-rt-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -56,15 +56,15 @@ TfMaindb::~TfMaindb()
 
 void TfMaindb::DataModuleCreate(const QString &appDir)
 {
-    // 1. Numbers use "." whatever the regional settings say; the core formats with QLocale::c()
-    //    explicitly, and this makes the widgets' number boxes agree with it.
+    // Numbers use "." whatever the regional settings say; the core formats with QLocale::c()
+    // explicitly, and this makes the widgets' number boxes agree with it.
     QLocale::setDefault(QLocale::c());
 
-    // 2. The report tables, empty, first the body and then the page header.
+    // The report tables, empty, first the body and then the page header.
     m_myAdo = std::make_unique<TMemTable>(); DefineBodyFields(*m_myAdo); myAdo = m_myAdo.get();
     m_myMain = std::make_unique<TMemTable>(); DefineHeaderFields(*m_myMain); myMain = m_myMain.get();
 
-    // 3. The singletons, in their fixed order.
+    // The singletons, in their fixed order.
     m_macList = std::make_unique<TMacList>();
     MacList = m_macList.get();
     m_all = std::make_unique<TALL>();
@@ -83,7 +83,7 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
     m_staging = std::make_unique<ChannelTable>();
     Staging = m_staging.get();
 
-    // 4. The directory of the executable, with a trailing separator.
+    // The directory of the executable, with a trailing separator.
     QString dir = appDir;
     if (dir.isEmpty())
         dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
@@ -92,18 +92,18 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
         dir += QLatin1Char('/');
     ALL->AppDir = dir;
 
-    // 5., 6. Bands, then models (which also sets the product title).
+    // Bands, then models (which also sets the product title).
     RegisterBands(*FrqList);
     RegisterModels(*MacList, *ALL);
 
-    // 7. Default settings and an empty message.
+    // Default settings and an empty message.
     Document->resetSettings();
 
-    // 8., 9. The system configuration, then the message texts of its language.
+    // The system configuration, then the message texts of its language.
     ReadSysInfo(*ALL);
     LoadPortOverrides(SysInfoFilePath(*ALL));
     LoadLanguageTexts(ALL->LanguageName);
 
-    // 10.
+    // No relabelling is under way.
     ALL->Relabeling = false;
 }

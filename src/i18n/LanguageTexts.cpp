@@ -4,6 +4,7 @@
 #include "app/TALL.h"
 #include "i18n/IniFile.h"
 #include "i18n/TLanguage.h"
+#include "i18n/ToolkitTranslation.h"
 
 #include <array>
 
@@ -85,6 +86,8 @@ void LoadLanguageTexts(TLanguage &texts, const QString &filePath)
 
 void LoadLanguageTexts(const QString &languageName)
 {
+    const QString path = LanguageFilePath(languageName);
     if (Language)
-        LoadLanguageTexts(*Language, LanguageFilePath(languageName));
+        LoadLanguageTexts(*Language, path);
+    UseToolkitTranslation(LanguageLocale(path));
 }

@@ -13,7 +13,7 @@ void TLanguage::ResetDefaults()
     Close = QStringLiteral("已关闭");
     Open = QStringLiteral("已启动");
     ComError = QStringLiteral("检查所有连接及通信端口设置！");
-    ModError = QStringLiteral("机型错误，是否强写？");
+    ModError = QStringLiteral("机型错误：不是本软件支持的机型，未作任何更改。");
     ClearData = QStringLiteral("是否清空数据？");
     Modforce = QStringLiteral("是否强制改写？");
     All = QStringLiteral("全部");

@@ -161,19 +161,6 @@ QString UseSimulatedPort(const QString &devicePath)
     return name;
 }
 
-QString UseSimulatedPortOption(const QStringList &arguments)
-{
-    const QString option = QStringLiteral("--simulated-port");
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (a == option && i + 1 < arguments.size())
-            return UseSimulatedPort(arguments[i + 1]);
-        if (a.startsWith(option + QLatin1Char('=')) && a.size() > option.size() + 1)
-            return UseSimulatedPort(a.mid(option.size() + 1));
-    }
-    return QString();
-}
-
 void ForgetSimulatedPort()
 {
     if (!ALL || !IsSimulatedPort(ALL->PortName))

@@ -159,6 +159,27 @@ TEST(ShippedLanguageFiles, HoldEveryMessageText)
     EXPECT_EQ(english.Channel + english.Info, QStringLiteral("Channel Information"));
 }
 
+// These are only ever shown with a single OK button, so none of them may ask a question.
+TEST(ShippedLanguageFiles, TextsShownWithOnlyOkAreStatements)
+{
+    TLanguage english;
+    TLanguage chinese;
+    LoadLanguageTexts(english, shippedFile("English.Ini"));
+    LoadLanguageTexts(chinese, shippedFile("Chinese.Ini"));
+    const TLanguage builtIn;
+    const QList<QPair<const char *, QString TLanguage::*>> statements = {
+        {"ModError", &TLanguage::ModError}, {"ReadOk", &TLanguage::ReadOk},
+        {"WriteOk", &TLanguage::WriteOk},   {"VerifyOk", &TLanguage::VerifyOk},
+        {"BandNotOffered", &TLanguage::BandNotOffered},
+    };
+    const TLanguage *sources[] = {&english, &chinese, &builtIn};
+    for (const auto &[key, field] : statements)
+        for (const TLanguage *texts : sources) {
+            const QString text = (texts->*field).trimmed();
+            EXPECT_FALSE(text.endsWith(u'?') || text.endsWith(QChar(0xFF1F))) << key << ": " << text.toStdString();
+        }
+}
+
 TEST(ShippedLanguageFiles, ReadTheSameInTheLegacyCodePage)
 {
     QFile shipped(shippedFile("Chinese.Ini"));

@@ -333,6 +333,7 @@ TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
     }
     TfSetPort dialog;
     dialog.show();
+    EXPECT_EQ(child<QLabel>(&dialog, "lbName")->text(), QStringLiteral("Port:")) << "the built-in caption, no language file";
     auto *cbCom = child<QComboBox>(&dialog, "cbCom");
     cbCom->setCurrentIndex(cbCom->findText(QStringLiteral("COM212")));
     child<QPushButton>(&dialog, "btnOk")->click();
@@ -381,7 +382,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     SimulatedRadio radio({}, radioCodeplug.memory().bytes);
     ASSERT_TRUE(radio.started());
     ALL->PortName = QStringLiteral("COM1");
-    const QString port = UseSimulatedPortOption({QStringLiteral("--simulated-port"), radio.device()});
+    const QString port = UseSimulatedPort(radio.device());
     TfMainFrm window;
     WireRadioCommands(window);
     window.show();
