@@ -525,6 +525,10 @@ void TfMainFrm::FormShow()
         fChInfo = new TfChInfo;
         ChInfoWindow = MdiArea->addSubWindow(fChInfo);
         ChInfoWindow->setObjectName(QStringLiteral("ChInfoWindow"));
+        // The frame's own menu would take Ctrl+W (Close) from Write To Radio and leave both
+        // unrun as ambiguous; its items stay reachable through the menu.
+        for (QAction *frameAction : ChInfoWindow->systemMenu()->actions())
+            frameAction->setShortcuts({});
         ChInfoWindow->resize(870, 521);
     }
     ChInfoWindow->show();
