@@ -16,7 +16,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 41> Fields = {{
+const std::array<TextField, 42> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -58,6 +58,7 @@ const std::array<TextField, 41> Fields = {{
     {"PasteAdjusted", &TLanguage::PasteAdjusted},
     {"PasteNoted", &TLanguage::PasteNoted},
     {"PasteLeftOut", &TLanguage::PasteLeftOut},
+    {"WriteCancel", &TLanguage::WriteCancel},
 }};
 
 }

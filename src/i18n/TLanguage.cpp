@@ -15,7 +15,7 @@ void TLanguage::ResetDefaults()
     ComError = QStringLiteral("检查所有连接及通信端口设置！");
     ModError = QStringLiteral("机型错误：不是本软件支持的机型，未作任何更改。");
     ClearData = QStringLiteral("是否清空数据？");
-    Modforce = QStringLiteral("是否强制改写？");
+    Modforce = QStringLiteral("对讲机报告的机型是 %1，而本资料是 %2 的。是否强制改写？");
     All = QStringLiteral("全部");
     ErrRange = QStringLiteral("频率出错！");
     ModelType = QStringLiteral("机型");
@@ -28,6 +28,7 @@ void TLanguage::ResetDefaults()
     VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
     VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
     BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
+    WriteCancel = QStringLiteral("对讲机中的资料只写入了一部分，直到下次写入成功为止。是否停止写入？");
     StepFunctionSettings = QStringLiteral("功能设置");
     StepEmbeddedMessage = QStringLiteral("内嵌信息");
     StepReadFromRadio = QStringLiteral("从对讲机读取");

@@ -35,6 +35,7 @@ public:
     QString VerifyOk;
     QString VerifyError;
     QString BandNotOffered;
+    QString WriteCancel;
     QString StepFunctionSettings;
     QString StepEmbeddedMessage;
     QString StepReadFromRadio;

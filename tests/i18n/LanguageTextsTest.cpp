@@ -47,6 +47,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"PasteAdjusted", &TLanguage::PasteAdjusted},
         {"PasteNoted", &TLanguage::PasteNoted},
         {"PasteLeftOut", &TLanguage::PasteLeftOut},
+        {"WriteCancel", &TLanguage::WriteCancel},
     };
 }
 

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstring>
 #include <memory>
@@ -123,6 +124,63 @@ TEST_F(RadioDialogs, WriteDialogStaysOpenForAnotherWrite)
     EXPECT_TRUE(dialog.WriteDone());
     EXPECT_EQ(child<QProgressBar>(&dialog, "pBar")->value(), 0);
     dialog.close();
+}
+
+// Stopping a write half way leaves the radio partly written, so Cancel, Escape and the close
+// button ask first; before records go out and after the write they close at once.
+TEST_F(RadioDialogs, CancelDuringAWriteAsksFirst)
+{
+    enum class How { Button, Escape, CloseButton };
+    const struct
+    {
+        const char *what;
+        How how;
+        int answer;
+        bool stops;
+    } cases[] = {
+        {"Cancel, then No", How::Button, ResultNo, false},
+        {"Cancel, then Yes", How::Button, ResultYes, true},
+        {"Escape, then Yes", How::Escape, ResultYes, true},
+        {"close button, then closed without answer", How::CloseButton, ScriptedMessages::Escape, false},
+    };
+    TestCodeplug::Programmed().load();
+    for (const auto &c : cases) {
+        messages.clear();
+        InProcessPort *port = radioPort();
+        TfWriteRadio dialog(nullptr, port);
+        dialog.show();
+        ASSERT_TRUE(waitFor([&] { return port->isOpen(); })) << c.what;
+        child<QPushButton>(&dialog, "btnOk")->click();
+        ASSERT_TRUE(waitFor([&] { return dialog.transfer()->workerRunning() && port->log().size() > 20; })) << c.what;
+        messages.answer({c.answer});
+        switch (c.how) {
+        case How::Button:
+            child<QPushButton>(&dialog, "btnCancel")->click();
+            break;
+        case How::Escape:
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            break;
+        case How::CloseButton:
+            dialog.close();
+            break;
+        }
+        ASSERT_FALSE(messages.texts().isEmpty()) << c.what;
+        EXPECT_EQ(messages.texts().first(), Language->WriteCancel) << c.what;
+        if (c.stops) {
+            EXPECT_FALSE(dialog.isVisible()) << c.what;
+            EXPECT_FALSE(port->isOpen()) << c.what;
+            EXPECT_FALSE(dialog.WriteDone()) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(dialog.isVisible()) << c.what;
+        ASSERT_TRUE(waitFor([&] { return dialog.WriteDone(); })) << c.what << ": the write goes on to the end";
+        EXPECT_EQ(messages.texts(), (QStringList {Language->WriteCancel, Language->WriteOk})) << c.what;
+        ASSERT_TRUE(waitFor([&] { return child<QPushButton>(&dialog, "btnOk")->isEnabled(); }));
+        messages.clear();
+        child<QPushButton>(&dialog, "btnCancel")->click();
+        EXPECT_FALSE(dialog.isVisible()) << c.what << ": after the write Cancel closes at once";
+        EXPECT_TRUE(messages.texts().isEmpty()) << c.what;
+    }
 }
 
 struct SilentOnce
