@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# installed-layout.sh BUILD_DIR [update-mime-database]
+# installed-layout.sh BUILD_DIR SOURCE_DIR [update-mime-database]
 # Installs the build into a scratch prefix and runs the installed program and tool from there:
 # their settings go to the user's folder, the shipped files come from share/zq410/.
 set -euo pipefail
 build=$1
-update_mime=${2:-}
+source=$2
+update_mime=${3:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/usr
@@ -20,6 +21,18 @@ for f in bin/zq410 bin/zq410-cli \
 done
 [ -e "$prefix/bin/SysInfo.Ini" ] && fail "SysInfo.Ini installed beside the program"
 [ -e "$prefix/bin/radio_link_tests" ] && fail "a test was installed"
+
+# The manual and the man pages that the sources hold.
+if [ -d "$source/docs/manual" ]; then
+  while IFS= read -r f; do
+    cmp -s "$source/docs/manual/$f" "$prefix/share/zq410/help/$f" || fail "manual file $f is not installed"
+  done < <(cd "$source/docs/manual" && find . -type f | sed 's|^\./||')
+fi
+for page in zq410.1 zq410-cli.1; do
+  if [ -f "$source/docs/man/$page" ]; then
+    [ -f "$prefix/share/man/man1/$page" ] || fail "man page $page is not installed"
+  fi
+done
 
 # Each picture is as large as the folder it is in says.
 for size in 16 22 24 32 48 64 128 256; do
@@ -50,6 +63,9 @@ expect "Mode: installed"
 expect "Settings: $user/SysInfo.Ini"
 expect "Language files: $user/, $prefix/share/zq410/"
 expect "Language file in use: $prefix/share/zq410/English.Ini"
+if [ -f "$source/docs/manual/QM_English.html" ]; then
+  expect "Manual: $prefix/share/zq410/help/QM_English.html"
+fi
 # A language file of the user's own comes before the shipped one.
 printf '[Language]\nReadOk=Done!\n' >"$user/English.Ini"
 info=$("$prefix/bin/zq410-cli" info)
