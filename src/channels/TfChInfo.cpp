@@ -189,6 +189,18 @@ void TfChInfo::PublishListTexts()
     Channels->setYesNoItems(items(cbHave));
 }
 
+QList<int> TfChInfo::selectedChannels() const
+{
+    const int channel = currentChannel();
+    return channel > 0 ? QList<int>{channel} : QList<int>{};
+}
+
+int TfChInfo::currentChannel() const
+{
+    const int row = gvData->currentRow();
+    return row >= FirstChannelRow && row < Channels->rowCount() ? row - 1 : 0;
+}
+
 void TfChInfo::SetupColumns()
 {
     const int n = BColText->count() / 3;

@@ -34,6 +34,11 @@ public:
     // The texts the table's cells are made of, as the window's lists hold them now.
     void PublishListTexts();
 
+    // Channel numbers ascending: the current row's channel when no row is selected; empty if none.
+    QList<int> selectedChannels() const;
+    // Channel number of the current row, 0 if none.
+    int currentChannel() const;
+
     CellGrid *gvData = nullptr;
     QListWidget *BColText = nullptr;
     QComboBox *cbQT = nullptr;

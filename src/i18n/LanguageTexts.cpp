@@ -17,7 +17,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 26> Fields = {{
+const std::array<TextField, 41> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -44,6 +44,21 @@ const std::array<TextField, 26> Fields = {{
     {"VerifyOk", &TLanguage::VerifyOk},
     {"VerifyError", &TLanguage::VerifyError},
     {"BandNotOffered", &TLanguage::BandNotOffered},
+    {"StepFunctionSettings", &TLanguage::StepFunctionSettings},
+    {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage},
+    {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
+    {"StepPasteChannels", &TLanguage::StepPasteChannels},
+    {"StepDeleteChannels", &TLanguage::StepDeleteChannels},
+    {"PasteRefused", &TLanguage::PasteRefused},
+    {"PasteEmpty", &TLanguage::PasteEmpty},
+    {"PasteDamaged", &TLanguage::PasteDamaged},
+    {"PasteBadLine", &TLanguage::PasteBadLine},
+    {"PasteColumnCount", &TLanguage::PasteColumnCount},
+    {"PasteBadTitles", &TLanguage::PasteBadTitles},
+    {"PasteBadValue", &TLanguage::PasteBadValue},
+    {"PasteAdjusted", &TLanguage::PasteAdjusted},
+    {"PasteNoted", &TLanguage::PasteNoted},
+    {"PasteLeftOut", &TLanguage::PasteLeftOut},
 }};
 
 }

@@ -28,4 +28,19 @@ void TLanguage::ResetDefaults()
     VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
     VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
     BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
+    StepFunctionSettings = QStringLiteral("功能设置");
+    StepEmbeddedMessage = QStringLiteral("内嵌信息");
+    StepReadFromRadio = QStringLiteral("从对讲机读取");
+    StepPasteChannels = QStringLiteral("粘贴信道");
+    StepDeleteChannels = QStringLiteral("删除信道");
+    PasteRefused = QStringLiteral("未粘贴：剪贴板中没有信道数据。");
+    PasteEmpty = QStringLiteral("剪贴板为空。");
+    PasteDamaged = QStringLiteral("复制的信道数据已损坏。");
+    PasteBadLine = QStringLiteral("第 %1 行：%2");
+    PasteColumnCount = QStringLiteral("有 %1 列，信道应为 %2 列。");
+    PasteBadTitles = QStringLiteral("第一行不是信道的列标题。");
+    PasteBadValue = QStringLiteral("“%1”不是“%2”的有效值。");
+    PasteAdjusted = QStringLiteral("信道 %1，%2：%3 改为 %4。");
+    PasteNoted = QStringLiteral("信道 %1，%2 %3：%4");
+    PasteLeftOut = QStringLiteral("%1 个信道超出第 %2 信道，未粘贴。");
 }

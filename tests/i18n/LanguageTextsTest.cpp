@@ -32,6 +32,21 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CheckNormalize", &TLanguage::CheckNormalize}, {"VerifyOk", &TLanguage::VerifyOk},
         {"VerifyError", &TLanguage::VerifyError},
         {"BandNotOffered", &TLanguage::BandNotOffered},
+        {"StepFunctionSettings", &TLanguage::StepFunctionSettings},
+        {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage},
+        {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
+        {"StepPasteChannels", &TLanguage::StepPasteChannels},
+        {"StepDeleteChannels", &TLanguage::StepDeleteChannels},
+        {"PasteRefused", &TLanguage::PasteRefused},
+        {"PasteEmpty", &TLanguage::PasteEmpty},
+        {"PasteDamaged", &TLanguage::PasteDamaged},
+        {"PasteBadLine", &TLanguage::PasteBadLine},
+        {"PasteColumnCount", &TLanguage::PasteColumnCount},
+        {"PasteBadTitles", &TLanguage::PasteBadTitles},
+        {"PasteBadValue", &TLanguage::PasteBadValue},
+        {"PasteAdjusted", &TLanguage::PasteAdjusted},
+        {"PasteNoted", &TLanguage::PasteNoted},
+        {"PasteLeftOut", &TLanguage::PasteLeftOut},
     };
 }
 

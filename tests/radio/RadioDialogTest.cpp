@@ -295,6 +295,12 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(port->radio().memory()[0x3C1], 5);
     EXPECT_EQ(port->radio().memory()[0x2B8], 1);
     dialog.close();
+    // The mending is a step of the edit history: undone, the settings are the user's again.
+    ASSERT_EQ(Document->undoStack().count(), 1);
+    EXPECT_EQ(Document->undoStack().undoText(), Language->StepFunctionSettings);
+    Document->undoStack().undo();
+    EXPECT_EQ(Fun->SquelchLevel, 12);
+    EXPECT_FALSE(Document->modified());
 }
 
 TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
@@ -405,6 +411,17 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     EXPECT_TRUE(Document->modified());
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
+
+    // The read is one step of the edit history: undone, the codeplug is the one before it.
+    EXPECT_EQ(window.nUndo->text(), QStringLiteral("&Undo ") + Language->StepReadFromRadio);
+    window.ExecuteCommand(38);
+    EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty());
+    EXPECT_NE(EnMsg->Line1, radioCodeplug.message.Line1);
+    EXPECT_FALSE(Document->modified());
+    window.ExecuteCommand(39);
+    EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
+    EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
+    EXPECT_TRUE(Document->modified());
     ForgetSimulatedPort();
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM1"));
     window.hide();
