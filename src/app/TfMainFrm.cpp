@@ -16,6 +16,7 @@
 #include "codeplug/CodeplugEdit.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
+#include "i18n/FileLocations.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/SysInfo.h"
@@ -643,10 +644,12 @@ void TfMainFrm::ApplyLanguageChange()
 
 void TfMainFrm::ShowHelp()
 {
-    const QString path = ALL->AppDir + ALL->HelpPrefix + QLatin1Char('_') + ALL->LanguageName + QStringLiteral(".chm");
-    if (!QFileInfo::exists(path)) {
+    // The compiled help where there is one, else the HTML manual in the desktop's browser.
+    const QString path = FindHelpFile(ALL->AppDir, ALL->Files, ALL->HelpPrefix, ALL->LanguageName);
+    if (path.isEmpty()) {
+        const QString chm = ALL->AppDir + ALL->HelpPrefix + QLatin1Char('_') + ALL->LanguageName + QStringLiteral(".chm");
         ShowMessage(Language->Caution,
-                    QStringLiteral("The help file \"%1\" was not found.").arg(QDir::toNativeSeparators(path)),
+                    QStringLiteral("The help file \"%1\" was not found.").arg(QDir::toNativeSeparators(chm)),
                     MsgInformation);
         return;
     }

@@ -9,6 +9,7 @@
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TTestFre.h"
+#include "i18n/FileLocations.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/SysInfo.h"
 #include "radio/PortNames.h"
@@ -33,9 +34,19 @@ ChannelTable *Staging = nullptr;
 TMemTable *myAdo = nullptr;
 TMemTable *myMain = nullptr;
 
-TfMaindb::TfMaindb(const QString &appDir)
+TfMaindb::TfMaindb()
 {
-    DataModuleCreate(appDir);
+    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const FileLocations files = LocateFiles(appDir, DefaultUserFolder(), DefaultSharedFolder(appDir));
+    // A user's folder that cannot be written shows when the settings are written at exit.
+    SeedUserSysInfo(files);
+    DataModuleCreate(appDir, files);
+}
+
+TfMaindb::TfMaindb(const QString &appDir, const FileLocations &files)
+{
+    SeedUserSysInfo(files);
+    DataModuleCreate(appDir, files);
 }
 
 TfMaindb::~TfMaindb()
@@ -54,7 +65,7 @@ TfMaindb::~TfMaindb()
     MacList = nullptr;
 }
 
-void TfMaindb::DataModuleCreate(const QString &appDir)
+void TfMaindb::DataModuleCreate(const QString &appDir, const FileLocations &files)
 {
     // Numbers use "." whatever the regional settings say; the core formats with QLocale::c()
     // explicitly, and this makes the widgets' number boxes agree with it.
@@ -83,14 +94,9 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
     m_staging = std::make_unique<ChannelTable>();
     Staging = m_staging.get();
 
-    // The directory of the executable, with a trailing separator.
-    QString dir = appDir;
-    if (dir.isEmpty())
-        dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    dir = QDir::fromNativeSeparators(dir);
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    ALL->AppDir = dir;
+    // The directory of the executable, with a trailing separator, and where the files are.
+    ALL->AppDir = AsFolder(appDir);
+    ALL->Files = files;
 
     // Bands, then models (which also sets the product title).
     RegisterBands(*FrqList);
@@ -101,7 +107,7 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
 
     // The system configuration, then the message texts of its language.
     ReadSysInfo(*ALL);
-    LoadPortOverrides(SysInfoFilePath(*ALL));
+    LoadPortOverrides(SysInfoReadPath(ALL->AppDir, ALL->Files));
     LoadLanguageTexts(ALL->LanguageName);
 
     // No relabelling is under way.

@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
 #include "i18n/TLanguage.h"
 #include "i18n/ToolkitTranslation.h"
@@ -65,7 +66,9 @@ const std::array<TextField, 42> Fields = {{
 
 QString LanguageFilePath(const QString &languageName)
 {
-    return (ALL ? ALL->AppDir : QString()) + languageName + QStringLiteral(".Ini");
+    if (!ALL)
+        return languageName + QStringLiteral(".Ini");
+    return FindLanguageFile(ALL->AppDir, ALL->Files, languageName);
 }
 
 QStringList LanguageTextKeys()

@@ -3,16 +3,12 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/IniFile.h"
+#include "radio/PlatformCalls.h"
 
 #include <QFileInfo>
 #include <QMutex>
 #include <QSerialPort>
 #include <QSet>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -188,13 +184,11 @@ PortState ProbePort(const QString &device, QString *problem)
         return PortState::Absent;
 #endif
     }
-#ifdef Q_OS_UNIX
-    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+    if (DeviceAccessDenied(device)) {
         if (problem)
             *problem = QStringLiteral("permission denied");
         return PortState::NoPermission;
     }
-#endif
     QSerialPort port;
     port.setPortName(device);
     if (!port.open(QIODevice::ReadWrite)) {

@@ -492,6 +492,30 @@ TEST_F(MainFrmTest, HelpOpensTheLanguagesHelpFileOrSaysItIsMissing)
     EXPECT_EQ(helpOpened, QStringList{ALL->AppDir + "QM_English.chm"});
 }
 
+TEST_F(MainFrmTest, HelpOpensTheHtmlManualWhereThereIsNoCompiledHelp)
+{
+    ALL->HelpPrefix = "QM";
+    ASSERT_TRUE(QDir(dir.path()).mkpath("help"));
+    for (const char *name : {"help/QM_English.html", "help/QM_Chinese.html"}) {
+        QFile page(pathOf(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    struct Case
+    {
+        const char *language;
+        const char *opened;
+    };
+    for (const Case &c : {Case{"Chinese", "help/QM_Chinese.html"}, Case{"English", "help/QM_English.html"},
+                          Case{"French", "help/QM_English.html"}}) {
+        SCOPED_TRACE(c.language);
+        helpOpened.clear();
+        ALL->LanguageName = c.language;
+        window->ExecuteCommand(34);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_EQ(helpOpened, QStringList{ALL->AppDir + c.opened});
+    }
+}
+
 TEST_F(MainFrmTest, AboutOpensModallyAndClosesOnAClick)
 {
     bool seen = false;
