@@ -16,7 +16,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 41> Fields = {{
+const std::array<TextField, 52> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -48,6 +48,7 @@ const std::array<TextField, 41> Fields = {{
     {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
     {"StepPasteChannels", &TLanguage::StepPasteChannels},
     {"StepDeleteChannels", &TLanguage::StepDeleteChannels},
+    {"StepImportChannels", &TLanguage::StepImportChannels},
     {"PasteRefused", &TLanguage::PasteRefused},
     {"PasteEmpty", &TLanguage::PasteEmpty},
     {"PasteDamaged", &TLanguage::PasteDamaged},
@@ -58,6 +59,16 @@ const std::array<TextField, 41> Fields = {{
     {"PasteAdjusted", &TLanguage::PasteAdjusted},
     {"PasteNoted", &TLanguage::PasteNoted},
     {"PasteLeftOut", &TLanguage::PasteLeftOut},
+    {"CsvRefused", &TLanguage::CsvRefused},
+    {"CsvBadValue", &TLanguage::CsvBadValue},
+    {"CsvNoColumn", &TLanguage::CsvNoColumn},
+    {"CsvBadQuote", &TLanguage::CsvBadQuote},
+    {"CsvNoChannels", &TLanguage::CsvNoChannels},
+    {"CsvSkipped", &TLanguage::CsvSkipped},
+    {"CsvBeyond", &TLanguage::CsvBeyond},
+    {"CsvMode", &TLanguage::CsvMode},
+    {"CsvTwice", &TLanguage::CsvTwice},
+    {"CsvNoTx", &TLanguage::CsvNoTx},
 }};
 
 }
