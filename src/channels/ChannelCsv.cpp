@@ -80,14 +80,13 @@ QStringList csvLineOf(int number, const Channel &ch)
         dtcs = dcsDigits(enc);
     if (isDcs(dec))
         rxDtcs = dcsDigits(dec);
-    if (enc.isNone() && dec.isNone()) {
-    } else if (enc.kind() == Tone::Kind::Ctcss && dec.isNone()) {
+    if (enc.kind() == Tone::Kind::Ctcss && dec.isNone()) {
         mode = QStringLiteral("Tone");
     } else if (enc.kind() == Tone::Kind::Ctcss && enc == dec) {
         mode = QStringLiteral("TSQL");
     } else if (isDcs(enc) && isDcs(dec) && enc.code() == dec.code()) {
         mode = QStringLiteral("DTCS");
-    } else {
+    } else if (!enc.isNone() || !dec.isNone()) {
         mode = QStringLiteral("Cross");
         cross = crossSide(enc) + QStringLiteral("->") + crossSide(dec);
     }
@@ -280,8 +279,7 @@ public:
         QString decodeColumn = QStringLiteral("cToneFreq");
         QString encodeDcsColumn = QStringLiteral("DtcsCode");
         QString decodeDcsColumn = QStringLiteral("RxDtcsCode");
-        if (toneMode.isEmpty()) {
-        } else if (same(toneMode, "Tone")) {
+        if (same(toneMode, "Tone")) {
             encodeKind = QStringLiteral("tone");
         } else if (same(toneMode, "TSQL")) {
             encodeKind = decodeKind = QStringLiteral("tone");
@@ -297,7 +295,7 @@ public:
                 return bad("CrossMode");
             encodeKind = sides.at(0);
             decodeKind = sides.at(1);
-        } else {
+        } else if (!toneMode.isEmpty()) {
             return bad("Tone");
         }
         auto tone = [&](const QString &kind, const QString &ctcssColumn, const QString &dcsColumn, bool inverted,

@@ -16,6 +16,8 @@ namespace {
 
 // A settings value travels to the radio as one byte.
 constexpr int MaxSettingValue = 255;
+// The length of a message line in the message records and the message dialog.
+constexpr int MessageLineLength = 32;
 // The most the record's eight digits of 10 Hz hold.
 constexpr double MaxMhz = 999.99999;
 
@@ -236,10 +238,14 @@ JsonCodeplug CodeplugFromJson(const QByteArray &json, const TMacList &models, co
     if (!r.string(m, QStringLiteral("$.message"), "line1", image.message.Line1)
         || !r.string(m, QStringLiteral("$.message"), "line2", image.message.Line2))
         return refused(r.problem());
-    for (const auto &[key, line] : {std::pair{"line1", image.message.Line1}, std::pair{"line2", image.message.Line2}})
+    for (const auto &[key, line] : {std::pair{"line1", image.message.Line1}, std::pair{"line2", image.message.Line2}}) {
+        const QString path = QStringLiteral("$.message.") + QLatin1String(key);
+        if (line.size() > MessageLineLength)
+            return refused(QStringLiteral("%1: longer than the %2 characters a line holds").arg(path).arg(MessageLineLength));
         for (const QChar c : line)
             if (c.unicode() >= 0xFF)
-                return refused(QStringLiteral("$.message.%1: the radio cannot show \"%2\"").arg(QLatin1String(key), QString(c)));
+                return refused(QStringLiteral("%1: the radio cannot show \"%2\"").arg(path, QString(c)));
+    }
 
     result.ok = true;
     return result;

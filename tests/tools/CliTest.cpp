@@ -312,6 +312,8 @@ TEST_F(Cli, WrongJsonIsRefusedNamingItsPath)
         {"\"SquelchLevel\": 7", "\"SquelchLevel\": 7.5", "$.settings.SquelchLevel: not a whole number from 0 to 255"},
         {"\"SquelchLevel\": 7", "\"SquelchLevel\": 7, \"Volume\": 3", "$.settings.Volume: no such setting"},
         {"\"line2\": \"CH 7\"", "\"line2\": \"\u4e2d\"", "$.message.line2: the radio cannot show"},
+        {"\"line1\": \"HELLO\"", "\"line1\": \"123456789012345678901234567890123\"",
+         "$.message.line1: longer than the 32 characters a line holds"},
         {"\"channels\": [", "\"channels\": 3, \"x\": [", "$.channels: not an array"},
         {"\"band\": \"450 - 470MHz\",", "\"band\": \"450 - 470MHz\"", "$: not JSON"},
     };
