@@ -35,8 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         seen.insert(c.number);
         channels[c.number - 1] = c.channel;
     }
-    const CsvImport second = PlanCsvImport(ChannelsAsCsv(channels), texts, *ALL, *Language);
-    if (!second.accepted || second.channels != first.channels || !second.skipped.isEmpty())
-        FuzzFail(QStringLiteral("the channels written out read back differently"));
+    const QByteArray written = ChannelsAsCsv(channels);
+    const CsvImport second = PlanCsvImport(written, texts, *ALL, *Language);
+    QVector<std::optional<Channel>> back(ALL->ChannelCount);
+    for (const CopiedChannel &c : second.channels)
+        if (c.number >= 1 && c.number <= ALL->ChannelCount)
+            back[c.number - 1] = c.channel;
+    if (!second.accepted || second.channels.size() != first.channels.size() || back != channels
+        || !second.skipped.isEmpty())
+        FuzzFail(QStringLiteral("the channels written out read back differently:\n") + QString::fromUtf8(written)
+                 + second.message.value_or(RuleMessage()).text);
     return 0;
 }

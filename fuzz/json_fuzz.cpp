@@ -34,7 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool unknownModel = false;
     if (!DecodeDataFile(written, QStringLiteral("fuzz.dat"), back, refusal, unknownModel))
         FuzzFail(QStringLiteral("the file written is refused: ") + refusal);
-    if (back.channels != json.image.channels || !(back.fun == json.image.fun))
-        FuzzFail(QStringLiteral("the file written reads back differently"));
+    for (qsizetype k = 0; k < json.image.channels.size(); ++k)
+        if (back.channels.value(k) != json.image.channels[k])
+            FuzzFail(QStringLiteral("channel %1 of the file written reads back differently").arg(k + 1));
+    if (!(back.fun == json.image.fun))
+        FuzzFail(QStringLiteral("the function settings of the file written read back differently"));
+    if (!(back.message == json.image.message))
+        FuzzFail(QStringLiteral("the message of the file written reads back differently"));
     return 0;
 }

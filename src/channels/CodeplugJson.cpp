@@ -76,6 +76,12 @@ public:
         const std::optional<Tone> tone = Tone::fromText(t.toUpper());
         if (!tone)
             return fail(path, QStringLiteral("\"%1\" is not a tone").arg(text));
+        // Tenths from 8000 on would be read back from the record as a DCS code.
+        quint8 low = 0;
+        quint8 high = 0;
+        tone->toRecord(low, high);
+        if (!(Tone::fromRecord(low, high) == *tone))
+            return fail(path, QStringLiteral("\"%1\" is a tone the channel record cannot hold").arg(text));
         value = *tone;
         return true;
     }
@@ -223,7 +229,9 @@ JsonCodeplug CodeplugFromJson(const QByteArray &json, const TMacList &models, co
     for (const FunFieldRange &f : FunFieldRanges()) {
         const QString key = QLatin1String(f.name);
         known.insert(key);
-        if (!r.integer(s.value(key), QStringLiteral("$.settings.") + key, 0, MaxSettingValue, image.fun.*f.field))
+        // An on/off setting is a single bit of its record.
+        if (!r.integer(s.value(key), QStringLiteral("$.settings.") + key, 0, f.lowBitOnly ? 1 : MaxSettingValue,
+                       image.fun.*f.field))
             return refused(r.problem());
     }
     for (auto it = s.begin(); it != s.end(); ++it)

@@ -307,6 +307,8 @@ TEST_F(Cli, WrongJsonIsRefusedNamingItsPath)
         {"\"rx\": \"455.00000\"", "\"rx\": \"fast\"", "$.channels[1].rx: \"fast\" is not a frequency in MHz"},
         {"\"rx\": \"455.00000\"", "\"rx\": 455", "$.channels[1].rx: not a text"},
         {"\"decode\": \"D754I\"", "\"decode\": \"D75\"", "$.channels[1].decode: \"D75\" is not a tone"},
+        {"\"encode\": \"100.0\"", "\"encode\": \"835.0\"",
+         "$.channels[0].encode: \"835.0\" is a tone the channel record cannot hold"},
         {"\"power\": \"Low\"", "\"power\": \"Mid\"", "$.channels[1].power: \"Mid\" is not one of Low, High"},
         {"\"busyLockout\": \"Yes\",", "", "$.channels[0].busyLockout: missing"},
         {"\"SquelchLevel\": 7", "\"SquelchLevel\": 7.5", "$.settings.SquelchLevel: not a whole number from 0 to 255"},
