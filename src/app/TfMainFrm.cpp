@@ -167,6 +167,8 @@ void TfMainFrm::buildMenus()
     item(file, "nOpen", QStringLiteral("&Open"), 2, QKeySequence(Qt::CTRL | Qt::Key_O));
     item(file, "nSave", QStringLiteral("&Save"), 3, QKeySequence(Qt::CTRL | Qt::Key_S));
     item(file, "nSaveAs", QStringLiteral("Save &As"), 4, QKeySequence(Qt::CTRL | Qt::Key_A));
+    item(file, "nImportChannels", QStringLiteral("Import Channels…"), 43);
+    item(file, "nExportChannels", QStringLiteral("Export Channels…"), 44);
     separator(file, "N1");
     item(file, "nPrint", QStringLiteral("&Print"), 7, QKeySequence(Qt::CTRL | Qt::Key_P));
     item(file, "nPrintPreview", QStringLiteral("Print Pre&view"), 8, QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -417,6 +419,11 @@ void TfMainFrm::RegisterCommands()
         if (fChInfo)
             DeleteChannels(fChInfo->selectedChannels());
     });
+    m_commands.insert(43, [this] {
+        ImportChannelsCsv();
+        UpdateCaptions();
+    });
+    m_commands.insert(44, [] { ExportChannelsCsv(); });
     connect(&Document->undoStack(), &QUndoStack::indexChanged, this, &TfMainFrm::UpdateUndoActions);
     connect(&Document->undoStack(), &QUndoStack::cleanChanged, this, &TfMainFrm::UpdateUndoActions);
     m_commands.insert(7, [this] { PrintCodeplug(this, false); });

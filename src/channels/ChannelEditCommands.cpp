@@ -1,13 +1,17 @@
 #include "channels/ChannelEditCommands.h"
 
 #include "app/Globals.h"
+#include "app/SafeFileWrite.h"
+#include "app/ShowMessage.h"
 #include "app/TALL.h"
+#include "channels/ChannelCsv.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugEdit.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -53,4 +57,43 @@ void DeleteChannels(const QList<int> &numbers)
     CodeplugEdit step(*Document, Language->StepDeleteChannels);
     for (int number : numbers)
         Document->setChannel(number, std::nullopt);
+}
+
+namespace {
+
+FileDialogRequest csvFileRequest()
+{
+    return FileDialogRequest{QString(), QString(), QStringLiteral("CSV File(*.csv)|*.csv"), QStringLiteral("csv")};
+}
+
+} // namespace
+
+void ImportChannelsCsv()
+{
+    const QString path = ChooseOpenFile(csvFileRequest());
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(Language->Caution, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()),
+                    MsgInformation);
+        return;
+    }
+    const CsvImport plan = PlanCsvImport(file.readAll(), CurrentChannelTexts(), *ALL, *Language);
+    if (plan.accepted) {
+        CodeplugEdit step(*Document, Language->StepImportChannels);
+        for (const CopiedChannel &c : plan.channels)
+            Document->setChannel(c.number, c.channel);
+    }
+    ShowRuleMessage(plan.message);
+}
+
+void ExportChannelsCsv()
+{
+    const QString path = ChooseSaveFile(csvFileRequest());
+    if (path.isEmpty())
+        return;
+    QString problem;
+    if (!WriteFileSafely(path, ChannelsAsCsv(Document->content().channels), &problem))
+        ShowMessage(Language->Caution, problem, MsgInformation);
 }

@@ -16,3 +16,10 @@ void CopyChannels(const QList<int> &numbers);
 void PasteChannels(int start);
 // Takes the channels with these numbers out of use, as one step of the edit history.
 void DeleteChannels(const QList<int> &numbers);
+
+// Asks for a CSV file of the multi-radio programmer and imports its channels as one step of the
+// edit history, or nothing at all; one message lists what was adjusted or skipped, or says why
+// nothing was imported.
+void ImportChannelsCsv();
+// Asks for a file name and writes the channels in use as such a CSV file.
+void ExportChannelsCsv();

@@ -17,7 +17,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 42> Fields = {{
+const std::array<TextField, 53> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -49,6 +49,7 @@ const std::array<TextField, 42> Fields = {{
     {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
     {"StepPasteChannels", &TLanguage::StepPasteChannels},
     {"StepDeleteChannels", &TLanguage::StepDeleteChannels},
+    {"StepImportChannels", &TLanguage::StepImportChannels},
     {"PasteRefused", &TLanguage::PasteRefused},
     {"PasteEmpty", &TLanguage::PasteEmpty},
     {"PasteDamaged", &TLanguage::PasteDamaged},
@@ -60,6 +61,16 @@ const std::array<TextField, 42> Fields = {{
     {"PasteNoted", &TLanguage::PasteNoted},
     {"PasteLeftOut", &TLanguage::PasteLeftOut},
     {"WriteCancel", &TLanguage::WriteCancel},
+    {"CsvRefused", &TLanguage::CsvRefused},
+    {"CsvBadValue", &TLanguage::CsvBadValue},
+    {"CsvNoColumn", &TLanguage::CsvNoColumn},
+    {"CsvBadQuote", &TLanguage::CsvBadQuote},
+    {"CsvNoChannels", &TLanguage::CsvNoChannels},
+    {"CsvSkipped", &TLanguage::CsvSkipped},
+    {"CsvBeyond", &TLanguage::CsvBeyond},
+    {"CsvMode", &TLanguage::CsvMode},
+    {"CsvTwice", &TLanguage::CsvTwice},
+    {"CsvNoTx", &TLanguage::CsvNoTx},
 }};
 
 }

@@ -34,6 +34,7 @@ void TLanguage::ResetDefaults()
     StepReadFromRadio = QStringLiteral("从对讲机读取");
     StepPasteChannels = QStringLiteral("粘贴信道");
     StepDeleteChannels = QStringLiteral("删除信道");
+    StepImportChannels = QStringLiteral("导入信道");
     PasteRefused = QStringLiteral("未粘贴：剪贴板中没有信道数据。");
     PasteEmpty = QStringLiteral("剪贴板为空。");
     PasteDamaged = QStringLiteral("复制的信道数据已损坏。");
@@ -44,4 +45,14 @@ void TLanguage::ResetDefaults()
     PasteAdjusted = QStringLiteral("信道 %1，%2：%3 改为 %4。");
     PasteNoted = QStringLiteral("信道 %1，%2 %3：%4");
     PasteLeftOut = QStringLiteral("%1 个信道超出第 %2 信道，未粘贴。");
+    CsvRefused = QStringLiteral("未导入：%1");
+    CsvBadValue = QStringLiteral("第 %1 行，%2 列：“%3”不是有效值。");
+    CsvNoColumn = QStringLiteral("文件没有 %1 列。");
+    CsvBadQuote = QStringLiteral("第 %1 行：引号字段未正确结束。");
+    CsvNoChannels = QStringLiteral("文件中没有信道。");
+    CsvSkipped = QStringLiteral("第 %1 行已跳过：%2");
+    CsvBeyond = QStringLiteral("信道 %1 不在 1 到 %2 之间。");
+    CsvMode = QStringLiteral("对讲机没有 %1 模式。");
+    CsvTwice = QStringLiteral("信道 %1 出现了不止一次。");
+    CsvNoTx = QStringLiteral("发射频率小于 0。");
 }

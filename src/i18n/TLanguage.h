@@ -41,6 +41,7 @@ public:
     QString StepReadFromRadio;
     QString StepPasteChannels;
     QString StepDeleteChannels;
+    QString StepImportChannels;
     QString PasteRefused;
     QString PasteEmpty;
     QString PasteDamaged;
@@ -51,4 +52,14 @@ public:
     QString PasteAdjusted;
     QString PasteNoted;
     QString PasteLeftOut;
+    QString CsvRefused;
+    QString CsvBadValue;
+    QString CsvNoColumn;
+    QString CsvBadQuote;
+    QString CsvNoChannels;
+    QString CsvSkipped;
+    QString CsvBeyond;
+    QString CsvMode;
+    QString CsvTwice;
+    QString CsvNoTx;
 };

@@ -119,6 +119,8 @@ TEST_F(MainFrmTest, MenusAndToolBarCarryTheirTagsShortcutsAndHints)
         {"nOpen", 2, QKeySequence("Ctrl+O"), true},
         {"nSave", 3, QKeySequence("Ctrl+S"), true},
         {"nSaveAs", 4, QKeySequence("Ctrl+A"), true},
+        {"nImportChannels", 43, {}, true},
+        {"nExportChannels", 44, {}, true},
         {"nPrint", 7, QKeySequence("Ctrl+P"), true},
         {"nPrintPreview", 8, QKeySequence("Ctrl+V"), true},
         {"nExit", 0, QKeySequence("Ctrl+X"), true},

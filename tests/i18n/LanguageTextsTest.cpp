@@ -37,6 +37,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
         {"StepPasteChannels", &TLanguage::StepPasteChannels},
         {"StepDeleteChannels", &TLanguage::StepDeleteChannels},
+        {"StepImportChannels", &TLanguage::StepImportChannels},
         {"PasteRefused", &TLanguage::PasteRefused},
         {"PasteEmpty", &TLanguage::PasteEmpty},
         {"PasteDamaged", &TLanguage::PasteDamaged},
@@ -48,6 +49,16 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"PasteNoted", &TLanguage::PasteNoted},
         {"PasteLeftOut", &TLanguage::PasteLeftOut},
         {"WriteCancel", &TLanguage::WriteCancel},
+        {"CsvRefused", &TLanguage::CsvRefused},
+        {"CsvBadValue", &TLanguage::CsvBadValue},
+        {"CsvNoColumn", &TLanguage::CsvNoColumn},
+        {"CsvBadQuote", &TLanguage::CsvBadQuote},
+        {"CsvNoChannels", &TLanguage::CsvNoChannels},
+        {"CsvSkipped", &TLanguage::CsvSkipped},
+        {"CsvBeyond", &TLanguage::CsvBeyond},
+        {"CsvMode", &TLanguage::CsvMode},
+        {"CsvTwice", &TLanguage::CsvTwice},
+        {"CsvNoTx", &TLanguage::CsvNoTx},
     };
 }
 

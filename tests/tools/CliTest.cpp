@@ -146,7 +146,8 @@ TEST_F(Cli, HelpListsEveryCommandThenTheExitCodes)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Exit codes:"))) << qPrintable(r.out);
     EXPECT_EQ(r.out.count(QStringLiteral("Exit codes:")), 1);
-    for (const char *command : {"new", "dump", "info", "check", "print", "ports", "read", "write"}) {
+    for (const char *command : {"new", "dump", "info", "export-csv", "import-csv", "check", "print", "ports", "read",
+                                "write"}) {
         const QString entry = QStringLiteral("  ") + QString::fromLatin1(command);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [&](const QString &line) {
@@ -154,6 +155,194 @@ TEST_F(Cli, HelpListsEveryCommandThenTheExitCodes)
                                 }))
             << command;
     }
+}
+
+QString dataFile(const char *name)
+{
+    return QStringLiteral(ZQ_TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+// A hand-written file of the multi-radio programmer goes into a data file and comes back out in
+// the same format; export then import then export changes nothing.
+TEST_F(Cli, CsvImportAndExportRoundTrip)
+{
+    const QString dat = path(QStringLiteral("in.dat"));
+    const CliRun imported = cli({QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("-o"), dat});
+    ASSERT_EQ(imported.exitCode, 0) << qPrintable(imported.err);
+    EXPECT_TRUE(imported.err.isEmpty()) << qPrintable(imported.err);
+    EXPECT_EQ(contentsOf(dat).size(), 992);
+
+    const QString csv = path(QStringLiteral("out.csv"));
+    const CliRun exported = cli({QStringLiteral("export-csv"), dat, QStringLiteral("-o"), csv});
+    ASSERT_EQ(exported.exitCode, 0) << qPrintable(exported.err);
+    const QByteArray expected =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,"
+        "Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"
+        "1,,460.12500,+,5.00000,Tone,100.0,88.5,023,NN,023,Tone->Tone,NFM,5.00,,High,,,,,\r\n"
+        "2,,462.56250,,0.00000,TSQL,131.8,131.8,023,NN,023,Tone->Tone,FM,5.00,S,Low,,,,,\r\n"
+        "3,,455.00000,off,0.00000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,FM,5.00,,High,,,,,\r\n"
+        "5,,465.00000,-,5.00000,Cross,67.0,88.5,023,NR,125,Tone->DTCS,FM,5.00,,Low,,,,,\r\n";
+    EXPECT_EQ(contentsOf(csv), expected);
+
+    const QString again = path(QStringLiteral("again.dat"));
+    ASSERT_EQ(cli({QStringLiteral("import-csv"), csv, QStringLiteral("-o"), again}).exitCode, 0);
+    ASSERT_EQ(cli({QStringLiteral("export-csv"), again, QStringLiteral("-o"), csv}).exitCode, 0);
+    EXPECT_EQ(contentsOf(csv), expected);
+}
+
+TEST_F(Cli, CsvImportListsSkippedLinesAndExitsOne)
+{
+    const QString dat = path(QStringLiteral("skips.dat"));
+    const CliRun r = cli({QStringLiteral("import-csv"), dataFile("channels-skips.csv"), QStringLiteral("-o"), dat});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Line 3 skipped: channel 40 is not between 1 and 16."))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Line 4 skipped: the radio has no mode AM."))) << qPrintable(r.err);
+    const CliRun dump = cli({QStringLiteral("dump"), dat, QStringLiteral("--json")});
+    ASSERT_EQ(dump.exitCode, 0);
+    const QJsonArray channels = QJsonDocument::fromJson(dump.out.toUtf8()).object().value(QStringLiteral("channels")).toArray();
+    ASSERT_EQ(channels.size(), 1);
+    EXPECT_EQ(channels[0].toObject().value(QStringLiteral("rx")).toString(), QStringLiteral("460.00000"));
+}
+
+TEST_F(Cli, CsvImportIntoAnExistingFileKeepsItsOtherChannelsAndModel)
+{
+    const QString base = path(QStringLiteral("base.dat"));
+    ASSERT_EQ(cli({QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("-o"), base}).exitCode, 0);
+    QFile one(path(QStringLiteral("one.csv")));
+    ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+    one.write("Location,Frequency\n2,461.0\n");
+    one.close();
+    const QString merged = path(QStringLiteral("merged.dat"));
+    const CliRun r = cli({QStringLiteral("import-csv"), one.fileName(), QStringLiteral("--into"), base,
+                          QStringLiteral("-o"), merged});
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    const QString csv = path(QStringLiteral("merged.csv"));
+    ASSERT_EQ(cli({QStringLiteral("export-csv"), merged, QStringLiteral("-o"), csv}).exitCode, 0);
+    const QList<QByteArray> lines = contentsOf(csv).split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[1].startsWith("1,,460.12500,+,"));
+    EXPECT_EQ(lines[2], "2,,461.00000,,0.00000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r");
+    EXPECT_TRUE(lines[3].startsWith("3,,455.00000,off,"));
+    EXPECT_TRUE(lines[4].startsWith("5,,465.00000,-,"));
+}
+
+TEST_F(Cli, CsvRefusalsWriteNothing)
+{
+    QFile broken(path(QStringLiteral("broken.csv")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("Location,Frequency,Duplex\n1,460.0,\n2,460.0,sideways\n");
+    broken.close();
+    const QString out = path(QStringLiteral("never.dat"));
+    const QString keep = path(QStringLiteral("keep.dat"));
+    ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), keep}).exitCode, 0);
+    const QByteArray kept = contentsOf(keep);
+    const struct { QStringList args; int code; const char *stderrHas; } cases[] = {
+        {{QStringLiteral("import-csv"), broken.fileName(), QStringLiteral("-o"), out}, 1,
+         "Nothing was imported: line 3, column Duplex: \"sideways\" is not a valid value."},
+        {{QStringLiteral("import-csv"), broken.fileName(), QStringLiteral("-o"), keep}, 1, "line 3, column Duplex"},
+        {{QStringLiteral("import-csv"), path(QStringLiteral("missing.csv")), QStringLiteral("-o"), out}, 1, "missing.csv"},
+        {{QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("--model"), QStringLiteral("X"),
+          QStringLiteral("-o"), out}, 1, "unknown model"},
+        {{QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("--into"), keep,
+          QStringLiteral("--band"), QStringLiteral("450 - 470MHz"), QStringLiteral("-o"), out}, 2, "--into"},
+        {{QStringLiteral("import-csv"), dataFile("channels-uhf.csv")}, 2, "-o OUT.dat"},
+        {{QStringLiteral("export-csv"), path(QStringLiteral("missing.dat")), QStringLiteral("-o"), out}, 1, "missing.dat"},
+        {{QStringLiteral("export-csv"), keep}, 2, "-o OUT.csv"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << qPrintable(c.args.join(QLatin1Char(' ')));
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.stderrHas))) << qPrintable(r.err);
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(contentsOf(keep), kept);
+}
+
+QJsonObject withoutSaveDate(const QString &json)
+{
+    QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
+    root.remove(QStringLiteral("saved"));
+    return root;
+}
+
+// What dump --json prints makes the same data file again; only the save date in the header differs.
+TEST_F(Cli, JsonRoundTripGivesTheSameFile)
+{
+    const QString first = path(QStringLiteral("first.dat"));
+    const CliRun made = cli({QStringLiteral("new"), QStringLiteral("--from-json"), dataFile("codeplug.json"),
+                             QStringLiteral("-o"), first});
+    ASSERT_EQ(made.exitCode, 0) << qPrintable(made.err);
+    const CliRun dump = cli({QStringLiteral("dump"), first, QStringLiteral("--json")});
+    ASSERT_EQ(dump.exitCode, 0);
+    QFile source(dataFile("codeplug.json"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(withoutSaveDate(dump.out), withoutSaveDate(QString::fromUtf8(source.readAll())));
+
+    QFile json(path(QStringLiteral("dumped.json")));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(dump.out.toUtf8());
+    json.close();
+    const QString second = path(QStringLiteral("second.dat"));
+    ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("--from-json"), json.fileName(), QStringLiteral("-o"), second})
+                  .exitCode,
+              0);
+    const QByteArray a = contentsOf(first);
+    const QByteArray b = contentsOf(second);
+    ASSERT_EQ(a.size(), 992);
+    ASSERT_EQ(b.size(), 992);
+    EXPECT_EQ(a.left(8), b.left(8));
+    EXPECT_EQ(a.mid(16), b.mid(16));
+}
+
+TEST_F(Cli, WrongJsonIsRefusedNamingItsPath)
+{
+    QFile source(dataFile("codeplug.json"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString good = QString::fromUtf8(source.readAll());
+    struct Case
+    {
+        const char *from;
+        const char *to;
+        const char *stderrHas;
+    };
+    const Case cases[] = {
+        {"\"band\": \"450 - 470MHz\"", "\"band\": \"1 - 2MHz\"", "$.band: the ZQ-410(UHF) has no band \"1 - 2MHz\""},
+        {"\"modelCode\": \"5917\"", "\"modelCode\": \"9999\"", "$.modelCode: no model has the code \"9999\""},
+        {"\"number\": 7", "\"number\": 17", "$.channels[1].number: not a whole number from 1 to 16"},
+        {"\"number\": 7", "\"number\": 1", "$.channels[1].number: channel 1 appears more than once"},
+        {"\"rx\": \"455.00000\"", "\"rx\": \"fast\"", "$.channels[1].rx: \"fast\" is not a frequency in MHz"},
+        {"\"rx\": \"455.00000\"", "\"rx\": 455", "$.channels[1].rx: not a text"},
+        {"\"decode\": \"D754I\"", "\"decode\": \"D75\"", "$.channels[1].decode: \"D75\" is not a tone"},
+        {"\"encode\": \"100.0\"", "\"encode\": \"835.0\"",
+         "$.channels[0].encode: \"835.0\" is a tone the channel record cannot hold"},
+        {"\"power\": \"Low\"", "\"power\": \"Mid\"", "$.channels[1].power: \"Mid\" is not one of Low, High"},
+        {"\"busyLockout\": \"Yes\",", "", "$.channels[0].busyLockout: missing"},
+        {"\"SquelchLevel\": 7", "\"SquelchLevel\": 7.5", "$.settings.SquelchLevel: not a whole number from 0 to 255"},
+        {"\"SquelchLevel\": 7", "\"SquelchLevel\": 7, \"Volume\": 3", "$.settings.Volume: no such setting"},
+        {"\"line2\": \"CH 7\"", "\"line2\": \"\u4e2d\"", "$.message.line2: the radio cannot show"},
+        {"\"line1\": \"HELLO\"", "\"line1\": \"123456789012345678901234567890123\"",
+         "$.message.line1: longer than the 32 characters a line holds"},
+        {"\"channels\": [", "\"channels\": 3, \"x\": [", "$.channels: not an array"},
+        {"\"band\": \"450 - 470MHz\",", "\"band\": \"450 - 470MHz\"", "$: not JSON"},
+    };
+    const QString out = path(QStringLiteral("never.dat"));
+    for (const Case &c : cases) {
+        QString text = good;
+        ASSERT_TRUE(text.contains(QString::fromUtf8(c.from))) << c.from;
+        text.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        QFile bad(path(QStringLiteral("bad.json")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(text.toUtf8());
+        bad.close();
+        const CliRun r = cli({QStringLiteral("new"), QStringLiteral("--from-json"), bad.fileName(), QStringLiteral("-o"), out});
+        EXPECT_EQ(r.exitCode, 1) << c.to;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.stderrHas))) << qPrintable(r.err);
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    const CliRun mixed = cli({QStringLiteral("new"), QStringLiteral("--from-json"), dataFile("codeplug.json"),
+                              QStringLiteral("--model"), QStringLiteral("5917"), QStringLiteral("-o"), out});
+    EXPECT_EQ(mixed.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 } // namespace

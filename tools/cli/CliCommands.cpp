@@ -2,7 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "app/SafeFileWrite.h"
 #include "app/TfMaindb.h"
+#include "channels/ChannelCsv.h"
+#include "channels/CodeplugJson.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
@@ -13,6 +16,7 @@
 #include "i18n/FileLocations.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/SysInfo.h"
+#include "i18n/TLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,23 +84,54 @@ void makeStartupCodeplug(const TMacType *model, const QString &band)
     Document->setModified(false);
 }
 
+// The startup codeplug of the model and band named by --model and --band, the first model and
+// its default band when they are not given. False (told on standard error) for an unknown one.
+bool startWithChosenModel(const Options &o)
+{
+    const TMacType *model = MacList->ModelAt(0);
+    if (o.values.contains(QStringLiteral("--model"))) {
+        const QString m = o.values.value(QStringLiteral("--model"));
+        model = MacList->FindByName(m);
+        if (!model)
+            model = MacList->FindByCode(m.trimmed());
+        if (!model) {
+            err(QStringLiteral("unknown model '%1' (see zq410-cli info)").arg(m));
+            return false;
+        }
+    }
+    QString band = model->DefaultBand;
+    if (o.values.contains(QStringLiteral("--band"))) {
+        const QString wanted = o.values.value(QStringLiteral("--band"));
+        band.clear();
+        // Accept the band with or without its padding blanks ("27 - 72MHz" for " 27 -  72MHz").
+        auto squeeze = [](QString s) { return s.remove(QLatin1Char(' ')).toUpper(); };
+        for (const QString &b : model->Bands)
+            if (b == wanted || squeeze(b) == squeeze(wanted))
+                band = b;
+        if (band.isEmpty()) {
+            err(QStringLiteral("the %1 has no band '%2'; its bands are: %3")
+                    .arg(model->Name, wanted, model->Bands.join(QStringLiteral(", "))));
+            return false;
+        }
+    }
+    makeStartupCodeplug(model, band);
+    return true;
+}
+
+// The channel texts of the current language, then of both shipped languages.
+QVector<ChannelTexts> channelLanguages()
+{
+    return {ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName)),
+            ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("English"))),
+            ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("Chinese")))};
+}
+
 QList<std::pair<const char *, qint32>> settingsOf(const TFun &f)
 {
-    return {{"BatterySave", f.BatterySave},
-            {"BeepTone", f.BeepTone},
-            {"SquelchLevel", f.SquelchLevel},
-            {"SideKey", f.SideKey},
-            {"TxTimeout", f.TxTimeout},
-            {"VoxEnabled", f.VoxEnabled},
-            {"VoxInhibitOnReceive", f.VoxInhibitOnReceive},
-            {"VoxLevel", f.VoxLevel},
-            {"VoiceLanguage", f.VoiceLanguage},
-            {"ScanMode", f.ScanMode},
-            {"VoicePrompt", f.VoicePrompt},
-            {"HighVolInhibitTx", f.HighVolInhibitTx},
-            {"LowVolInhibitTx", f.LowVolInhibitTx},
-            {"Alarm", f.Alarm},
-            {"FmRadio", f.FmRadio}};
+    QList<std::pair<const char *, qint32>> settings;
+    for (const FunFieldRange &r : FunFieldRanges())
+        settings.append({r.name, f.*r.field});
+    return settings;
 }
 
 const char *const kChannelKeys[] = {"number", "rx", "tx", "decode", "encode", "power", "width",
@@ -120,11 +155,21 @@ QString CliCommandsUsage()
         "  new [--model NAME|CODE] [--band TEXT] -o FILE\n"
         "      Write the data file of a new codeplug (the first model and its default band\n"
         "      unless given).\n"
+        "  new --from-json IN.json -o FILE\n"
+        "      Write the data file of the codeplug in IN.json, which has the form dump --json\n"
+        "      prints; a wrong value is refused naming its JSON path.\n"
         "  dump FILE [--json]\n"
         "      Show the model, band, save date, channels in use, function settings and\n"
         "      embedded message of a data file.\n"
         "  info\n"
-        "      List the radio models, their limits, bands and band codes.\n");
+        "      List the radio models, their limits, bands and band codes.\n"
+        "  export-csv FILE -o OUT.csv\n"
+        "      Write the channels in use of a data file as CSV of the common multi-radio\n"
+        "      programmer.\n"
+        "  import-csv IN.csv -o OUT.dat [--model NAME|CODE] [--band TEXT] [--into FILE]\n"
+        "      Write a data file with the channels of such a CSV, on a new codeplug or on the\n"
+        "      one in FILE. Adjusted values and skipped lines are listed on standard error;\n"
+        "      exit 1 when a line was skipped, and nothing is written when the CSV is refused.\n");
 }
 
 QString CliExitCodes()
@@ -139,7 +184,9 @@ QString CliUsage()
 
 int RunNew(const QStringList &args)
 {
-    const Options o = parse(args, {QStringLiteral("--model"), QStringLiteral("--band"), QStringLiteral("-o")},
+    const Options o = parse(args,
+                            {QStringLiteral("--model"), QStringLiteral("--band"), QStringLiteral("-o"),
+                             QStringLiteral("--from-json")},
                             {QStringLiteral("--help")});
     if (o.flags.contains(QLatin1String("--help"))) {
         out(CliUsage());
@@ -149,34 +196,30 @@ int RunNew(const QStringList &args)
         err(o.problem.isEmpty() ? QStringLiteral("new needs -o FILE and takes no other arguments") : o.problem);
         return ExitUsage;
     }
+    const bool fromJson = o.values.contains(QStringLiteral("--from-json"));
+    if (fromJson && (o.values.contains(QStringLiteral("--model")) || o.values.contains(QStringLiteral("--band")))) {
+        err(QStringLiteral("new --from-json takes the model and band from its file, so it goes without --model and "
+                           "--band"));
+        return ExitUsage;
+    }
     TfMaindb db;
-    const TMacType *model = MacList->ModelAt(0);
-    if (o.values.contains(QStringLiteral("--model"))) {
-        const QString m = o.values.value(QStringLiteral("--model"));
-        model = MacList->FindByName(m);
-        if (!model)
-            model = MacList->FindByCode(m.trimmed());
-        if (!model) {
-            err(QStringLiteral("unknown model '%1' (see zq410-cli info)").arg(m));
+    if (fromJson) {
+        const QString path = o.values.value(QStringLiteral("--from-json"));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
             return ExitRefused;
         }
-    }
-    QString band = model->DefaultBand;
-    if (o.values.contains(QStringLiteral("--band"))) {
-        const QString wanted = o.values.value(QStringLiteral("--band"));
-        band.clear();
-        // Accept the band with or without its padding blanks ("27 - 72MHz" for " 27 -  72MHz").
-        auto squeeze = [](QString s) { return s.remove(QLatin1Char(' ')).toUpper(); };
-        for (const QString &b : model->Bands)
-            if (b == wanted || squeeze(b) == squeeze(wanted))
-                band = b;
-        if (band.isEmpty()) {
-            err(QStringLiteral("the %1 has no band '%2'; its bands are: %3")
-                    .arg(model->Name, wanted, model->Bands.join(QStringLiteral(", "))));
+        const JsonCodeplug json = CodeplugFromJson(file.readAll(), *MacList, channelLanguages());
+        if (!json.ok) {
+            err(QStringLiteral("%1: %2").arg(path, json.problem));
             return ExitRefused;
         }
+        makeStartupCodeplug(json.image.model, json.image.bandText);
+        ApplyDataFileImage(json.image);
+    } else if (!startWithChosenModel(o)) {
+        return ExitRefused;
     }
-    makeStartupCodeplug(model, band);
     if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
         return ExitRefused;
     return ExitDone;
@@ -334,4 +377,74 @@ int RunInfo(const QStringList &args)
                     .arg(FrqList->codeAt(i), 2, 16, QLatin1Char('0'));
     out(text);
     return ExitDone;
+}
+
+int RunExportCsv(const QStringList &args)
+{
+    const Options o = parse(args, {QStringLiteral("-o")}, {QStringLiteral("--help")});
+    if (o.flags.contains(QLatin1String("--help"))) {
+        out(CliUsage());
+        return ExitDone;
+    }
+    if (!o.problem.isEmpty() || o.positional.size() != 1 || !o.values.contains(QStringLiteral("-o"))) {
+        err(o.problem.isEmpty() ? QStringLiteral("export-csv needs one FILE and -o OUT.csv") : o.problem);
+        return ExitUsage;
+    }
+    TfMaindb db;
+    makeStartupCodeplug(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
+    if (ReadDataFile(o.positional.first()) != ReadDataFileResult::Ok)
+        return ExitRefused;
+    QString problem;
+    if (!WriteFileSafely(o.values.value(QStringLiteral("-o")), ChannelsAsCsv(Document->content().channels), &problem)) {
+        err(problem);
+        return ExitRefused;
+    }
+    return ExitDone;
+}
+
+int RunImportCsv(const QStringList &args)
+{
+    const Options o = parse(args,
+                            {QStringLiteral("-o"), QStringLiteral("--model"), QStringLiteral("--band"),
+                             QStringLiteral("--into")},
+                            {QStringLiteral("--help")});
+    if (o.flags.contains(QLatin1String("--help"))) {
+        out(CliUsage());
+        return ExitDone;
+    }
+    const bool into = o.values.contains(QStringLiteral("--into"));
+    if (!o.problem.isEmpty() || o.positional.size() != 1 || !o.values.contains(QStringLiteral("-o"))
+        || (into && (o.values.contains(QStringLiteral("--model")) || o.values.contains(QStringLiteral("--band"))))) {
+        err(o.problem.isEmpty()
+                ? QStringLiteral("import-csv needs one IN.csv and -o OUT.dat; --into takes the model and band "
+                                 "of its file, so it goes without --model and --band")
+                : o.problem);
+        return ExitUsage;
+    }
+    QFile csv(o.positional.first());
+    if (!csv.open(QIODevice::ReadOnly)) {
+        err(QStringLiteral("cannot read %1: %2").arg(o.positional.first(), csv.errorString()));
+        return ExitRefused;
+    }
+    const QByteArray data = csv.readAll();
+    TfMaindb db;
+    if (into) {
+        makeStartupCodeplug(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
+        if (ReadDataFile(o.values.value(QStringLiteral("--into"))) != ReadDataFileResult::Ok)
+            return ExitRefused;
+    } else if (!startWithChosenModel(o)) {
+        return ExitRefused;
+    }
+    const CsvImport plan =
+        PlanCsvImport(data, ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName)), *ALL, *Language);
+    if (plan.message)
+        for (const QString &line : plan.message->text.split(QLatin1Char('\n')))
+            err(line);
+    if (!plan.accepted)
+        return ExitRefused;
+    for (const CopiedChannel &c : plan.channels)
+        Document->setChannel(c.number, c.channel);
+    if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
+        return ExitRefused;
+    return plan.skipped.isEmpty() ? ExitDone : ExitRefused;
 }

@@ -8,7 +8,9 @@ enum CliExit { ExitDone = 0, ExitRefused = 1, ExitUsage = 2 };
 int RunNew(const QStringList &args);
 int RunDump(const QStringList &args);
 int RunInfo(const QStringList &args);
-// The usage of new, dump and info, without and with the exit codes; the exit codes alone.
+int RunExportCsv(const QStringList &args);
+int RunImportCsv(const QStringList &args);
+// The usage of new, dump, info, export-csv and import-csv, without and with the exit codes; the exit codes alone.
 QString CliCommandsUsage();
 QString CliUsage();
 QString CliExitCodes();

@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("new"), RunNew},
         {QStringLiteral("dump"), RunDump},
         {QStringLiteral("info"), RunInfo},
+        {QStringLiteral("export-csv"), RunExportCsv},
+        {QStringLiteral("import-csv"), RunImportCsv},
         {QStringLiteral("check"), RunCheck},
         {QStringLiteral("ports"), RunPorts},
         {QStringLiteral("read"), RunRead},

@@ -1,0 +1,260 @@
+#include "channels/CodeplugJson.h"
+
+#include "app/Utilities.h"
+#include "codeplug/TFun.h"
+#include "codeplug/TMacList.h"
+#include "codeplug/TMacType.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// A settings value travels to the radio as one byte.
+constexpr int MaxSettingValue = 255;
+// The length of a message line in the message records and the message dialog.
+constexpr int MessageLineLength = 32;
+// The most the record's eight digits of 10 Hz hold.
+constexpr double MaxMhz = 999.99999;
+
+class JsonReader
+{
+public:
+    explicit JsonReader(const QVector<ChannelTexts> &languages) : m_languages(languages) {}
+
+    QString problem() const { return m_problem; }
+
+    bool fail(const QString &path, const QString &what)
+    {
+        if (m_problem.isEmpty())
+            m_problem = QStringLiteral("%1: %2").arg(path, what);
+        return false;
+    }
+
+    bool string(const QJsonObject &object, const QString &path, const char *key, QString &value)
+    {
+        const QJsonValue v = object.value(QLatin1String(key));
+        if (!v.isString())
+            return fail(path + QLatin1Char('.') + QLatin1String(key), v.isUndefined() ? QStringLiteral("missing")
+                                                                                      : QStringLiteral("not a text"));
+        value = v.toString();
+        return true;
+    }
+
+    bool integer(const QJsonValue &v, const QString &path, int lowest, int highest, int &value)
+    {
+        if (v.isUndefined())
+            return fail(path, QStringLiteral("missing"));
+        const double d = v.toDouble(-1.0);
+        if (!v.isDouble() || d != std::floor(d) || d < lowest || d > highest)
+            return fail(path, QStringLiteral("not a whole number from %1 to %2").arg(lowest).arg(highest));
+        value = int(d);
+        return true;
+    }
+
+    bool frequency(const QString &text, const QString &path, Frequency &value)
+    {
+        double mhz = 0.0;
+        if (!ParseNumber(text, mhz) || !(mhz > 0.0) || mhz > MaxMhz)
+            return fail(path, QStringLiteral("\"%1\" is not a frequency in MHz").arg(text));
+        value = FrequencyFromMhz(mhz);
+        return true;
+    }
+
+    bool tone(const QString &text, const QString &path, Tone &value)
+    {
+        const QString t = text.trimmed();
+        for (const ChannelTexts &l : m_languages)
+            if (t.isEmpty() || t.compare(l.noTone, Qt::CaseInsensitive) == 0) {
+                value = Tone();
+                return true;
+            }
+        const std::optional<Tone> tone = Tone::fromText(t.toUpper());
+        if (!tone)
+            return fail(path, QStringLiteral("\"%1\" is not a tone").arg(text));
+        // Tenths from 8000 on would be read back from the record as a DCS code.
+        quint8 low = 0;
+        quint8 high = 0;
+        tone->toRecord(low, high);
+        if (!(Tone::fromRecord(low, high) == *tone))
+            return fail(path, QStringLiteral("\"%1\" is a tone the channel record cannot hold").arg(text));
+        value = *tone;
+        return true;
+    }
+
+    bool item(const QString &text, const QString &path, QStringList ChannelTexts::*list, int &value)
+    {
+        for (const ChannelTexts &l : m_languages) {
+            const QStringList &items = l.*list;
+            for (int i = 0; i < items.size(); ++i)
+                if (text.trimmed().compare(items.at(i), Qt::CaseInsensitive) == 0) {
+                    value = i;
+                    return true;
+                }
+        }
+        const QStringList &shown = m_languages.isEmpty() ? BuiltInChannelTexts().*list : m_languages.first().*list;
+        return fail(path, QStringLiteral("\"%1\" is not one of %2").arg(text, shown.join(QStringLiteral(", "))));
+    }
+
+private:
+    const QVector<ChannelTexts> &m_languages;
+    QString m_problem;
+};
+
+bool readChannel(JsonReader &r, const QJsonValue &value, const QString &path, int channelCount, int &number,
+                 Channel &ch)
+{
+    if (!value.isObject())
+        return r.fail(path, QStringLiteral("not an object"));
+    const QJsonObject o = value.toObject();
+    if (!r.integer(o.value(QStringLiteral("number")), path + QStringLiteral(".number"), 1, channelCount, number))
+        return false;
+    QString rx, tx, decode, encode;
+    if (!r.string(o, path, "rx", rx) || !r.frequency(rx, path + QStringLiteral(".rx"), ch.rx))
+        return false;
+    if (!r.string(o, path, "tx", tx))
+        return false;
+    ch.tx.reset();
+    if (!tx.trimmed().isEmpty()) {
+        Frequency f = 0;
+        if (!r.frequency(tx, path + QStringLiteral(".tx"), f))
+            return false;
+        ch.tx = f;
+    }
+    if (!r.string(o, path, "decode", decode) || !r.tone(decode, path + QStringLiteral(".decode"), ch.decode))
+        return false;
+    if (!r.string(o, path, "encode", encode) || !r.tone(encode, path + QStringLiteral(".encode"), ch.encode))
+        return false;
+    struct ListField
+    {
+        const char *key;
+        QStringList ChannelTexts::*items;
+        int Channel::*flag;
+    };
+    const ListField lists[] = {
+        {"power", &ChannelTexts::power, &Channel::power},
+        {"width", &ChannelTexts::width, &Channel::width},
+        {"scanAdd", &ChannelTexts::yesNo, &Channel::scanAdd},
+        {"beatShift", &ChannelTexts::yesNo, &Channel::beatShift},
+        {"busyLockout", &ChannelTexts::yesNo, &Channel::busyLockout},
+    };
+    for (const ListField &l : lists) {
+        QString text;
+        if (!r.string(o, path, l.key, text)
+            || !r.item(text, path + QLatin1Char('.') + QLatin1String(l.key), l.items, ch.*l.flag))
+            return false;
+    }
+    return true;
+}
+
+JsonCodeplug refused(const QString &problem)
+{
+    JsonCodeplug result;
+    result.problem = problem;
+    return result;
+}
+
+} // namespace
+
+JsonCodeplug CodeplugFromJson(const QByteArray &json, const TMacList &models, const QVector<ChannelTexts> &languages)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return refused(QStringLiteral("$: not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        return refused(QStringLiteral("$: not an object"));
+    const QJsonObject root = document.object();
+    JsonReader r(languages);
+    const QString top = QStringLiteral("$");
+
+    JsonCodeplug result;
+    CodeplugImage &image = result.image;
+    QString code, name;
+    const TMacType *model = nullptr;
+    if (root.contains(QStringLiteral("modelCode"))) {
+        if (!r.string(root, top, "modelCode", code))
+            return refused(r.problem());
+        model = models.FindByCode(code.trimmed());
+        if (!model)
+            return refused(QStringLiteral("$.modelCode: no model has the code \"%1\"").arg(code));
+    } else {
+        if (!r.string(root, top, "model", name))
+            return refused(r.problem());
+        model = models.FindByName(name);
+        if (!model)
+            return refused(QStringLiteral("$.model: no model is named \"%1\"").arg(name));
+    }
+    image.model = model;
+    image.modelCode = model->Code;
+
+    QString band;
+    if (!r.string(root, top, "band", band))
+        return refused(r.problem());
+    auto squeeze = [](QString s) { return s.remove(QLatin1Char(' ')).toUpper(); };
+    for (const QString &b : model->Bands)
+        if (b == band || squeeze(b) == squeeze(band))
+            image.bandText = b;
+    if (image.bandText.isEmpty())
+        return refused(QStringLiteral("$.band: the %1 has no band \"%2\"; its bands are: %3")
+                           .arg(model->Name, band, model->Bands.join(QStringLiteral(", "))));
+
+    const QJsonValue channels = root.value(QStringLiteral("channels"));
+    if (!channels.isArray())
+        return refused(QStringLiteral("$.channels: %1").arg(channels.isUndefined() ? QStringLiteral("missing")
+                                                                                   : QStringLiteral("not an array")));
+    image.channels.fill(std::nullopt, model->ChannelCount);
+    const QJsonArray list = channels.toArray();
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = QStringLiteral("$.channels[%1]").arg(i);
+        int number = 0;
+        Channel ch;
+        if (!readChannel(r, list.at(i), path, model->ChannelCount, number, ch))
+            return refused(r.problem());
+        if (image.channels.at(number - 1))
+            return refused(QStringLiteral("%1.number: channel %2 appears more than once").arg(path).arg(number));
+        image.channels[number - 1] = ch;
+    }
+
+    const QJsonValue settings = root.value(QStringLiteral("settings"));
+    if (!settings.isObject())
+        return refused(QStringLiteral("$.settings: %1").arg(settings.isUndefined() ? QStringLiteral("missing")
+                                                                                   : QStringLiteral("not an object")));
+    const QJsonObject s = settings.toObject();
+    QSet<QString> known;
+    for (const FunFieldRange &f : FunFieldRanges()) {
+        const QString key = QLatin1String(f.name);
+        known.insert(key);
+        // An on/off setting is a single bit of its record.
+        if (!r.integer(s.value(key), QStringLiteral("$.settings.") + key, 0, f.lowBitOnly ? 1 : MaxSettingValue,
+                       image.fun.*f.field))
+            return refused(r.problem());
+    }
+    for (auto it = s.begin(); it != s.end(); ++it)
+        if (!known.contains(it.key()))
+            return refused(QStringLiteral("$.settings.%1: no such setting").arg(it.key()));
+
+    const QJsonValue message = root.value(QStringLiteral("message"));
+    if (!message.isObject())
+        return refused(QStringLiteral("$.message: %1").arg(message.isUndefined() ? QStringLiteral("missing")
+                                                                                 : QStringLiteral("not an object")));
+    const QJsonObject m = message.toObject();
+    if (!r.string(m, QStringLiteral("$.message"), "line1", image.message.Line1)
+        || !r.string(m, QStringLiteral("$.message"), "line2", image.message.Line2))
+        return refused(r.problem());
+    for (const auto &[key, line] : {std::pair{"line1", image.message.Line1}, std::pair{"line2", image.message.Line2}}) {
+        const QString path = QStringLiteral("$.message.") + QLatin1String(key);
+        if (line.size() > MessageLineLength)
+            return refused(QStringLiteral("%1: longer than the %2 characters a line holds").arg(path).arg(MessageLineLength));
+        for (const QChar c : line)
+            if (c.unicode() >= 0xFF)
+                return refused(QStringLiteral("%1: the radio cannot show \"%2\"").arg(path, QString(c)));
+    }
+
+    result.ok = true;
+    return result;
+}
