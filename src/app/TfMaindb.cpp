@@ -29,7 +29,6 @@ Codeplug *Document = nullptr;
 TFrqList *FrqList = nullptr;
 TLanguage *Language = nullptr;
 ChannelTable *Channels = nullptr;
-ChannelTable *Staging = nullptr;
 TMemTable *myAdo = nullptr;
 TMemTable *myMain = nullptr;
 
@@ -42,7 +41,6 @@ TfMaindb::~TfMaindb()
 {
     myMain = nullptr;
     myAdo = nullptr;
-    Staging = nullptr;
     Channels = nullptr;
     Language = nullptr;
     FrqList = nullptr;
@@ -79,9 +77,10 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
     FrqList = m_frqList.get();
     m_language = std::make_unique<TLanguage>();
     Language = m_language.get();
-    Channels = &m_codeplug->channelTable();
-    m_staging = std::make_unique<ChannelTable>();
-    Staging = m_staging.get();
+    m_channelRows = std::make_unique<ChannelTable>();
+    Channels = m_channelRows.get();
+    QObject::connect(Document, &Codeplug::channelsChanged, Channels,
+                     [](int first, int last) { ShowChannels(*Channels, *Document, first, last); });
 
     // 4. The directory of the executable, with a trailing separator.
     QString dir = appDir;

@@ -7,9 +7,9 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
-// The channel window: the codeplug's channel table in the grid gvData, edited in place with
-// the grid's text editor (frequencies) and five drop-down boxes laid over the cell (tones and
-// the list columns). It lives from the first show of the main window to the end; closing it
+// The channel window: the document's channels in the grid gvData, edited in place with the
+// grid's text editor (frequencies) and five drop-down boxes laid over the cell (tones and the
+// list columns). Every edit goes to the document, and the grid shows what the document holds. It lives from the first show of the main window to the end; closing it
 // only minimises it.
 class TfChInfo : public QWidget
 {
@@ -22,8 +22,6 @@ public:
     // Empties every channel row (or rebuilds the rows for a new channel count); when the rows
     // were rebuilt the window shrinks to 30 pixels a channel if it is taller.
     void ClearChannelTable();
-    void InitChannelRow(int row);
-    void ClearChannelRow(int row);
     // Lays the box of cell (EditCol, EditRow) over it, for rows in use and columns 4 to 10.
     void ShowCellEditor();
     // Re-applies the current language to the window and to the texts in the table.

@@ -15,7 +15,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 26> Fields = {{
+const std::array<TextField, 29> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -42,6 +42,9 @@ const std::array<TextField, 26> Fields = {{
     {"VerifyOk", &TLanguage::VerifyOk},
     {"VerifyError", &TLanguage::VerifyError},
     {"BandNotOffered", &TLanguage::BandNotOffered},
+    {"GridEditStep", &TLanguage::GridEditStep},
+    {"ChannelEditStep", &TLanguage::ChannelEditStep},
+    {"BatchEditStep", &TLanguage::BatchEditStep},
 }};
 
 }

@@ -28,4 +28,7 @@ void TLanguage::ResetDefaults()
     VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
     VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
     BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
+    GridEditStep = QStringLiteral("编辑信道 %1");
+    ChannelEditStep = QStringLiteral("信道编辑");
+    BatchEditStep = QStringLiteral("批量信道编辑");
 }

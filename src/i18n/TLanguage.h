@@ -35,4 +35,8 @@ public:
     QString VerifyOk;
     QString VerifyError;
     QString BandNotOffered;
+    // Names of edit steps in the edit history.
+    QString GridEditStep; // %1: the channel number
+    QString ChannelEditStep;
+    QString BatchEditStep;
 };

@@ -40,6 +40,6 @@ private:
 };
 
 // Puts a completed read into memory: model, band, model code, the normalised function
-// settings, the message, then the staged channels (LoadStagedChannels); Modified becomes true.
+// settings, the message and the channels; Modified becomes true.
 // False (memory unchanged) when there is no completed read.
 bool ApplyRead(const CodeplugImage *image);

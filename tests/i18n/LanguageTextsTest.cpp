@@ -32,6 +32,9 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CheckNormalize", &TLanguage::CheckNormalize}, {"VerifyOk", &TLanguage::VerifyOk},
         {"VerifyError", &TLanguage::VerifyError},
         {"BandNotOffered", &TLanguage::BandNotOffered},
+        {"GridEditStep", &TLanguage::GridEditStep},
+        {"ChannelEditStep", &TLanguage::ChannelEditStep},
+        {"BatchEditStep", &TLanguage::BatchEditStep},
     };
 }
 
