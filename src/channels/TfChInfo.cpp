@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kColumnDefinitions[] = {
@@ -48,6 +50,9 @@ QComboBox *makeBox(QWidget *parent, const char *name, int tag, bool editable, co
     box->hide();
     return box;
 }
+
+// Background of the rows selected by their channel number.
+constexpr quint32 SelectedRowColour = 0xCCE0F5;
 
 bool isDigit(QChar c)
 {
@@ -98,7 +103,17 @@ TfChInfo::TfChInfo(QWidget *parent)
     gvData->setSelectHandler([this](int col, int row) { return gvDataSelectCell(col, row); });
     gvData->setKeyHandler([this](QChar &key) { gvDataKeyPress(key); });
     gvData->setSetTextHandler([this](int col, int row, QString &text) { gvDataSetForeText(col, row, text); });
-    connect(gvData, &CellGrid::mousePressed, this, [this](Qt::MouseButton, int col, int row) { gvDataMouseDown(col, row); });
+    connect(gvData, &CellGrid::mousePressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, int col, int row) {
+        if (col == ColNumber && row >= FirstChannelRow)
+            selectRow(row - 1, modifiers);
+        else
+            gvDataMouseDown(col, row);
+    });
+    // Rows rebuilt for another channel count lose their selection with their backgrounds.
+    connect(Channels, &ChannelTable::tableReset, this, [this] {
+        if (Channels->rowCount() != m_rowsWhenSelected)
+            m_selected.clear();
+    });
 
     for (QComboBox *box : boxes()) {
         box->installEventFilter(this);
@@ -229,8 +244,68 @@ bool TfChInfo::gvDataSelectCell(int col, int row)
     return true;
 }
 
+void TfChInfo::selectRow(int number, Qt::KeyboardModifiers modifiers)
+{
+    QSet<int> selected;
+    if (modifiers & Qt::ShiftModifier) {
+        const int anchor = m_anchor > 0 ? m_anchor : number;
+        if (modifiers & Qt::ControlModifier)
+            selected = m_selected;
+        for (int k = qMin(anchor, number); k <= qMax(anchor, number); ++k)
+            selected.insert(k);
+    } else {
+        if (modifiers & Qt::ControlModifier) {
+            selected = m_selected;
+            if (!selected.remove(number))
+                selected.insert(number);
+        } else {
+            selected.insert(number);
+        }
+        m_anchor = number;
+    }
+    setSelection(selected);
+    gvData->setCurrentCell(ColRx, number + 1);
+}
+
+void TfChInfo::setSelection(const QSet<int> &selected)
+{
+    Channels->beginUpdate();
+    for (int k : m_selected + selected) {
+        const bool on = selected.contains(k);
+        for (int col = ColNumber; col < Channels->colCount(); ++col) {
+            if (on)
+                Channels->setBackground(col, k + 1, SelectedRowColour);
+            else
+                Channels->clearBackground(col, k + 1);
+        }
+    }
+    Channels->endUpdate();
+    m_selected = selected;
+    m_rowsWhenSelected = Channels->rowCount();
+}
+
+QList<int> TfChInfo::selectedChannels() const
+{
+    QList<int> numbers;
+    for (int k : m_selected)
+        if (k >= 1 && k <= Document->channelCount())
+            numbers.append(k);
+    std::sort(numbers.begin(), numbers.end());
+    if (numbers.isEmpty() && currentChannel() > 0)
+        numbers.append(currentChannel());
+    return numbers;
+}
+
+int TfChInfo::currentChannel() const
+{
+    const int number = gvData->currentRow() - 1;
+    return number >= 1 && number <= Document->channelCount() ? number : 0;
+}
+
 void TfChInfo::gvDataMouseDown(int, int)
 {
+    if (!m_selected.isEmpty())
+        setSelection({});
     const int col = gvData->currentCol();
     const int row = gvData->currentRow();
     if (col == ColRx || (col == ColTx && Document->channel(row - 1))) {

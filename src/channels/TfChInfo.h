@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 class CellGrid;
@@ -32,6 +33,13 @@ public:
     // The texts the table's cells are made of, as the window's lists hold them now.
     void PublishListTexts();
 
+    // The channels of the rows selected by a click on their number (Shift extends from the last
+    // click, Ctrl adds or removes), ascending; the current row's channel when no row is
+    // selected; empty when there is neither.
+    QList<int> selectedChannels() const;
+    // The channel of the current row, 0 if none.
+    int currentChannel() const;
+
     CellGrid *gvData = nullptr;
     QListWidget *BColText = nullptr;
     QComboBox *cbQT = nullptr;
@@ -53,6 +61,8 @@ protected:
 private:
     void FormShow();
     bool gvDataSelectCell(int col, int row);
+    void selectRow(int number, Qt::KeyboardModifiers modifiers);
+    void setSelection(const QSet<int> &selected);
     void gvDataMouseDown(int col, int row);
     void gvDataKeyPress(QChar &key);
     void gvDataSetForeText(int col, int row, QString &text);
@@ -70,6 +80,9 @@ private:
     void hideBoxes();
 
     bool m_shown = false;
+    QSet<int> m_selected; // channel numbers
+    int m_anchor = 0;     // the channel a Shift click extends from
+    int m_rowsWhenSelected = 0;
     bool m_loadingBox = false;
     // Typed text in a tone box not yet written to its cell.
     bool m_toneTyped = false;

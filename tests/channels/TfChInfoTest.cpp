@@ -335,6 +335,44 @@ TEST_F(ChInfoTest, TransmitTypedIntoARowNotInUseMakesNoChannel)
     EXPECT_EQ(Document->undoStack().count(), 0);
 }
 
+TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSelection)
+{
+    ASSERT_GT(window->currentChannel(), 0);
+    EXPECT_EQ(window->selectedChannels(), QList<int> {window->currentChannel()}) << "nothing selected yet";
+
+    const auto pick = [&](int channel, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers,
+                          grid()->cellRect(ColNumber, channel + 1).center());
+    };
+    const struct
+    {
+        int channel;
+        Qt::KeyboardModifiers modifiers;
+        QList<int> selected;
+    } steps[] = {
+        {3, Qt::NoModifier, {3}},
+        {6, Qt::ShiftModifier, {3, 4, 5, 6}},
+        {1, Qt::ShiftModifier, {1, 2, 3}}, // Shift extends from the last plain click
+        {5, Qt::ControlModifier, {1, 2, 3, 5}},
+        {2, Qt::ControlModifier, {1, 3, 5}},
+        {7, Qt::ControlModifier | Qt::ShiftModifier, {1, 2, 3, 4, 5, 6, 7}}, // adds 2 to 7
+        {4, Qt::NoModifier, {4}},
+    };
+    for (const auto &s : steps) {
+        pick(s.channel, s.modifiers);
+        EXPECT_EQ(window->selectedChannels(), s.selected) << s.channel;
+        EXPECT_EQ(window->currentChannel(), s.channel);
+    }
+    EXPECT_TRUE(Channels->hasBackground(ColRx, 5)) << "selected rows are marked";
+    EXPECT_FALSE(Channels->hasBackground(ColRx, 4));
+
+    // A click into a cell ends the selection; the current row's channel stands for it.
+    click(ColPower, 9);
+    EXPECT_EQ(window->currentChannel(), 8);
+    EXPECT_EQ(window->selectedChannels(), QList<int> {8});
+    EXPECT_FALSE(Channels->hasBackground(ColRx, 5));
+}
+
 TEST_F(ChInfoTest, CloseEditorsCommitsWhatWasTypedAndHidesTheBoxes)
 {
     type(ColRx, 2, "460.05");
