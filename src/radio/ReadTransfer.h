@@ -7,7 +7,7 @@
 #include <optional>
 
 // The read-from-radio transfer. Everything the radio sends is decoded into a codeplug image of
-// the attempt; only a read that has done every step puts its channels into the staging table
+// the attempt; only a read that has done every step keeps its codeplug
 // and keeps the image as the completed read, for ApplyRead. A failed read changes nothing in
 // memory.
 class ReadTransfer : public ReadProtocolLink
