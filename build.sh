@@ -5,6 +5,7 @@
 #   ./build.sh test         build and run every test
 #   ./build.sh test --sanitize   the same, built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./build.sh fuzz [SECONDS]    run each fuzz target for SECONDS (default 600) on its corpus
+#   ./build.sh package      build and pack a .deb into build/package/
 # `./build.sh test` also builds the fuzz targets (with clang, in build-fuzz) and runs each briefly:
 # 10 seconds, or 60 when CI=true, or FUZZ_SECONDS when set.
 set -euo pipefail
@@ -22,7 +23,8 @@ for a in "$@"; do
 done
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libgtest-dev googletest
-          poppler-utils xvfb fonts-wqy-microhei clang libclang-rt-dev llvm)
+          poppler-utils xvfb fonts-wqy-microhei qt6-translations-l10n clang libclang-rt-dev llvm
+          desktop-file-utils appstream shared-mime-info dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -72,6 +74,11 @@ case "$mode" in
     for _ in $(seq 50); do [ -s "$radio_out" ] && break; sleep 0.1; done
     "$builddir/bin/zq410" --simulated-port "$(head -n 1 "$radio_out")" ${rest[@]+"${rest[@]}"}
     ;;
+  package)
+    # The dependencies are read from the libraries the executables link.
+    cpack --config "$builddir/CPackConfig.cmake" -B "$builddir/package"
+    ls "$builddir"/package/*.deb
+    ;;
   test)
     export QT_QPA_PLATFORM=offscreen
     if [ "$sanitize" = 1 ]; then
@@ -86,7 +93,7 @@ case "$mode" in
     fi
     ;;
   *)
-    echo "usage: $0 run [FILE] | test [--sanitize] | fuzz [SECONDS]" >&2
+    echo "usage: $0 run [FILE] | test [--sanitize] | fuzz [SECONDS] | package" >&2
     exit 2
     ;;
 esac

@@ -158,12 +158,14 @@ QImage ToolbarImage(ToolbarPicture picture)
     return image;
 }
 
-QImage ApplicationIcon()
+QImage ApplicationIcon(int size)
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 32-unit square.
+    p.scale(size / 32.0, size / 32.0);
     p.setPen(QPen(QColor(30, 30, 40), 1.5));
     p.setBrush(QColor(60, 64, 78));
     p.drawRoundedRect(QRectF(9, 10, 14, 21), 3, 3);

@@ -13,5 +13,5 @@ constexpr int ToolbarPictureCount = 9;
 // A 16 x 16 tool bar picture with a transparent background.
 QImage ToolbarImage(ToolbarPicture picture);
 
-// The application's 32 x 32 icon.
-QImage ApplicationIcon();
+// The application's icon, size x size pixels (32 by default).
+QImage ApplicationIcon(int size = 32);

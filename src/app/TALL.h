@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/FileLocations.h"
+
 #include <QString>
 
 class TMacType;
@@ -31,6 +33,8 @@ public:
     const TMacType *CurrentModel = nullptr;
     // The write dialog reads every written record back and compares it.
     bool VerifyAfterWrite = false;
+    // Beside the executable (AppDir) unless the program runs installed.
+    FileLocations Files;
 };
 
 // Copies a catalogue model into the state, in the fixed order the windows rely on.

@@ -7,13 +7,16 @@
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "channels/CellGrid.h"
+#include "channels/ChannelEditCommands.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
 #include "channels/TfChInfo.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
+#include "i18n/FileLocations.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/SysInfo.h"
@@ -42,6 +45,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -168,6 +172,18 @@ void TfMainFrm::buildMenus()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu *edit = menu("nEdit", QStringLiteral("&Edit"));
+    nUndo = item(edit, "nUndo", QStringLiteral("&Undo"), 38, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    nRedo = item(edit, "nRedo", QStringLiteral("&Redo"), 39);
+    nRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_undoCaption = nUndo->text();
+    m_redoCaption = nRedo->text();
+    separator(edit, "N6");
+    item(edit, "nCopy", QStringLiteral("&Copy"), 40, QKeySequence(Qt::CTRL | Qt::Key_C));
+    // Ctrl+V is Print Preview.
+    QAction *paste = item(edit, "nPaste", QStringLiteral("&Paste"), 41);
+    paste->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    item(edit, "nDelete", QStringLiteral("&Delete"), 42, QKeySequence(Qt::Key_Delete));
+    separator(edit, "N7");
     item(edit, "nChannelEdit", QStringLiteral("&Channel Edit"), 10, QKeySequence(Qt::Key_F11));
     item(edit, "nBatchEdit", QStringLiteral("&Batch Channel Edit"), 36, QKeySequence(Qt::Key_F10));
     item(edit, "nFunctionSetting", QStringLiteral("Function &Setting"), 37);
@@ -378,6 +394,28 @@ void TfMainFrm::RegisterCommands()
         RunModelChange(
             this, [this] { return SaveProgramPrompt() == SavePrompt::GoOn; }, [this] { ResetCodeplug(); });
     });
+    m_commands.insert(38, [this] {
+        Document->undoStack().undo();
+        UpdateCaptions();
+    });
+    m_commands.insert(39, [this] {
+        Document->undoStack().redo();
+        UpdateCaptions();
+    });
+    m_commands.insert(40, [this] {
+        if (fChInfo)
+            CopyChannels(fChInfo->selectedChannels());
+    });
+    m_commands.insert(41, [this] {
+        if (fChInfo)
+            PasteChannels(fChInfo->currentChannel());
+    });
+    m_commands.insert(42, [this] {
+        if (fChInfo)
+            DeleteChannels(fChInfo->selectedChannels());
+    });
+    connect(&Document->undoStack(), &QUndoStack::indexChanged, this, &TfMainFrm::UpdateUndoActions);
+    connect(&Document->undoStack(), &QUndoStack::cleanChanged, this, &TfMainFrm::UpdateUndoActions);
     m_commands.insert(7, [this] { PrintCodeplug(this, false); });
     m_commands.insert(8, [this] { PrintCodeplug(this, true); });
     // Commands whose windows are wired in with SetCommand from the program's entry:
@@ -400,6 +438,28 @@ void TfMainFrm::EnableCommands()
             continue;
         a->setEnabled(m_commands.contains(tag));
     }
+    UpdateUndoActions();
+}
+
+void TfMainFrm::UpdateUndoActions()
+{
+    const QUndoStack &history = Document->undoStack();
+    auto follow = [](QAction *action, const QString &caption, bool can, const QString &step) {
+        action->setEnabled(can);
+        action->setText(can ? caption + QLatin1Char(' ') + step : caption);
+    };
+    follow(nUndo, m_undoCaption, history.canUndo(), history.undoText());
+    follow(nRedo, m_redoCaption, history.canRedo(), history.redoText());
+}
+
+void TfMainFrm::ApplyLanguage()
+{
+    nUndo->setText(m_undoCaption);
+    nRedo->setText(m_redoCaption);
+    ApplyFormLanguage(this, ALL->LanguageName, true);
+    m_undoCaption = nUndo->text();
+    m_redoCaption = nRedo->text();
+    UpdateUndoActions();
 }
 
 void TfMainFrm::ExecuteCommand(int tag)
@@ -453,7 +513,7 @@ void TfMainFrm::FormShow()
     FillPorts();
     Document->setFileName(QString());
     if (ALL->LanguageIndex > 0)
-        ApplyFormLanguage(this, ALL->LanguageName, true);
+        ApplyLanguage();
     setWindowTitle(ALL->ProductTitle);
     lMode->setVisible(true);
     nModelInformation->setVisible(true);
@@ -463,6 +523,10 @@ void TfMainFrm::FormShow()
         fChInfo = new TfChInfo;
         ChInfoWindow = MdiArea->addSubWindow(fChInfo);
         ChInfoWindow->setObjectName(QStringLiteral("ChInfoWindow"));
+        // The frame's own menu would take Ctrl+W (Close) from Write To Radio and leave both
+        // unrun as ambiguous; its items stay reachable through the menu.
+        for (QAction *frameAction : ChInfoWindow->systemMenu()->actions())
+            frameAction->setShortcuts({});
         ChInfoWindow->resize(870, 521);
     }
     ChInfoWindow->show();
@@ -525,6 +589,7 @@ void TfMainFrm::ResetCodeplug()
         Document->clearChannels(ALL->ChannelCount);
     Document->setFileName(QString());
     UpdateCaptions();
+    Document->undoStack().clear();
     Document->setModified(false);
 }
 
@@ -568,7 +633,7 @@ TfMainFrm::SaveOutcome TfMainFrm::SaveCodeplug()
 void TfMainFrm::ApplyLanguageChange()
 {
     LoadLanguageTexts(ALL->LanguageName);
-    ApplyFormLanguage(this, ALL->LanguageName, true);
+    ApplyLanguage();
     UpdateCaptions();
     if (fChInfo)
         fChInfo->RelabelGrid();
@@ -576,10 +641,12 @@ void TfMainFrm::ApplyLanguageChange()
 
 void TfMainFrm::ShowHelp()
 {
-    const QString path = ALL->AppDir + ALL->HelpPrefix + QLatin1Char('_') + ALL->LanguageName + QStringLiteral(".chm");
-    if (!QFileInfo::exists(path)) {
+    // The compiled help where there is one, else the HTML manual in the desktop's browser.
+    const QString path = FindHelpFile(ALL->AppDir, ALL->Files, ALL->HelpPrefix, ALL->LanguageName);
+    if (path.isEmpty()) {
+        const QString chm = ALL->AppDir + ALL->HelpPrefix + QLatin1Char('_') + ALL->LanguageName + QStringLiteral(".chm");
         ShowMessage(Language->Caution,
-                    QStringLiteral("The help file \"%1\" was not found.").arg(QDir::toNativeSeparators(path)),
+                    QStringLiteral("The help file \"%1\" was not found.").arg(QDir::toNativeSeparators(chm)),
                     MsgInformation);
         return;
     }

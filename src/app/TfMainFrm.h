@@ -70,6 +70,8 @@ public:
     QAction *nToolbar = nullptr;
     QAction *nStatusBar = nullptr;
     QAction *nModelInformation = nullptr;
+    QAction *nUndo = nullptr;
+    QAction *nRedo = nullptr;
 
     // The actions carrying a tag, menu items and tool bar buttons alike.
     QList<QAction *> CommandActions() const;
@@ -92,6 +94,10 @@ private:
     void buildStatusBar();
     QAction *item(QMenu *menu, const char *name, const QString &text, int tag, const QKeySequence &shortcut = {});
     QAction *separator(QMenu *menu, const char *name);
+    // Undo and Redo follow the edit history: enabled when there is a step, named after it.
+    void UpdateUndoActions();
+    // Applies a language file to this window; Undo and Redo keep their captions as prefixes.
+    void ApplyLanguage();
     void nToolbarClick();
     void nStatusBarClick();
     // Asks "SaveProgram" when the codeplug is modified and saves on Yes. Stop when the question
@@ -102,5 +108,7 @@ private:
     void FillPorts();
 
     QHash<int, std::function<void()>> m_commands;
+    QString m_undoCaption;
+    QString m_redoCaption;
     bool m_shown = false;
 };

@@ -9,6 +9,7 @@
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TTestFre.h"
+#include "i18n/FileLocations.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/SysInfo.h"
 #include "radio/PortNames.h"
@@ -32,9 +33,19 @@ ChannelTable *Channels = nullptr;
 TMemTable *myAdo = nullptr;
 TMemTable *myMain = nullptr;
 
-TfMaindb::TfMaindb(const QString &appDir)
+TfMaindb::TfMaindb()
 {
-    DataModuleCreate(appDir);
+    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const FileLocations files = LocateFiles(appDir, DefaultUserFolder(), DefaultSharedFolder(appDir));
+    // A user's folder that cannot be written shows when the settings are written at exit.
+    SeedUserSysInfo(files);
+    DataModuleCreate(appDir, files);
+}
+
+TfMaindb::TfMaindb(const QString &appDir, const FileLocations &files)
+{
+    SeedUserSysInfo(files);
+    DataModuleCreate(appDir, files);
 }
 
 TfMaindb::~TfMaindb()
@@ -52,17 +63,17 @@ TfMaindb::~TfMaindb()
     MacList = nullptr;
 }
 
-void TfMaindb::DataModuleCreate(const QString &appDir)
+void TfMaindb::DataModuleCreate(const QString &appDir, const FileLocations &files)
 {
-    // 1. Numbers use "." whatever the regional settings say; the core formats with QLocale::c()
-    //    explicitly, and this makes the widgets' number boxes agree with it.
+    // Numbers use "." whatever the regional settings say; the core formats with QLocale::c()
+    // explicitly, and this makes the widgets' number boxes agree with it.
     QLocale::setDefault(QLocale::c());
 
-    // 2. The report tables, empty, first the body and then the page header.
+    // The report tables, empty, first the body and then the page header.
     m_myAdo = std::make_unique<TMemTable>(); DefineBodyFields(*m_myAdo); myAdo = m_myAdo.get();
     m_myMain = std::make_unique<TMemTable>(); DefineHeaderFields(*m_myMain); myMain = m_myMain.get();
 
-    // 3. The singletons, in their fixed order.
+    // The singletons, in their fixed order.
     m_macList = std::make_unique<TMacList>();
     MacList = m_macList.get();
     m_all = std::make_unique<TALL>();
@@ -82,27 +93,22 @@ void TfMaindb::DataModuleCreate(const QString &appDir)
     QObject::connect(Document, &Codeplug::channelsChanged, Channels,
                      [](int first, int last) { ShowChannels(*Channels, *Document, first, last); });
 
-    // 4. The directory of the executable, with a trailing separator.
-    QString dir = appDir;
-    if (dir.isEmpty())
-        dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    dir = QDir::fromNativeSeparators(dir);
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    ALL->AppDir = dir;
+    // The directory of the executable, with a trailing separator, and where the files are.
+    ALL->AppDir = AsFolder(appDir);
+    ALL->Files = files;
 
-    // 5., 6. Bands, then models (which also sets the product title).
+    // Bands, then models (which also sets the product title).
     RegisterBands(*FrqList);
     RegisterModels(*MacList, *ALL);
 
-    // 7. Default settings and an empty message.
+    // Default settings and an empty message.
     Document->resetSettings();
 
-    // 8., 9. The system configuration, then the message texts of its language.
+    // The system configuration, then the message texts of its language.
     ReadSysInfo(*ALL);
-    LoadPortOverrides(SysInfoFilePath(*ALL));
+    LoadPortOverrides(SysInfoReadPath(ALL->AppDir, ALL->Files));
     LoadLanguageTexts(ALL->LanguageName);
 
-    // 10.
+    // No relabelling is under way.
     ALL->Relabeling = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/FileLocations.h"
+
 #include <QString>
 
 #include <memory>
@@ -20,16 +22,20 @@ class TMemTable;
 class TfMaindb
 {
 public:
-    // appDir: the directory the configuration and language files are looked up in; empty means
-    // the directory of the running executable.
-    explicit TfMaindb(const QString &appDir = QString());
+    // The running executable's folder, portable or installed as its files say.
+    TfMaindb();
+    // Every file looked up beside appDir, as a portable program.
+    explicit TfMaindb(const QString &appDir) : TfMaindb(appDir, FileLocations{}) {}
+    // appDir with the files where they are given; an installed user's SysInfo.Ini is created
+    // from the shipped one when missing.
+    TfMaindb(const QString &appDir, const FileLocations &files);
     ~TfMaindb();
 
     TfMaindb(const TfMaindb &) = delete;
     TfMaindb &operator=(const TfMaindb &) = delete;
 
 private:
-    void DataModuleCreate(const QString &appDir);
+    void DataModuleCreate(const QString &appDir, const FileLocations &files);
 
     std::unique_ptr<TMacList> m_macList;
     std::unique_ptr<TALL> m_all;

@@ -1,5 +1,6 @@
 #include "app/Artwork.h"
 #include "app/DesktopDialogs.h"
+#include "app/ProgramArguments.h"
 #include "app/TfMaindb.h"
 #include "app/TfMainFrm.h"
 #include "radio/PortNames.h"
@@ -11,48 +12,54 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
 // Nanoseconds on the monotonic clock, comparable with what a benchmark reads before starting us.
 long long monotonicNanoseconds()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    const ProgramArguments options = ParseProgramArguments(given);
+    switch (options.action) {
+    case ProgramArguments::Action::ShowHelp:
+    case ProgramArguments::Action::ShowVersion:
+        std::fputs(options.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case ProgramArguments::Action::Fail:
+        std::fputs(options.text.toLocal8Bit().constData(), stderr);
+        return WrongCommandLineExitCode;
+    case ProgramArguments::Action::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZQ-410"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIcon())));
-    // Start-up timing: quit as soon as the main window is shown and the event loop is idle.
-    QStringList arguments = QApplication::arguments().mid(1);
-    const bool quitWhenShown = arguments.removeAll(QStringLiteral("--quit-when-shown")) > 0;
-    // --simulated-port DEVICE: the simulated radio's terminal, mapped to a port for this run only.
-    QStringList simulated;
-    for (qsizetype i = arguments.indexOf(QStringLiteral("--simulated-port")); i >= 0 && i + 1 < arguments.size();
-         i = arguments.indexOf(QStringLiteral("--simulated-port"))) {
-        simulated << arguments.at(i) << arguments.at(i + 1);
-        arguments.remove(i, 2);
-    }
-    // A data file named on the command line is opened once the window is up.
-    const QString file = arguments.isEmpty() ? QString() : arguments.first();
+    const QString file = options.file;
 
     TfMaindb data;
-    UseSimulatedPortOption(simulated);
+    if (!options.simulatedPort.isEmpty())
+        UseSimulatedPort(options.simulatedPort);
     TfMainFrm mainWindow;
     InstallDesktopDialogs(&mainWindow);
     WireRadioCommands(mainWindow);
     if (!file.isEmpty())
         QObject::connect(&mainWindow, &TfMainFrm::firstShown, &mainWindow,
                          [&mainWindow, file] { mainWindow.OpenDataFile(file); }, Qt::QueuedConnection);
-    if (quitWhenShown) {
+    // Start-up timing: quit as soon as the main window is shown and the event loop is idle.
+    if (options.quitWhenShown) {
         QObject::connect(&mainWindow, &TfMainFrm::firstShown, &app, [] {
             QTimer::singleShot(0, [] {
                 std::printf("shown-at-ns %lld\n", monotonicNanoseconds());

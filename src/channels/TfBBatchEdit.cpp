@@ -254,7 +254,7 @@ void TfBBatchEdit::btnOkClick()
 {
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
     ShowRuleMessage(plan.message);
-    CodeplugEdit step(*Document, Language->BatchEditStep);
+    CodeplugEdit step(*Document, Language->StepBatchEdit);
     if (ApplyBatch(*Document, plan) > 0)
         Document->setModified(true);
     if (plan.accepted)

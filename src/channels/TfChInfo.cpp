@@ -330,7 +330,7 @@ void TfChInfo::gvDataKeyPress(QChar &key)
 void TfChInfo::gvDataSetForeText(int col, int row, QString &text)
 {
     const int number = row - 1;
-    CodeplugEdit step(*Document, Language->GridEditStep.arg(number));
+    CodeplugEdit step(*Document, Language->StepEditChannel.arg(number));
     Document->setModified(true);
     if (col != ColRx && col != ColTx)
         return;
@@ -442,7 +442,7 @@ void TfChInfo::ComBoxSetData(QComboBox *box)
             return;
         *values[m_boxCol - ColPower] = box->currentIndex();
     }
-    CodeplugEdit step(*Document, Language->GridEditStep.arg(number));
+    CodeplugEdit step(*Document, Language->StepEditChannel.arg(number));
     Document->setChannel(number, channel);
     Document->setModified(true);
 }

@@ -4,4 +4,5 @@ target_sources(zq410gui PRIVATE
 )
 target_sources(zq410gui PRIVATE
   channels/TfChInfo.h channels/TfChInfo.cpp
+  channels/ChannelEditCommands.h channels/ChannelEditCommands.cpp
 )

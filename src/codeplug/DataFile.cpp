@@ -165,6 +165,8 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
 void ApplyDataFileImage(const CodeplugImage &image)
 {
     Document->apply(image);
+    // The steps before belong to another codeplug.
+    Document->undoStack().clear();
     Document->setModified(false);
 }
 

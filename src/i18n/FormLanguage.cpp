@@ -181,6 +181,8 @@ private:
         if (auto *label = qobject_cast<QLabel *>(object)) {
             if (!label->property(StaticTextProperty).toBool())
                 relabelCaption(label, &QLabel::text, &QLabel::setText);
+        } else if (action && action->isSeparator()) {
+            // The files give separators the caption "-", which only says what they are.
         } else if (action && inMenu(action)) {
             relabelCaption(action, &QAction::text, &QAction::setText);
         } else if (auto *menu = qobject_cast<QMenu *>(object)) {

@@ -2,8 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
 #include "i18n/TLanguage.h"
+#include "i18n/ToolkitTranslation.h"
 
 #include <array>
 
@@ -15,7 +17,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 29> Fields = {{
+const std::array<TextField, 45> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -42,16 +44,34 @@ const std::array<TextField, 29> Fields = {{
     {"VerifyOk", &TLanguage::VerifyOk},
     {"VerifyError", &TLanguage::VerifyError},
     {"BandNotOffered", &TLanguage::BandNotOffered},
-    {"GridEditStep", &TLanguage::GridEditStep},
-    {"ChannelEditStep", &TLanguage::ChannelEditStep},
-    {"BatchEditStep", &TLanguage::BatchEditStep},
+    {"StepFunctionSettings", &TLanguage::StepFunctionSettings},
+    {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage},
+    {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
+    {"StepPasteChannels", &TLanguage::StepPasteChannels},
+    {"StepDeleteChannels", &TLanguage::StepDeleteChannels},
+    {"PasteRefused", &TLanguage::PasteRefused},
+    {"PasteEmpty", &TLanguage::PasteEmpty},
+    {"PasteDamaged", &TLanguage::PasteDamaged},
+    {"PasteBadLine", &TLanguage::PasteBadLine},
+    {"PasteColumnCount", &TLanguage::PasteColumnCount},
+    {"PasteBadTitles", &TLanguage::PasteBadTitles},
+    {"PasteBadValue", &TLanguage::PasteBadValue},
+    {"PasteAdjusted", &TLanguage::PasteAdjusted},
+    {"PasteNoted", &TLanguage::PasteNoted},
+    {"PasteLeftOut", &TLanguage::PasteLeftOut},
+    {"WriteCancel", &TLanguage::WriteCancel},
+    {"StepEditChannel", &TLanguage::StepEditChannel},
+    {"StepChannelEdit", &TLanguage::StepChannelEdit},
+    {"StepBatchEdit", &TLanguage::StepBatchEdit},
 }};
 
 }
 
 QString LanguageFilePath(const QString &languageName)
 {
-    return (ALL ? ALL->AppDir : QString()) + languageName + QStringLiteral(".Ini");
+    if (!ALL)
+        return languageName + QStringLiteral(".Ini");
+    return FindLanguageFile(ALL->AppDir, ALL->Files, languageName);
 }
 
 QStringList LanguageTextKeys()
@@ -73,6 +93,8 @@ void LoadLanguageTexts(TLanguage &texts, const QString &filePath)
 
 void LoadLanguageTexts(const QString &languageName)
 {
+    const QString path = LanguageFilePath(languageName);
     if (Language)
-        LoadLanguageTexts(*Language, LanguageFilePath(languageName));
+        LoadLanguageTexts(*Language, path);
+    UseToolkitTranslation(LanguageLocale(path));
 }

@@ -5,7 +5,8 @@
 
 class TLanguage;
 
-// The language file of a language: AppDir + language name + ".Ini".
+// The language file of a language: AppDir + language name + ".Ini", or when installed the
+// user's file before the shipped one.
 QString LanguageFilePath(const QString &languageName);
 
 // The keys of section [Language], in the order of the fields of TLanguage.

@@ -1,6 +1,7 @@
 #include "i18n/SysInfo.h"
 
 #include "app/TALL.h"
+#include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ bool writeVerifyKey(IniFile &file, const TALL &all)
 
 QString SysInfoFilePath(const TALL &all)
 {
-    return all.AppDir + QStringLiteral("SysInfo.Ini");
+    return SysInfoWritePath(all.AppDir, all.Files);
 }
 
 QStringList SplitLanguageList(const QString &value)
@@ -64,7 +65,7 @@ QString PickLanguageName(const QString &list, int index)
 
 void ReadSysInfo(TALL &all)
 {
-    const IniFile file(SysInfoFilePath(all));
+    const IniFile file(SysInfoReadPath(all.AppDir, all.Files));
     all.PortName = file.readString(Section, QStringLiteral("Com"), QStringLiteral("Com1"));
     const QString languageText = file.readString(Section, QStringLiteral("DefaultLanguage"), QStringLiteral("0"));
     all.HelpPrefix = file.readString(Section, QStringLiteral("Help"), QStringLiteral("QM"));
@@ -97,7 +98,7 @@ QString WriteSysInfo(const TALL &all)
 
 void ReadLanguageLists(const TALL &all, QStringList &displayNames, QStringList &fileNames)
 {
-    const IniFile file(SysInfoFilePath(all));
+    const IniFile file(SysInfoReadPath(all.AppDir, all.Files));
     fileNames << SplitLanguageList(file.readString(Section, QStringLiteral("Language"), DefaultLanguageList));
     displayNames << SplitLanguageList(file.readString(Section, all.LanguageName, DefaultDisplayList));
 }

@@ -5,9 +5,10 @@
 
 class TALL;
 
-// SysInfo.Ini beside the executable, section [SysInfo]: the port, the language, the help file
-// prefix, the background picture and the language lists of the language dialog.
+// SysInfo.Ini, section [SysInfo]: the port, the language, the help file prefix, the background
+// picture and the language lists of the language dialog.
 
+// The file written at exit: beside the executable, or in the user's folder when installed.
 QString SysInfoFilePath(const TALL &all);
 
 // A list value: entries separated by "|", no escape, no trimming; a bar at the very end adds no

@@ -35,8 +35,24 @@ public:
     QString VerifyOk;
     QString VerifyError;
     QString BandNotOffered;
+    QString WriteCancel;
+    QString StepFunctionSettings;
+    QString StepEmbeddedMessage;
+    QString StepReadFromRadio;
+    QString StepPasteChannels;
+    QString StepDeleteChannels;
+    QString PasteRefused;
+    QString PasteEmpty;
+    QString PasteDamaged;
+    QString PasteBadLine;
+    QString PasteColumnCount;
+    QString PasteBadTitles;
+    QString PasteBadValue;
+    QString PasteAdjusted;
+    QString PasteNoted;
+    QString PasteLeftOut;
     // Names of edit steps in the edit history.
-    QString GridEditStep; // %1: the channel number
-    QString ChannelEditStep;
-    QString BatchEditStep;
+    QString StepEditChannel; // %1: the channel number
+    QString StepChannelEdit;
+    QString StepBatchEdit;
 };

@@ -3,16 +3,12 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/IniFile.h"
+#include "radio/PlatformCalls.h"
 
 #include <QFileInfo>
 #include <QMutex>
 #include <QSerialPort>
 #include <QSet>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -161,19 +157,6 @@ QString UseSimulatedPort(const QString &devicePath)
     return name;
 }
 
-QString UseSimulatedPortOption(const QStringList &arguments)
-{
-    const QString option = QStringLiteral("--simulated-port");
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (a == option && i + 1 < arguments.size())
-            return UseSimulatedPort(arguments[i + 1]);
-        if (a.startsWith(option + QLatin1Char('=')) && a.size() > option.size() + 1)
-            return UseSimulatedPort(a.mid(option.size() + 1));
-    }
-    return QString();
-}
-
 void ForgetSimulatedPort()
 {
     if (!ALL || !IsSimulatedPort(ALL->PortName))
@@ -201,13 +184,11 @@ PortState ProbePort(const QString &device, QString *problem)
         return PortState::Absent;
 #endif
     }
-#ifdef Q_OS_UNIX
-    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+    if (DeviceAccessDenied(device)) {
         if (problem)
             *problem = QStringLiteral("permission denied");
         return PortState::NoPermission;
     }
-#endif
     QSerialPort port;
     port.setPortName(device);
     if (!port.open(QIODevice::ReadWrite)) {

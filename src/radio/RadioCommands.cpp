@@ -1,7 +1,10 @@
 #include "radio/RadioCommands.h"
 
 #include "app/Globals.h"
+#include "app/TALL.h"
 #include "app/TfMainFrm.h"
+#include "codeplug/CodeplugEdit.h"
+#include "i18n/TLanguage.h"
 #include "radio/ReadTransfer.h"
 
 #include "radio/TfReadRadio.h"
@@ -30,12 +33,27 @@ bool RunSetPort(QWidget *parent)
     return fSetPort.exec() == QDialog::Accepted;
 }
 
+bool ApplyReadAsStep(const CodeplugImage &read)
+{
+    if (read.model && read.model != ALL->CurrentModel) {
+        // Like a change of model, a read of another model starts a new edit history; nothing of
+        // it is the saved state.
+        if (!ApplyRead(&read))
+            return false;
+        Document->undoStack().clear();
+        Document->undoStack().resetClean();
+        return true;
+    }
+    CodeplugEdit step(*Document, Language->StepReadFromRadio);
+    return ApplyRead(&read);
+}
+
 void WireRadioCommands(TfMainFrm &window)
 {
     TfMainFrm *w = &window;
     window.SetCommand(20, [w] {
         const std::optional<CodeplugImage> read = RunReadRadio(w);
-        if (read && ApplyRead(&*read)) {
+        if (read && ApplyReadAsStep(*read)) {
             // A codeplug read from a radio belongs to no file.
             Document->setFileName(QString());
             w->UpdateCaptions();

@@ -14,6 +14,11 @@ class TfMainFrm;
 // name and refreshes its captions.
 std::optional<CodeplugImage> RunReadRadio(QWidget *parent);
 
+// Puts a completed read into memory as one step of the edit history. A read of another model
+// than the current one starts a new history instead, as a change of model does. False when the
+// read holds no model.
+bool ApplyReadAsStep(const CodeplugImage &read);
+
 // Write to radio (command 21): runs the write dialog modally; true when the last attempt in it
 // wrote every record. The codeplug in memory is not changed.
 bool RunWriteRadio(QWidget *parent);

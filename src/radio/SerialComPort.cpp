@@ -1,11 +1,8 @@
 #include "radio/SerialComPort.h"
 
-#include <QSerialPort>
+#include "radio/PlatformCalls.h"
 
-#ifdef Q_OS_LINUX
-#include <linux/serial.h>
-#include <sys/ioctl.h>
-#endif
+#include <QSerialPort>
 
 namespace {
 constexpr int LineWatchInterval = 10; // ms
@@ -127,15 +124,5 @@ void SerialComPort::pollLineErrors()
 
 bool SerialComPort::readLineErrorCount(quint64 &count) const
 {
-#ifdef Q_OS_LINUX
-    serial_icounter_struct ic {};
-    if (::ioctl(int(m_port->handle()), TIOCGICOUNT, &ic) != 0)
-        return false;
-    count = quint64(unsigned(ic.frame)) + unsigned(ic.overrun) + unsigned(ic.parity) + unsigned(ic.brk)
-          + unsigned(ic.buf_overrun);
-    return true;
-#else
-    Q_UNUSED(count);
-    return false;
-#endif
+    return ReadSerialLineErrorCount(m_port->handle(), count);
 }

@@ -20,7 +20,7 @@ TfSetPort::TfSetPort(QWidget *parent)
     setObjectName(QStringLiteral("fSetPort"));
     setWindowTitle(QStringLiteral("Communication Port"));
 
-    lbName = new QLabel(QStringLiteral("通Port:"), this);
+    lbName = new QLabel(QStringLiteral("Port:"), this);
     lbName->setObjectName(QStringLiteral("lbName"));
     cbCom = new QComboBox(this);
     cbCom->setObjectName(QStringLiteral("cbCom"));

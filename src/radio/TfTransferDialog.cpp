@@ -51,7 +51,7 @@ void TfTransferDialog::bind(TransferLink *link)
         pBar->setMaximum(maximum);
         pBar->setValue(position);
     });
-    connect(link, &TransferLink::closeRequested, this, &QDialog::reject);
+    connect(link, &TransferLink::closeRequested, this, [this] { done(QDialog::Rejected); });
     connect(btnOk, &QPushButton::clicked, link, [link] { link->btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, link, [link] { link->btnCancelClick(); });
 }
@@ -68,6 +68,14 @@ void TfTransferDialog::FormShow()
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, false);
     m_link->FormShow();
+}
+
+void TfTransferDialog::reject()
+{
+    if (m_link)
+        m_link->btnCancelClick();
+    else
+        QDialog::reject();
 }
 
 void TfTransferDialog::done(int result)

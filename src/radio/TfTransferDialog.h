@@ -13,6 +13,8 @@ class TfTransferDialog : public QDialog
     Q_OBJECT
 public:
     void done(int result) override;
+    // Escape and the close button cancel as the Cancel button does.
+    void reject() override;
 
 protected:
     TfTransferDialog(QWidget *parent, const QString &name, const QString &caption);

@@ -5,6 +5,7 @@
 #include "app/TALL.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugCheck.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortView.h"
@@ -66,8 +67,12 @@ bool TfWriteRadio::CheckBeforeWrite()
     if (ShowMessage(Language->Confirmation, Language->CheckNormalize + QLatin1Char('\n') + list, MsgYesNo)
         != ResultYes)
         return false;
-    // The settings in memory change, so they now differ from any file they came from.
-    Fun->Normalize();
+    // The settings in memory change, so they now differ from any file they came from; the change
+    // is a step of the edit history like any other.
+    {
+        CodeplugEdit step(*Document, Language->StepFunctionSettings);
+        Fun->Normalize();
+    }
     Document->setModified(true);
     return true;
 }

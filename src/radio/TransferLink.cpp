@@ -72,6 +72,8 @@ TransferLink::~TransferLink()
 
 void TransferLink::btnCancelClick()
 {
+    if (!MayCancel())
+        return;
     emit closeRequested();
 }
 

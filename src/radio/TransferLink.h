@@ -40,6 +40,7 @@ public:
 
     virtual void FormShow() = 0;
     virtual void btnOkClick() = 0;
+    // Cancel, Escape or the close button: ends the transfer once the link agrees.
     void btnCancelClick();
     // The dialog goes away: abandons the worker, stops every timer, ends running pauses and
     // closes the port. Nothing happens on the line afterwards.
@@ -86,6 +87,8 @@ protected:
     virtual void Completion(bool everyStepDone, bool abandoned) = 0;
     // The reply time-out's Retry: each dialog starts its new attempt its own way.
     virtual void RetryAfterReplyTimeout() = 0;
+    // Whether the transfer may end now; a link may ask the user first.
+    virtual bool MayCancel() { return true; }
 
     // A fresh receive state for a new attempt.
     void BeginAttempt();

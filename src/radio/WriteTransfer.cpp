@@ -9,6 +9,8 @@
 #include "radio/ComPort.h"
 #include "radio/MemoryMap.h"
 
+#include <QRegularExpression>
+
 namespace {
 constexpr int WriteReplyTimeout = 1000;
 constexpr int PauseAfterWrite = 28;
@@ -117,7 +119,7 @@ void WriteTransfer::CheckModel(const QString &identity)
     case ModelCheck::Go:
         break;
     case ModelCheck::Ask:
-        if (Ask(Language->Modforce, MsgYesNo) != ResultYes) {
+        if (Ask(ModelQuestion(code), MsgYesNo) != ResultYes) {
             if (!closing()) {
                 WatchLineErrors(false);
                 emit stopped();
@@ -176,6 +178,34 @@ void WriteTransfer::Completion(bool everyStepDone, bool abandoned)
     SetProgress(0);
     SetOkEnabled(true);
     emit stopped();
+}
+
+QString ModelQuestion(const QString &radioCode)
+{
+    const TMacType *radio = MacList->FindByCode(radioCode);
+    const QString radioName = radio ? radio->Name : radioCode;
+    const QString codeplugName = ALL->CurrentModel ? ALL->CurrentModel->Name : QString();
+    // A language file of its own may word the question without the names.
+    QString text = Language->Modforce;
+    return text.replace(QLatin1String("%1"), radioName).replace(QLatin1String("%2"), codeplugName);
+}
+
+bool IsModelQuestion(const QString &text)
+{
+    QStringList parts = Language->Modforce.split(QRegularExpression(QStringLiteral("%[12]")));
+    for (QString &part : parts)
+        part = QRegularExpression::escape(part);
+    const QString pattern = parts.join(QLatin1String(".*"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption)
+        .match(text)
+        .hasMatch();
+}
+
+bool WriteTransfer::MayCancel()
+{
+    if (!workerRunning())
+        return true;
+    return Ask(Language->WriteCancel, MsgYesNo) == ResultYes;
 }
 
 void WriteTransfer::RetryAfterReplyTimeout()

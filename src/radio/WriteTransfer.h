@@ -47,6 +47,8 @@ protected:
     void CheckModel(const QString &identity) override;
     void Completion(bool everyStepDone, bool abandoned) override;
     void RetryAfterReplyTimeout() override;
+    // Stopping while records are being written leaves the radio partly written: asks first.
+    bool MayCancel() override;
 
 private:
     void StartAttempt();
@@ -54,3 +56,9 @@ private:
 
     std::shared_ptr<WritePlan> m_plan;
 };
+
+// "Modforce" naming the model the radio reported (its code when the catalogue does not know it)
+// and the codeplug's model.
+QString ModelQuestion(const QString &radioCode);
+// Whether a question is "Modforce", whatever models it names.
+bool IsModelQuestion(const QString &text);

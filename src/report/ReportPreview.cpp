@@ -1,6 +1,9 @@
 #include "report/ReportPreview.h"
 
 #include "app/Globals.h"
+#include "app/TALL.h"
+#include "codeplug/Codeplug.h"
+#include "i18n/FormLanguage.h"
 #include "app/SafeFileWrite.h"
 #include "app/ShowMessage.h"
 #include "i18n/TLanguage.h"
@@ -8,6 +11,8 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -63,6 +68,14 @@ bool PrintReport(QWidget *parent, const TMemTable &header, const TMemTable &body
     return false;
 }
 
+QString ProposedPdfPath(const QString &dataFile, const QString &folder)
+{
+    if (dataFile.isEmpty())
+        return folder;
+    const QFileInfo data(dataFile);
+    return data.dir().filePath(data.completeBaseName() + QStringLiteral(".pdf"));
+}
+
 TReportPreview::TReportPreview(const TMemTable &header, const TMemTable &body, QWidget *parent)
     : QPrintPreviewDialog(parent), m_header(header), m_body(body), m_printedAt(QDateTime::currentDateTime())
 {
@@ -81,6 +94,8 @@ TReportPreview::TReportPreview(const TMemTable &header, const TMemTable &body, Q
     } else {
         addAction(m_quickExport);
     }
+    if (ALL && !ALL->LanguageName.isEmpty())
+        ApplyFormLanguage(this, ALL->LanguageName, true);
 }
 
 TReportPreview::~TReportPreview() = default;
@@ -98,8 +113,9 @@ void TReportPreview::paintPages(QPrinter *target)
 void TReportPreview::QuickExport()
 {
     FileDialogRequest request;
-    request.caption = QStringLiteral("Export PDF");
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.caption = m_quickExport->text().remove(QLatin1Char('&'));
+    request.directory = ProposedPdfPath(Document ? Document->fileName() : QString(),
+                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     request.filter = QStringLiteral("PDF File(*.pdf)|*.pdf");
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = ChooseSaveFile(request);

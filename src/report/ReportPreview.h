@@ -25,6 +25,10 @@ bool PrintReportOn(QPrinter &printer, const TMemTable &header, const TMemTable &
 
 // The print dialog on the default printer, then the report on the printer the user chose.
 // False when the user cancels, or when the printer cannot be painted on (the user is told).
+// Where "Export PDF" proposes to write: beside the data file, under its name with ".pdf", or in
+// the folder given when the codeplug has no file yet.
+QString ProposedPdfPath(const QString &dataFile, const QString &folder);
+
 bool PrintReport(QWidget *parent, const TMemTable &header, const TMemTable &body);
 
 // The preview window: pages of the report with print, zoom, page navigation and a quick

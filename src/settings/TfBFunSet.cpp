@@ -5,6 +5,7 @@
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/TFun.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
@@ -186,6 +187,7 @@ void TfBFunSet::LoadFromFun()
 
 void TfBFunSet::SaveToFun()
 {
+    CodeplugEdit step(*Document, Language->StepFunctionSettings);
     TFun f = Document->fun();
     f.BatterySave = cbBattSave->isChecked() ? 1 : 0;
     f.BeepTone = cbBeepTone->isChecked() ? 1 : 0;

@@ -4,6 +4,8 @@
 #include "app/TALL.h"
 #include "channels/FrequencyBox.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
+#include "i18n/TLanguage.h"
 #include "codeplug/TEnMsg.h"
 #include "i18n/FormLanguage.h"
 #include "settings/MessageEdit.h"
@@ -86,6 +88,7 @@ void TfEmbeddedMessage::LoadFromEnMsg()
 
 void TfEmbeddedMessage::SaveToEnMsg()
 {
+    CodeplugEdit step(*Document, Language->StepEmbeddedMessage);
     TEnMsg message;
     message.Line1 = edEMA->text();
     message.Line2 = edEMB->text();

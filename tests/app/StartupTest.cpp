@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "app/ProgramArguments.h"
 #include "app/TALL.h"
 #include "app/TfMaindb.h"
 #include "codeplug/ChannelTable.h"
@@ -10,6 +11,8 @@
 #include "support/CoreFixture.h"
 
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,87 @@ TEST_F(StartupState, FirstModelWithItsDefaultBand)
     EXPECT_EQ(ALL->ChannelCount, 16);
     EXPECT_FALSE(Document->modified());
     EXPECT_EQ(ALL->CurrentModel, MacList->ModelAt(0));
+}
+
+} // namespace
+
+namespace {
+
+using Action = ProgramArguments::Action;
+
+TEST(ProgramCommandLine, IsReadWholeAndRefusedWithTheReason)
+{
+    QTemporaryFile device;
+    ASSERT_TRUE(device.open());
+    const QString present = device.fileName();
+    const struct
+    {
+        const char *what;
+        QStringList arguments;
+        Action action;
+        QString file;
+        QString simulatedPort;
+        bool quitWhenShown;
+        QString textHas;
+    } cases[] = {
+        {"nothing", {}, Action::Run, {}, {}, false, {}},
+        {"a file", {"codeplug.dat"}, Action::Run, "codeplug.dat", {}, false, {}},
+        {"a file named like an option after --", {"--", "-odd.dat"}, Action::Run, "-odd.dat", {}, false, {}},
+        {"device as the next argument", {"--simulated-port", present, "a.dat"}, Action::Run, "a.dat", present, false, {}},
+        {"device after =", {"--simulated-port=" + present}, Action::Run, {}, present, false, {}},
+        {"start-up timing", {"--quit-when-shown"}, Action::Run, {}, {}, true, {}},
+        {"help wins", {"a.dat", "--help", "--bogus"}, Action::ShowHelp, {}, {}, false, "Usage: zq410"},
+        {"short help", {"-h"}, Action::ShowHelp, {}, {}, false, "--simulated-port DEVICE"},
+        {"version", {"--version"}, Action::ShowVersion, {}, {}, false, "zq410 " ZQ_TEST_VERSION},
+        {"device that does not exist", {"--simulated-port", "/dev/pts/no-such"}, Action::Fail, {}, {}, false,
+         "\"/dev/pts/no-such\" does not exist"},
+        {"device missing", {"--simulated-port"}, Action::Fail, {}, {}, false, "needs the simulated radio's device"},
+        {"device empty after =", {"--simulated-port="}, Action::Fail, {}, {}, false, "needs the simulated radio's device"},
+        {"unknown option", {"--colour"}, Action::Fail, {}, {}, false, "unknown option \"--colour\""},
+        {"two files", {"a.dat", "b.dat"}, Action::Fail, {}, {}, false, "\"b.dat\" is a second one"},
+    };
+    for (const auto &c : cases) {
+        const ProgramArguments got = ParseProgramArguments(c.arguments);
+        EXPECT_EQ(got.action, c.action) << c.what;
+        EXPECT_TRUE(got.text.contains(c.textHas)) << c.what << ": " << got.text.toStdString();
+        if (c.action != Action::Run)
+            continue;
+        EXPECT_EQ(got.file, c.file) << c.what;
+        EXPECT_EQ(got.simulatedPort, c.simulatedPort) << c.what;
+        EXPECT_EQ(got.quitWhenShown, c.quitWhenShown) << c.what;
+    }
+}
+
+// The real program, with no display at all: help and version still work, and a wrong command
+// line ends with exit code 2 before any window system is needed.
+TEST(ProgramCommandLine, HelpVersionAndRefusalNeedNoDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        QString stdoutHas;
+        QString stderrHas;
+    } cases[] = {
+        {{"--help"}, 0, "Exit codes:", {}},
+        {{"--version"}, 0, "zq410 " ZQ_TEST_VERSION, {}},
+        {{"--simulated-port", "/dev/pts/no-such"}, 2, {}, "does not exist"},
+    };
+    for (const auto &c : cases) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZQ_PROGRAM_PATH), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(30000)) << c.arguments.join(' ').toStdString();
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exitCode) << c.arguments.join(' ').toStdString() << err.toStdString();
+        EXPECT_TRUE(out.contains(c.stdoutHas)) << out.toStdString();
+        EXPECT_TRUE(err.contains(c.stderrHas)) << err.toStdString();
+    }
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "channels/TfChInfo.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TTestFre.h"
 #include "radio/ReadTransfer.h"
 #include "i18n/TLanguage.h"
+#include "radio/RadioCommands.h"
 #include "support/CoreFixture.h"
 
 #include <QApplication>
@@ -173,6 +175,11 @@ TEST_F(MainFrmTest, CommandsWithoutTheirWindowsAreDisabledAndWiringEnablesThem)
         // Hidden items cannot be chosen at all.
         if (tag == 27 || tag == 28 || !a->isVisible())
             continue;
+        // Undo and Redo have nothing to act on while the edit history is empty.
+        if (tag == 38 || tag == 39) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            continue;
+        }
         EXPECT_EQ(a->isEnabled(), !pending.contains(tag)) << a->objectName().toStdString();
     }
     int ran = 0;
@@ -182,6 +189,64 @@ TEST_F(MainFrmTest, CommandsWithoutTheirWindowsAreDisabledAndWiringEnablesThem)
     action("tbRead")->trigger();
     action("nReadFromRadio")->trigger();
     EXPECT_EQ(ran, 2);
+}
+
+// Notes every shortcut delivered anywhere and keeps it from running its command.
+class ShortcutProbe : public QObject
+{
+public:
+    struct Hit
+    {
+        QObject *target;
+        bool ambiguous;
+    };
+    QList<Hit> hits;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        hits.append({watched, static_cast<QShortcutEvent *>(event)->isAmbiguous()});
+        return true;
+    }
+};
+
+// Each shortcut of the menus reaches its own command while the channel grid has the focus, the
+// usual case; none is taken twice (Qt then runs nothing and prints "Ambiguous shortcut").
+TEST_F(MainFrmTest, EveryShortcutReachesItsCommandWithTheChannelGridFocused)
+{
+    WireRadioCommands(*window);
+    {
+        CodeplugEdit step(*Document, QStringLiteral("Squelch"));
+        TFun fun = Document->fun();
+        fun.SquelchLevel = fun.SquelchLevel == 3 ? 4 : 3;
+        Document->setFun(fun);
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget *gridWidget = window->fChInfo->gvData;
+    gridWidget->setFocus();
+    ASSERT_TRUE(gridWidget->hasFocus());
+
+    ShortcutProbe probe;
+    qApp->installEventFilter(&probe);
+    QStringList tried;
+    for (QAction *a : window->findChildren<QAction *>()) {
+        if (a->objectName().isEmpty() || !a->isEnabled())
+            continue;
+        for (const QKeySequence &keys : a->shortcuts()) {
+            probe.hits.clear();
+            QTest::keySequence(gridWidget, keys);
+            tried << keys.toString();
+            ASSERT_EQ(probe.hits.size(), 1) << keys.toString().toStdString();
+            EXPECT_EQ(probe.hits.first().target, a) << keys.toString().toStdString();
+            EXPECT_FALSE(probe.hits.first().ambiguous) << keys.toString().toStdString();
+        }
+    }
+    qApp->removeEventFilter(&probe);
+    for (const char *keys : {"Ctrl+W", "Ctrl+R", "Ctrl+S", "Ctrl+V", "Ctrl+Z", "Ctrl+C", "Ctrl+Shift+V"})
+        EXPECT_TRUE(tried.contains(QString::fromLatin1(keys))) << keys;
 }
 
 TEST_F(MainFrmTest, ToolbarAndStatusBarItemsToggleOnlyTheirBar)
@@ -425,6 +490,30 @@ TEST_F(MainFrmTest, HelpOpensTheLanguagesHelpFileOrSaysItIsMissing)
     action("tbHelp")->trigger();
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(helpOpened, QStringList{ALL->AppDir + "QM_English.chm"});
+}
+
+TEST_F(MainFrmTest, HelpOpensTheHtmlManualWhereThereIsNoCompiledHelp)
+{
+    ALL->HelpPrefix = "QM";
+    ASSERT_TRUE(QDir(dir.path()).mkpath("help"));
+    for (const char *name : {"help/QM_English.html", "help/QM_Chinese.html"}) {
+        QFile page(pathOf(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    struct Case
+    {
+        const char *language;
+        const char *opened;
+    };
+    for (const Case &c : {Case{"Chinese", "help/QM_Chinese.html"}, Case{"English", "help/QM_English.html"},
+                          Case{"French", "help/QM_English.html"}}) {
+        SCOPED_TRACE(c.language);
+        helpOpened.clear();
+        ALL->LanguageName = c.language;
+        window->ExecuteCommand(34);
+        EXPECT_EQ(messages.count(), 0);
+        EXPECT_EQ(helpOpened, QStringList{ALL->AppDir + c.opened});
+    }
 }
 
 TEST_F(MainFrmTest, AboutOpensModallyAndClosesOnAClick)

@@ -127,7 +127,7 @@ TEST_F(BatchEditTest, ARangeChangesOnlyItsChannels)
     // The whole run is one step of the edit history.
     QUndoStack &history = Document->undoStack();
     ASSERT_EQ(history.count(), 1);
-    EXPECT_EQ(history.text(0), Language->BatchEditStep);
+    EXPECT_EQ(history.text(0), Language->StepBatchEdit);
     history.undo();
     for (int ch = 3; ch <= 5; ++ch)
         EXPECT_FALSE(Document->channel(ch)) << ch;

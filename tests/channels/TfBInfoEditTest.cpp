@@ -152,7 +152,7 @@ TEST_F(ChannelEditTest, AFrequencyTypedIntoAFreeChannelMakesItAChannelWithTheCon
     // The dialog's change is one named step of the edit history.
     QUndoStack &history = Document->undoStack();
     ASSERT_EQ(history.count(), 1);
-    EXPECT_EQ(history.text(0), Language->ChannelEditStep);
+    EXPECT_EQ(history.text(0), Language->StepChannelEdit);
     history.undo();
     EXPECT_FALSE(Document->channel(2));
     EXPECT_TRUE(cell(ColRx, 2).isEmpty());

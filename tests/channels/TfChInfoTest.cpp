@@ -307,8 +307,8 @@ TEST_F(ChInfoTest, EveryEditInTheGridIsOneNamedStepThatUndoes)
     QTest::keyClick(window->cbfsgl, Qt::Key_Up);
     click(ColRx, 4);
     ASSERT_EQ(history.count(), 2);
-    EXPECT_EQ(history.text(0), Language->GridEditStep.arg(2));
-    EXPECT_EQ(history.text(1), Language->GridEditStep.arg(2));
+    EXPECT_EQ(history.text(0), Language->StepEditChannel.arg(2));
+    EXPECT_EQ(history.text(1), Language->StepEditChannel.arg(2));
 
     history.undo();
     EXPECT_EQ(text(ColPower, 3), "High");

@@ -64,6 +64,8 @@ public:
         menuItem->setToolTip(QStringLiteral("menu hint"));
         SetTag(menuItem, 3);
         menu->addAction(menuItem);
+        separator = menu->addSeparator();
+        separator->setObjectName(QStringLiteral("N1"));
         barItem = new QAction(QStringLiteral("&Help"), this);
         barItem->setObjectName(QStringLiteral("nHelp"));
         bar->addAction(barItem);
@@ -181,6 +183,7 @@ public:
     QLabel *label;
     QMenu *menu;
     QAction *menuItem;
+    QAction *separator;
     QAction *barItem;
     QAction *toolAction;
     QToolButton *toolButton;
@@ -209,6 +212,7 @@ const QByteArray FullFile = "[fTest]\r\n"
                             "nOpen.Caption=&Öffnen\r\n"
                             "nOpen.Hint=never read\r\n"
                             "nHelp.Caption=&Hilfe\r\n"
+                            "N1.Caption=-\r\n"
                             "tbOpen.Caption=Öffnen\r\n"
                             "tbOpen.Hint=Datei öffnen\r\n"
                             "tbSave.Caption=Sichern\r\n"
@@ -261,6 +265,8 @@ TEST_F(FormLanguageTest, EveryKindOfComponentTakesItsText)
     EXPECT_EQ(w.menuItem->text(), QStringLiteral("&Öffnen"));
     EXPECT_EQ(w.menuItem->toolTip(), QStringLiteral("menu hint"));
     EXPECT_EQ(w.barItem->text(), QStringLiteral("&Hilfe"));
+    EXPECT_TRUE(w.separator->isSeparator());
+    EXPECT_EQ(w.separator->text(), QString()) << "a separator's \"-\" caption is not shown as text";
     EXPECT_EQ(w.toolAction->text(), QStringLiteral("Öffnen"));
     EXPECT_EQ(w.toolAction->toolTip(), QStringLiteral("Datei öffnen"));
     EXPECT_EQ(w.toolButton->text(), QStringLiteral("Sichern"));

@@ -32,9 +32,25 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CheckNormalize", &TLanguage::CheckNormalize}, {"VerifyOk", &TLanguage::VerifyOk},
         {"VerifyError", &TLanguage::VerifyError},
         {"BandNotOffered", &TLanguage::BandNotOffered},
-        {"GridEditStep", &TLanguage::GridEditStep},
-        {"ChannelEditStep", &TLanguage::ChannelEditStep},
-        {"BatchEditStep", &TLanguage::BatchEditStep},
+        {"StepFunctionSettings", &TLanguage::StepFunctionSettings},
+        {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage},
+        {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
+        {"StepPasteChannels", &TLanguage::StepPasteChannels},
+        {"StepDeleteChannels", &TLanguage::StepDeleteChannels},
+        {"PasteRefused", &TLanguage::PasteRefused},
+        {"PasteEmpty", &TLanguage::PasteEmpty},
+        {"PasteDamaged", &TLanguage::PasteDamaged},
+        {"PasteBadLine", &TLanguage::PasteBadLine},
+        {"PasteColumnCount", &TLanguage::PasteColumnCount},
+        {"PasteBadTitles", &TLanguage::PasteBadTitles},
+        {"PasteBadValue", &TLanguage::PasteBadValue},
+        {"PasteAdjusted", &TLanguage::PasteAdjusted},
+        {"PasteNoted", &TLanguage::PasteNoted},
+        {"PasteLeftOut", &TLanguage::PasteLeftOut},
+        {"WriteCancel", &TLanguage::WriteCancel},
+        {"StepEditChannel", &TLanguage::StepEditChannel},
+        {"StepChannelEdit", &TLanguage::StepChannelEdit},
+        {"StepBatchEdit", &TLanguage::StepBatchEdit},
     };
 }
 
@@ -145,6 +161,27 @@ TEST(ShippedLanguageFiles, HoldEveryMessageText)
             << f.first.toStdString();
     }
     EXPECT_EQ(english.Channel + english.Info, QStringLiteral("Channel Information"));
+}
+
+// These are only ever shown with a single OK button, so none of them may ask a question.
+TEST(ShippedLanguageFiles, TextsShownWithOnlyOkAreStatements)
+{
+    TLanguage english;
+    TLanguage chinese;
+    LoadLanguageTexts(english, shippedFile("English.Ini"));
+    LoadLanguageTexts(chinese, shippedFile("Chinese.Ini"));
+    const TLanguage builtIn;
+    const QList<QPair<const char *, QString TLanguage::*>> statements = {
+        {"ModError", &TLanguage::ModError}, {"ReadOk", &TLanguage::ReadOk},
+        {"WriteOk", &TLanguage::WriteOk},   {"VerifyOk", &TLanguage::VerifyOk},
+        {"BandNotOffered", &TLanguage::BandNotOffered},
+    };
+    const TLanguage *sources[] = {&english, &chinese, &builtIn};
+    for (const auto &[key, field] : statements)
+        for (const TLanguage *texts : sources) {
+            const QString text = (texts->*field).trimmed();
+            EXPECT_FALSE(text.endsWith(u'?') || text.endsWith(QChar(0xFF1F))) << key << ": " << text.toStdString();
+        }
 }
 
 TEST(ShippedLanguageFiles, ReadTheSameInTheLegacyCodePage)

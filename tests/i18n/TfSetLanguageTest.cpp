@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/FormLanguage.h"
+#include "i18n/LanguageTexts.h"
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "i18n/TfSetLanguage.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -188,3 +190,42 @@ TEST_F(TfSetLanguageTest, ShippedFilesHoldEveryKeyOfTheDialog)
 }
 
 }
+
+namespace {
+
+QStringList messageBoxButtonTexts()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("m"),
+                    QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Retry | QMessageBox::Cancel);
+    QStringList texts;
+    for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Retry,
+                                          QMessageBox::Cancel})
+        texts << box.button(b)->text().remove(QLatin1Char('&'));
+    return texts;
+}
+
+TEST_F(TfSetLanguageTest, TheChosenLanguageBringsQtsOwnTextsAlong)
+{
+    for (const char *file : {"English.Ini", "Chinese.Ini"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_SOURCE_DATA_DIR "/") + QString::fromLatin1(file),
+                                pathOf(QString::fromLatin1(file))));
+    write(QStringLiteral("Plain.Ini"), "[Language]\nReadOk=Done\n");
+    const QStringList english {"OK", "Yes", "No", "Retry", "Cancel"};
+    const struct
+    {
+        const char *language;
+        QStringList buttons;
+    } cases[] = {
+        {"Chinese", {"确定", "是(Y)", "否(N)", "重试", "取消"}},
+        {"English", english},
+        {"Chinese", {"确定", "是(Y)", "否(N)", "重试", "取消"}},
+        {"Plain", english}, // no locale named: Qt's built-in texts
+        {"Missing", english},
+    };
+    for (const auto &c : cases) {
+        LoadLanguageTexts(QString::fromLatin1(c.language));
+        EXPECT_EQ(messageBoxButtonTexts(), c.buttons) << c.language;
+    }
+}
+
+} // namespace

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstring>
 #include <memory>
@@ -123,6 +124,63 @@ TEST_F(RadioDialogs, WriteDialogStaysOpenForAnotherWrite)
     EXPECT_TRUE(dialog.WriteDone());
     EXPECT_EQ(child<QProgressBar>(&dialog, "pBar")->value(), 0);
     dialog.close();
+}
+
+// Stopping a write half way leaves the radio partly written, so Cancel, Escape and the close
+// button ask first; before records go out and after the write they close at once.
+TEST_F(RadioDialogs, CancelDuringAWriteAsksFirst)
+{
+    enum class How { Button, Escape, CloseButton };
+    const struct
+    {
+        const char *what;
+        How how;
+        int answer;
+        bool stops;
+    } cases[] = {
+        {"Cancel, then No", How::Button, ResultNo, false},
+        {"Cancel, then Yes", How::Button, ResultYes, true},
+        {"Escape, then Yes", How::Escape, ResultYes, true},
+        {"close button, then closed without answer", How::CloseButton, ScriptedMessages::Escape, false},
+    };
+    TestCodeplug::Programmed().load();
+    for (const auto &c : cases) {
+        messages.clear();
+        InProcessPort *port = radioPort();
+        TfWriteRadio dialog(nullptr, port);
+        dialog.show();
+        ASSERT_TRUE(waitFor([&] { return port->isOpen(); })) << c.what;
+        child<QPushButton>(&dialog, "btnOk")->click();
+        ASSERT_TRUE(waitFor([&] { return dialog.transfer()->workerRunning() && port->log().size() > 20; })) << c.what;
+        messages.answer({c.answer});
+        switch (c.how) {
+        case How::Button:
+            child<QPushButton>(&dialog, "btnCancel")->click();
+            break;
+        case How::Escape:
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            break;
+        case How::CloseButton:
+            dialog.close();
+            break;
+        }
+        ASSERT_FALSE(messages.texts().isEmpty()) << c.what;
+        EXPECT_EQ(messages.texts().first(), Language->WriteCancel) << c.what;
+        if (c.stops) {
+            EXPECT_FALSE(dialog.isVisible()) << c.what;
+            EXPECT_FALSE(port->isOpen()) << c.what;
+            EXPECT_FALSE(dialog.WriteDone()) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(dialog.isVisible()) << c.what;
+        ASSERT_TRUE(waitFor([&] { return dialog.WriteDone(); })) << c.what << ": the write goes on to the end";
+        EXPECT_EQ(messages.texts(), (QStringList {Language->WriteCancel, Language->WriteOk})) << c.what;
+        ASSERT_TRUE(waitFor([&] { return child<QPushButton>(&dialog, "btnOk")->isEnabled(); }));
+        messages.clear();
+        child<QPushButton>(&dialog, "btnCancel")->click();
+        EXPECT_FALSE(dialog.isVisible()) << c.what << ": after the write Cancel closes at once";
+        EXPECT_TRUE(messages.texts().isEmpty()) << c.what;
+    }
 }
 
 struct SilentOnce
@@ -297,6 +355,12 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(port->radio().memory()[0x3C1], 5);
     EXPECT_EQ(port->radio().memory()[0x2B8], 1);
     dialog.close();
+    // The mending is a step of the edit history: undone, the settings are the user's again.
+    ASSERT_EQ(Document->undoStack().count(), 1);
+    EXPECT_EQ(Document->undoStack().undoText(), Language->StepFunctionSettings);
+    Document->undoStack().undo();
+    EXPECT_EQ(Fun->SquelchLevel, 12);
+    EXPECT_FALSE(Document->modified());
 }
 
 TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
@@ -329,6 +393,7 @@ TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
     }
     TfSetPort dialog;
     dialog.show();
+    EXPECT_EQ(child<QLabel>(&dialog, "lbName")->text(), QStringLiteral("Port:")) << "the built-in caption, no language file";
     auto *cbCom = child<QComboBox>(&dialog, "cbCom");
     cbCom->setCurrentIndex(cbCom->findText(QStringLiteral("COM212")));
     child<QPushButton>(&dialog, "btnOk")->click();
@@ -377,7 +442,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     SimulatedRadio radio({}, radioCodeplug.memory().bytes);
     ASSERT_TRUE(radio.started());
     ALL->PortName = QStringLiteral("COM1");
-    const QString port = UseSimulatedPortOption({QStringLiteral("--simulated-port"), radio.device()});
+    const QString port = UseSimulatedPort(radio.device());
     TfMainFrm window;
     WireRadioCommands(window);
     window.show();
@@ -406,6 +471,17 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     EXPECT_TRUE(Document->modified());
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
+
+    // The read is one step of the edit history: undone, the codeplug is the one before it.
+    EXPECT_EQ(window.nUndo->text(), QStringLiteral("&Undo ") + Language->StepReadFromRadio);
+    window.ExecuteCommand(38);
+    EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty());
+    EXPECT_NE(EnMsg->Line1, radioCodeplug.message.Line1);
+    EXPECT_FALSE(Document->modified());
+    window.ExecuteCommand(39);
+    EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
+    EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
+    EXPECT_TRUE(Document->modified());
     ForgetSimulatedPort();
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM1"));
     window.hide();

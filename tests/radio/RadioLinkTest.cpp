@@ -217,6 +217,7 @@ struct ModelCase
 {
     const char *radioCode;
     bool asked;         // "Modforce"
+    const char *radioName; // named in "Modforce"
     int answer;         // to "Modforce"
     bool refused;       // "ModError"
     bool written;
@@ -241,8 +242,12 @@ TEST_P(WriteModelCheck, RadioModelDecidesWhetherToWrite)
     ASSERT_TRUE(RunAttempt(link));
     EXPECT_EQ(link.WriteDone, c.written);
     QStringList shown;
-    if (c.asked)
-        shown << Language->Modforce;
+    if (c.asked) {
+        // The question names the model the radio reported and the codeplug's model.
+        QString question = Language->Modforce;
+        ASSERT_TRUE(question.contains("%1") && question.contains("%2"));
+        shown << question.replace("%1", QString::fromLatin1(c.radioName)).replace("%2", QStringLiteral("ZQ-410(UHF)"));
+    }
     if (c.refused)
         shown << Language->ModError;
     if (c.written)
@@ -262,11 +267,11 @@ TEST_P(WriteModelCheck, RadioModelDecidesWhetherToWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, WriteModelCheck,
-                         ::testing::Values(ModelCase {"5917", false, 0, false, true},
-                                           ModelCase {"5918", true, ResultYes, false, true},
-                                           ModelCase {"5918", true, ResultNo, false, false},
-                                           ModelCase {"9999", true, ResultNo, false, false},
-                                           ModelCase {"5932", false, 0, true, false}));
+                         ::testing::Values(ModelCase {"5917", false, "", 0, false, true},
+                                           ModelCase {"5918", true, "ZQ-410(VHF)", ResultYes, false, true},
+                                           ModelCase {"5918", true, "ZQ-410(VHF)", ResultNo, false, false},
+                                           ModelCase {"9999", true, "9999", ResultNo, false, false},
+                                           ModelCase {"5932", false, "", 0, true, false}));
 
 TEST_F(RadioLink, ReadRefusesAModelTheCatalogueDoesNotKnow)
 {

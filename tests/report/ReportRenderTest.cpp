@@ -7,6 +7,8 @@
 #include "codeplug/Codeplug.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
+#include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
 #include "report/ReportPreview.h"
 #include "report/ReportRenderer.h"
@@ -21,6 +23,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QToolBar>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -242,7 +247,10 @@ TEST_F(ReportRenderTest, PreviewShowsThePagesAndQuickExportWritesThePdf)
     EXPECT_FALSE(QFile::exists(pathOf("quick.pdf")));
     EXPECT_EQ(messages.count(), 0);
 
+    Document->setFileName(pathOf("club.dat"));
     preview.quickExportAction()->trigger();
+    EXPECT_EQ(files.lastSaveRequest().directory, pathOf("club.pdf")) << "proposed beside the data file";
+    EXPECT_EQ(files.lastSaveRequest().caption, QStringLiteral("Export PDF"));
     const QStringList pages = PdfPages(pathOf("quick.pdf"));
     ASSERT_EQ(pages.size(), 5);
     EXPECT_TRUE(ContainsInOrder(pages[4], {"Channel No.16", "466.02000", "476.04000"}));
@@ -253,6 +261,34 @@ TEST_F(ReportRenderTest, PreviewShowsThePagesAndQuickExportWritesThePdf)
     EXPECT_EQ(messages.asked().first().caption, Language->Caution);
     EXPECT_TRUE(messages.asked().first().text.contains("quick.pdf"));
     EXPECT_EQ(files.savesAsked(), 3);
+}
+
+// In Chinese the preview's own texts come from the language file and Qt's from its translation;
+// nothing in its tool bar stays English.
+TEST_F(ReportRenderTest, PreviewSpeaksTheChosenLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini"), pathOf("Chinese.Ini")));
+    ALL->LanguageName = QStringLiteral("Chinese");
+    LoadLanguageTexts(ALL->LanguageName);
+    fillSixteenChannels();
+    TReportPreview preview(*myMain, *myAdo);
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("打印预览"));
+    EXPECT_EQ(preview.quickExportAction()->text(), QStringLiteral("导出 PDF"));
+    const auto *bar = preview.findChild<QToolBar *>();
+    ASSERT_NE(bar, nullptr);
+    QStringList english;
+    int named = 0;
+    for (const QAction *action : bar->actions()) {
+        const QString tip = action->toolTip();
+        if (action->isSeparator() || tip.isEmpty())
+            continue;
+        ++named;
+        if (std::all_of(tip.begin(), tip.end(), [](QChar c) { return c.unicode() < 128; }))
+            english << tip;
+    }
+    EXPECT_GT(named, 10) << "zoom, page, layout, print and export buttons";
+    EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
+    LoadLanguageTexts(QString());
 }
 
 // An export onto a disk that fills up before the PDF is complete never leaves a cut PDF behind.

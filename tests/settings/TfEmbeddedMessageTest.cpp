@@ -46,8 +46,9 @@ TEST_F(EmbeddedMessageTest, LinesAreCopiedInOnShowAndBackOnOkOnly)
         QTest::mouseClick(confirm ? dialog->btnOk : dialog->btnCancel, Qt::LeftButton);
         EXPECT_EQ(EnMsg->Line2, confirm ? QStringLiteral("Dealer 7") : QStringLiteral("Line two"));
         EXPECT_EQ(EnMsg->Line1, QStringLiteral("ZQ 410"));
-        // The message never marks the codeplug as modified by itself.
-        EXPECT_FALSE(Document->modified());
+        // A confirmed change of the message is a step of the edit history like any other, so the
+        // codeplug then holds unsaved changes; a cancelled dialog leaves it as it was.
+        EXPECT_EQ(Document->modified(), confirm);
     }
 }
 

@@ -48,8 +48,9 @@ ScriptedFileDialogs::ScriptedFileDialogs()
         ++m_opens;
         return m_open.isEmpty() ? QString() : m_open.takeFirst();
     });
-    m_prevSave = SetSaveFileHandler([this](const FileDialogRequest &) {
+    m_prevSave = SetSaveFileHandler([this](const FileDialogRequest &request) {
         ++m_saves;
+        m_lastSave = request;
         return m_save.isEmpty() ? QString() : m_save.takeFirst();
     });
 }

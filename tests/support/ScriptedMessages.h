@@ -53,12 +53,15 @@ public:
     void saveAnswers(std::initializer_list<QString> paths);
     int opensAsked() const { return m_opens; }
     int savesAsked() const { return m_saves; }
+    // What the last save dialog was opened with.
+    FileDialogRequest lastSaveRequest() const { return m_lastSave; }
 
 private:
     QList<QString> m_open;
     QList<QString> m_save;
     int m_opens = 0;
     int m_saves = 0;
+    FileDialogRequest m_lastSave;
     FileDialogHandler m_prevOpen;
     FileDialogHandler m_prevSave;
 };

@@ -1,6 +1,7 @@
 #include "support/FullDisk.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,6 +130,11 @@ TEST_F(Cli, InfoListsTheCatalogue)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Model ZQ-410(UHF) (code 5917)")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Frequency limits: 67.0 - 300.0 MHz")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("400 - 480MHz  247")));
+    // Beside a writable SysInfo.Ini (the build folder) every file comes from the program's folder.
+    const QString bin = QFileInfo(QStringLiteral(ZQ_CLI_PATH)).absolutePath() + QLatin1Char('/');
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Mode: portable\n"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Settings: ") + bin + QStringLiteral("SysInfo.Ini\n"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Language files: ") + bin + QLatin1Char('\n'))) << qPrintable(r.out);
 }
 
 // The full help lists every command in one format and ends with the exit codes.

@@ -10,7 +10,11 @@
 #include "codeplug/TFrqList.h"
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
+#include "i18n/FileLocations.h"
+#include "i18n/LanguageTexts.h"
+#include "i18n/SysInfo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,7 +76,7 @@ void makeStartupCodeplug(const TMacType *model, const QString &band)
 {
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, band);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }
 
@@ -279,6 +283,25 @@ int RunDump(const QStringList &args)
     return ExitDone;
 }
 
+namespace {
+
+// Which folder each of the program's files comes from.
+QString FileLocationsText()
+{
+    const FileLocations &files = ALL->Files;
+    QString text = QStringLiteral("\nMode: %1\n").arg(files.portable ? QStringLiteral("portable") : QStringLiteral("installed"));
+    text += QStringLiteral("Program folder: %1\n").arg(QDir::toNativeSeparators(ALL->AppDir));
+    text += QStringLiteral("Settings: %1\n").arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
+    const QStringList languages = LanguageFolders(ALL->AppDir, files);
+    text += QStringLiteral("Language files: %1\n").arg(QDir::toNativeSeparators(languages.join(QStringLiteral(", "))));
+    text += QStringLiteral("Language file in use: %1\n").arg(QDir::toNativeSeparators(LanguageFilePath(ALL->LanguageName)));
+    const QString help = FindHelpFile(ALL->AppDir, files, ALL->HelpPrefix, ALL->LanguageName);
+    text += QStringLiteral("Manual: %1\n").arg(help.isEmpty() ? QStringLiteral("(none)") : QDir::toNativeSeparators(help));
+    return text;
+}
+
+}
+
 int RunInfo(const QStringList &args)
 {
     if (args.contains(QLatin1String("--help"))) {
@@ -291,6 +314,7 @@ int RunInfo(const QStringList &args)
     }
     TfMaindb db;
     QString text = QStringLiteral("%1 programming software\n").arg(ALL->ProductTitle);
+    text += FileLocationsText();
     for (int i = 0; i < MacList->count(); ++i) {
         const TMacType *m = MacList->ModelAt(i);
         text += QStringLiteral("\nModel %1 (code %2)\n").arg(m->Name, m->Code);

@@ -89,7 +89,7 @@ void LoadStartupCodeplug()
     const TMacType *model = MacList->ModelAt(0);
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, model->DefaultBand);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }
 
@@ -105,7 +105,7 @@ public:
         m_previous = SetMessageHandler([force](const QString &caption, const QString &text, int type) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
             if (type == MsgYesNo)
-                return force && text == Language->Modforce ? int(ResultYes) : int(ResultNo);
+                return force && IsModelQuestion(text) ? int(ResultYes) : int(ResultNo);
             if (type == MsgRetryCancel)
                 return int(ResultCancel);
             return int(ResultOk);

@@ -1,0 +1,409 @@
+#include "channels/ChannelClipboard.h"
+
+#include "app/TALL.h"
+#include "app/Utilities.h"
+#include "channels/ToneCodes.h"
+#include "i18n/IniFile.h"
+#include "i18n/TLanguage.h"
+
+#include <QMimeData>
+
+const char *const ChannelsMimeType = "application/x-zq410-channels";
+
+namespace {
+
+const QByteArray PrivateHeader = QByteArrayLiteral("ZQ410-CHANNELS 1");
+constexpr int TextColumns = 10;
+
+} // namespace
+
+ChannelTexts BuiltInChannelTexts()
+{
+    ChannelTexts t;
+    t.titles = {QStringLiteral("Channel No."), QStringLiteral("RX Frequency"), QStringLiteral("TX Frequency"),
+                QStringLiteral("QT/DQT Dec"),  QStringLiteral("QT/DQT Enc"),   QStringLiteral("TX Power"),
+                QStringLiteral("W/N"),         QStringLiteral("Scan Add"),     QStringLiteral("Beat Shift"),
+                QStringLiteral("Busy Lockout")};
+    t.noTone = QStringLiteral("None");
+    t.power = {QStringLiteral("Low"), QStringLiteral("High")};
+    t.width = {QStringLiteral("Wide"), QStringLiteral("Narrow")};
+    t.yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
+    return t;
+}
+
+namespace {
+
+QString toneCode(const Tone &tone)
+{
+    switch (tone.kind()) {
+    case Tone::Kind::None:
+        return QStringLiteral("N");
+    case Tone::Kind::Ctcss:
+        return QStringLiteral("C%1").arg(tone.code());
+    case Tone::Kind::DcsNormal:
+        return QStringLiteral("D%1").arg(tone.code(), 3, 16, QLatin1Char('0'));
+    case Tone::Kind::DcsInverted:
+        return QStringLiteral("I%1").arg(tone.code(), 3, 16, QLatin1Char('0'));
+    }
+    return QString();
+}
+
+std::optional<Tone> toneOfCode(const QString &code)
+{
+    if (code == QLatin1String("N"))
+        return Tone();
+    if (code.size() < 2)
+        return std::nullopt;
+    bool ok = false;
+    const QString digits = code.mid(1);
+    if (code.at(0) == QLatin1Char('C')) {
+        const int tenths = digits.toInt(&ok);
+        if (!ok || tenths < 0 || tenths > 9999)
+            return std::nullopt;
+        return Tone::ctcss(tenths);
+    }
+    const int dcs = digits.toInt(&ok, 16);
+    if (!ok || digits.size() != 3 || dcs < 0 || dcs > 0xFFF)
+        return std::nullopt;
+    if (code.at(0) == QLatin1Char('D'))
+        return Tone::dcs(dcs, false);
+    if (code.at(0) == QLatin1Char('I'))
+        return Tone::dcs(dcs, true);
+    return std::nullopt;
+}
+
+QString itemOf(const QStringList &items, int index)
+{
+    return index >= 0 && index < items.size() ? items.at(index) : QString::number(index);
+}
+
+bool sameText(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+ClipboardChannels refused(const QString &problem)
+{
+    ClipboardChannels result;
+    result.problem = problem;
+    return result;
+}
+
+std::optional<Frequency> frequencyOf(const QString &text)
+{
+    double mhz = 0.0;
+    if (!ParseNumber(text, mhz) || mhz < 0.0)
+        return std::nullopt;
+    return FrequencyFromMhz(mhz);
+}
+
+std::optional<Tone> toneOfText(const QString &text, const QVector<ChannelTexts> &languages)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Tone();
+    for (const ChannelTexts &l : languages)
+        if (sameText(t, l.noTone))
+            return Tone();
+    return Tone::fromText(t.toUpper());
+}
+
+// The item index of a list value in any of the languages.
+std::optional<int> indexOfItem(const QString &text, QStringList ChannelTexts::*list,
+                               const QVector<ChannelTexts> &languages)
+{
+    for (const ChannelTexts &l : languages) {
+        const QStringList &items = l.*list;
+        for (int i = 0; i < items.size(); ++i)
+            if (sameText(text, items.at(i)))
+                return i;
+    }
+    return std::nullopt;
+}
+
+bool isTitleLine(const QStringList &fields, const QVector<ChannelTexts> &languages)
+{
+    if (fields.size() != TextColumns)
+        return false;
+    for (const ChannelTexts &l : languages) {
+        bool all = true;
+        for (int c = 0; c < TextColumns && all; ++c)
+            all = sameText(fields.at(c), l.titles.at(c));
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+QString badValue(const TLanguage &language, int line, const QString &value, const QString &title)
+{
+    return language.PasteBadLine.arg(line).arg(language.PasteBadValue.arg(value.trimmed(), title));
+}
+
+} // namespace
+
+ChannelTexts ChannelTextsOfLanguageFile(const QString &path)
+{
+    ChannelTexts t = BuiltInChannelTexts();
+    const IniFile file(path);
+    const QString section = QStringLiteral("fChInfo");
+    auto read = [&](const QString &key, const QString &fallback) { return file.readString(section, key, fallback); };
+    for (int c = 0; c < TextColumns; ++c)
+        t.titles[c] = read(QStringLiteral("BColText.%1").arg(c), t.titles[c]);
+    t.noTone = read(QStringLiteral("lNone.Caption"), t.noTone);
+    for (int i = 0; i < 2; ++i) {
+        t.power[i] = read(QStringLiteral("cbfsgl.%1").arg(i), t.power[i]);
+        t.width[i] = read(QStringLiteral("cbkz.%1").arg(i), t.width[i]);
+        t.yesNo[i] = read(QStringLiteral("cbHave.%1").arg(i), t.yesNo[i]);
+    }
+    return t;
+}
+
+QString ChannelsAsText(const QVector<CopiedChannel> &channels, const ChannelTexts &texts)
+{
+    QStringList lines;
+    lines.append(QStringList(texts.titles.begin(), texts.titles.end()).join(QLatin1Char('\t')));
+    for (const CopiedChannel &c : channels) {
+        QStringList fields(TextColumns);
+        fields[0] = QString::number(c.number);
+        if (const auto &ch = c.channel) {
+            auto tone = [&](const Tone &t) { return t.isNone() ? texts.noTone : t.text(); };
+            fields[1] = FrequencyText(ch->rx);
+            fields[2] = ch->tx ? FrequencyText(*ch->tx) : QString();
+            fields[3] = tone(ch->decode);
+            fields[4] = tone(ch->encode);
+            fields[5] = itemOf(texts.power, ch->power);
+            fields[6] = itemOf(texts.width, ch->width);
+            fields[7] = itemOf(texts.yesNo, ch->scanAdd);
+            fields[8] = itemOf(texts.yesNo, ch->beatShift);
+            fields[9] = itemOf(texts.yesNo, ch->busyLockout);
+        }
+        lines.append(fields.join(QLatin1Char('\t')));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QByteArray ChannelsAsPrivateData(const QVector<CopiedChannel> &channels)
+{
+    QStringList lines;
+    for (const CopiedChannel &c : channels) {
+        QStringList fields{QString::number(c.number)};
+        if (const auto &ch = c.channel) {
+            fields << QString::number(ch->rx) << (ch->tx ? QString::number(*ch->tx) : QStringLiteral("-"))
+                   << toneCode(ch->decode) << toneCode(ch->encode);
+            for (int flag : {ch->power, ch->width, ch->scanAdd, ch->beatShift, ch->busyLockout})
+                fields << QString::number(flag);
+        } else {
+            fields << QStringLiteral("-");
+        }
+        lines.append(fields.join(QLatin1Char(' ')));
+    }
+    QByteArray data = PrivateHeader + '\n';
+    for (const QString &line : lines)
+        data += line.toLatin1() + '\n';
+    return data;
+}
+
+QMimeData *ChannelsMimeData(const QVector<CopiedChannel> &channels, const ChannelTexts &texts)
+{
+    auto *mime = new QMimeData;
+    mime->setText(ChannelsAsText(channels, texts));
+    mime->setData(QLatin1String(ChannelsMimeType), ChannelsAsPrivateData(channels));
+    return mime;
+}
+
+ClipboardChannels ChannelsFromPrivateData(const QByteArray &data, const TLanguage &language)
+{
+    QList<QByteArray> lines = data.split('\n');
+    if (lines.isEmpty() || lines.first() != PrivateHeader)
+        return refused(language.PasteDamaged);
+    lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    ClipboardChannels result;
+    for (const QByteArray &line : lines) {
+        const QStringList f = QString::fromLatin1(line).split(QLatin1Char(' '));
+        bool ok = false;
+        CopiedChannel entry;
+        entry.number = f.value(0).toInt(&ok);
+        if (!ok)
+            return refused(language.PasteDamaged);
+        if (f.size() == 2 && f.at(1) == QLatin1String("-")) {
+            result.channels.append(entry);
+            continue;
+        }
+        if (f.size() != 10)
+            return refused(language.PasteDamaged);
+        Channel ch;
+        bool rxOk = false;
+        ch.rx = f.at(1).toLongLong(&rxOk);
+        bool txOk = true;
+        if (f.at(2) != QLatin1String("-"))
+            ch.tx = f.at(2).toLongLong(&txOk);
+        const std::optional<Tone> decode = toneOfCode(f.at(3));
+        const std::optional<Tone> encode = toneOfCode(f.at(4));
+        int *flags[] = {&ch.power, &ch.width, &ch.scanAdd, &ch.beatShift, &ch.busyLockout};
+        bool flagsOk = true;
+        for (int i = 0; i < 5; ++i) {
+            bool flagOk = false;
+            *flags[i] = f.at(5 + i).toInt(&flagOk);
+            flagsOk = flagsOk && flagOk && (*flags[i] == 0 || *flags[i] == 1);
+        }
+        if (!rxOk || !txOk || ch.rx < 0 || (ch.tx && *ch.tx < 0) || !decode || !encode || !flagsOk)
+            return refused(language.PasteDamaged);
+        ch.decode = *decode;
+        ch.encode = *encode;
+        entry.channel = ch;
+        result.channels.append(entry);
+    }
+    result.ok = !result.channels.isEmpty();
+    if (!result.ok)
+        result.problem = language.PasteEmpty;
+    return result;
+}
+
+ClipboardChannels ChannelsFromText(const QString &text, const QVector<ChannelTexts> &languages,
+                                   const TLanguage &language)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return refused(language.PasteEmpty);
+
+    const ChannelTexts &shown = languages.isEmpty() ? BuiltInChannelTexts() : languages.first();
+    ClipboardChannels result;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNumber = i + 1;
+        const QStringList f = lines.at(i).split(QLatin1Char('\t'));
+        if (i == 0 && isTitleLine(f, languages))
+            continue;
+        if (f.size() != TextColumns)
+            return refused(language.PasteBadLine.arg(lineNumber).arg(language.PasteColumnCount.arg(f.size()).arg(TextColumns)));
+        CopiedChannel entry;
+        bool numberOk = false;
+        entry.number = f.at(0).trimmed().toInt(&numberOk);
+        if (!numberOk && !f.at(0).trimmed().isEmpty())
+            return refused(i == 0 ? language.PasteBadTitles : badValue(language, lineNumber, f.at(0), shown.titles[0]));
+        if (f.at(1).trimmed().isEmpty()) {
+            result.channels.append(entry);
+            continue;
+        }
+        Channel ch;
+        const std::optional<Frequency> rx = frequencyOf(f.at(1));
+        if (!rx)
+            return refused(badValue(language, lineNumber, f.at(1), shown.titles[1]));
+        ch.rx = *rx;
+        if (!f.at(2).trimmed().isEmpty()) {
+            ch.tx = frequencyOf(f.at(2));
+            if (!ch.tx)
+                return refused(badValue(language, lineNumber, f.at(2), shown.titles[2]));
+        }
+        const std::optional<Tone> decode = toneOfText(f.at(3), languages);
+        if (!decode)
+            return refused(badValue(language, lineNumber, f.at(3), shown.titles[3]));
+        const std::optional<Tone> encode = toneOfText(f.at(4), languages);
+        if (!encode)
+            return refused(badValue(language, lineNumber, f.at(4), shown.titles[4]));
+        ch.decode = *decode;
+        ch.encode = *encode;
+        struct ListColumn
+        {
+            int column;
+            QStringList ChannelTexts::*items;
+            int Channel::*flag;
+        };
+        const ListColumn lists[] = {
+            {5, &ChannelTexts::power, &Channel::power},       {6, &ChannelTexts::width, &Channel::width},
+            {7, &ChannelTexts::yesNo, &Channel::scanAdd},     {8, &ChannelTexts::yesNo, &Channel::beatShift},
+            {9, &ChannelTexts::yesNo, &Channel::busyLockout},
+        };
+        for (const ListColumn &l : lists) {
+            const std::optional<int> index = indexOfItem(f.at(l.column), l.items, languages);
+            if (!index)
+                return refused(badValue(language, lineNumber, f.at(l.column), shown.titles[l.column]));
+            ch.*l.flag = *index;
+        }
+        entry.channel = ch;
+        result.channels.append(entry);
+    }
+    if (result.channels.isEmpty())
+        return refused(language.PasteEmpty);
+    result.ok = true;
+    return result;
+}
+
+ClipboardChannels ChannelsFromMimeData(const QMimeData &mime, const QVector<ChannelTexts> &languages,
+                                       const TLanguage &language)
+{
+    if (mime.hasFormat(QLatin1String(ChannelsMimeType))) {
+        ClipboardChannels result = ChannelsFromPrivateData(mime.data(QLatin1String(ChannelsMimeType)), language);
+        if (result.ok)
+            return result;
+    }
+    if (!mime.hasText())
+        return refused(language.PasteEmpty);
+    return ChannelsFromText(mime.text(), languages, language);
+}
+
+PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const ChannelTexts &texts, const TALL &all,
+                    const TLanguage &language)
+{
+    PastePlan plan;
+    if (!clipboard.ok) {
+        plan.message = RuleMessage{language.Caution, language.PasteRefused + QLatin1Char('\n') + clipboard.problem};
+        return plan;
+    }
+    const int first = qMax(1, start);
+    for (int i = 0; i < clipboard.channels.size(); ++i) {
+        const int number = first + i;
+        if (number > all.ChannelCount) {
+            plan.leftOut = int(clipboard.channels.size()) - i;
+            break;
+        }
+        CopiedChannel entry{number, clipboard.channels.at(i).channel};
+        if (entry.channel) {
+            Channel &ch = *entry.channel;
+            auto frequency = [&](Frequency &f, const QString &title) {
+                const QString before = FrequencyText(f);
+                const FrequencyEntry e = EnterFrequency(before, FrequencyField::ChannelDialog, all, language);
+                double mhz = 0.0;
+                if (e.outcome != FrequencyEntry::Outcome::Accepted || !ParseNumber(e.text, mhz))
+                    return;
+                f = FrequencyFromMhz(mhz);
+                if (e.text != before)
+                    plan.adjustments.append(language.PasteAdjusted.arg(number).arg(title, before, e.text));
+                else if (e.message)
+                    plan.adjustments.append(language.PasteNoted.arg(number).arg(title, before, e.message->text));
+            };
+            frequency(ch.rx, texts.titles[1]);
+            if (ch.tx)
+                frequency(*ch.tx, texts.titles[2]);
+            auto tone = [&](Tone &t, const QString &title) {
+                if (t.isNone())
+                    return;
+                const QString before = t.text();
+                const ToneChoice choice = ChooseTone(before, QString());
+                if (choice.tone == before)
+                    return;
+                t = Tone::fromText(choice.tone).value_or(Tone());
+                plan.adjustments.append(language.PasteAdjusted.arg(number).arg(title, before, choice.tone));
+            };
+            tone(ch.decode, texts.titles[3]);
+            tone(ch.encode, texts.titles[4]);
+        }
+        plan.channels.append(entry);
+    }
+    QStringList lines = plan.adjustments;
+    if (plan.leftOut > 0)
+        lines.append(language.PasteLeftOut.arg(plan.leftOut).arg(all.ChannelCount));
+    plan.accepted = !plan.channels.isEmpty();
+    if (!plan.accepted)
+        lines.prepend(language.PasteRefused);
+    if (!lines.isEmpty())
+        plan.message = RuleMessage{language.Caution, lines.join(QLatin1Char('\n'))};
+    return plan;
+}

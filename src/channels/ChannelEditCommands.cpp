@@ -1,0 +1,56 @@
+#include "channels/ChannelEditCommands.h"
+
+#include "app/Globals.h"
+#include "app/TALL.h"
+#include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
+#include "i18n/LanguageTexts.h"
+#include "i18n/TLanguage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+ChannelTexts CurrentChannelTexts()
+{
+    // The windows keep their built-in texts until a language file has been applied to them.
+    if (ALL->LanguageIndex <= 0)
+        return BuiltInChannelTexts();
+    return ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName));
+}
+
+void CopyChannels(const QList<int> &numbers)
+{
+    if (numbers.isEmpty())
+        return;
+    QVector<CopiedChannel> channels;
+    for (int number : numbers)
+        channels.append({number, Document->channel(number)});
+    QGuiApplication::clipboard()->setMimeData(ChannelsMimeData(channels, CurrentChannelTexts()));
+}
+
+void PasteChannels(int start)
+{
+    const ChannelTexts shown = CurrentChannelTexts();
+    // Text from a spreadsheet may carry either shipped language's titles and values.
+    const QVector<ChannelTexts> languages{shown, ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("English"))),
+                                          ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("Chinese")))};
+    ClipboardChannels clipboard;
+    clipboard.problem = Language->PasteEmpty;
+    if (const QMimeData *mime = QGuiApplication::clipboard()->mimeData())
+        clipboard = ChannelsFromMimeData(*mime, languages, *Language);
+    const PastePlan plan = PlanPaste(clipboard, start, shown, *ALL, *Language);
+    if (plan.accepted) {
+        CodeplugEdit step(*Document, Language->StepPasteChannels);
+        for (const CopiedChannel &c : plan.channels)
+            Document->setChannel(c.number, c.channel);
+    }
+    ShowRuleMessage(plan.message);
+}
+
+void DeleteChannels(const QList<int> &numbers)
+{
+    CodeplugEdit step(*Document, Language->StepDeleteChannels);
+    for (int number : numbers)
+        Document->setChannel(number, std::nullopt);
+}

@@ -1,0 +1,309 @@
+#include "app/TALL.h"
+#include "channels/ChannelClipboard.h"
+#include "i18n/LanguageTexts.h"
+#include "i18n/TLanguage.h"
+
+#include <QLocale>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The UHF model (300 to 650 MHz) with the band 450 - 470 MHz and 16 channels.
+TALL uhf()
+{
+    TALL all;
+    all.ModelFreqLimitA = 650.0;
+    all.ModelFreqLimitB = 300.0;
+    all.BandLow = 450.0;
+    all.BandHigh = 470.0;
+    all.ChannelCount = 16;
+    return all;
+}
+
+ChannelTexts shipped(const char *name)
+{
+    return ChannelTextsOfLanguageFile(QStringLiteral(ZQ_SOURCE_DATA_DIR "/") + QLatin1String(name));
+}
+
+TLanguage englishMessages()
+{
+    TLanguage l;
+    LoadLanguageTexts(l, QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"));
+    return l;
+}
+
+Channel channel(Frequency rx, std::optional<Frequency> tx, Tone decode = {}, Tone encode = {})
+{
+    Channel c;
+    c.rx = rx;
+    c.tx = tx;
+    c.decode = decode;
+    c.encode = encode;
+    c.power = 1;
+    c.width = 1;
+    c.scanAdd = 0;
+    c.beatShift = 1;
+    c.busyLockout = 0;
+    return c;
+}
+
+// Channels 3 to 6 of a codeplug: a CTCSS pair, a row not in use, an inverted DCS code outside
+// the octal range, no transmit frequency.
+QVector<CopiedChannel> sample()
+{
+    return {
+        {3, channel(46012500, 46512500, Tone::ctcss(885), Tone::ctcss(1000))},
+        {4, std::nullopt},
+        {5, channel(45000625, 45000625, Tone::dcs(0x023, false), Tone::dcs(0x1F9, true))},
+        {6, channel(46900000, std::nullopt)},
+    };
+}
+
+class ChannelClipboardTest : public ::testing::Test
+{
+protected:
+    ChannelTexts english = shipped("English.Ini");
+    ChannelTexts chinese = shipped("Chinese.Ini");
+    QVector<ChannelTexts> both{english, chinese};
+    TLanguage language = englishMessages();
+    TALL all = uhf();
+};
+
+TEST_F(ChannelClipboardTest, ShippedFilesNameTheColumnsAndValues)
+{
+    EXPECT_EQ(english.titles[1], "RX Frequency");
+    EXPECT_EQ(english.power, QStringList({"Low", "High"}));
+    EXPECT_EQ(chinese.titles[0], QStringLiteral("信道号"));
+    EXPECT_EQ(chinese.noTone, QStringLiteral("无"));
+    // A file without the keys gives the window's own texts.
+    const ChannelTexts missing = ChannelTextsOfLanguageFile(QStringLiteral("/nonexistent/None.Ini"));
+    EXPECT_EQ(missing.titles, english.titles);
+    EXPECT_EQ(missing.yesNo, english.yesNo);
+}
+
+TEST_F(ChannelClipboardTest, PrivateFormatKeepsEveryValue)
+{
+    const ClipboardChannels back = ChannelsFromPrivateData(ChannelsAsPrivateData(sample()), language);
+    ASSERT_TRUE(back.ok) << back.problem.toStdString();
+    EXPECT_EQ(back.channels, sample());
+}
+
+TEST_F(ChannelClipboardTest, TextHasTitlesAndShownValues)
+{
+    const QStringList lines = ChannelsAsText(sample(), english).split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Channel No.\tRX Frequency\tTX Frequency\tQT/DQT Dec\tQT/DQT Enc\tTX Power\tW/N\tScan "
+                        "Add\tBeat Shift\tBusy Lockout");
+    EXPECT_EQ(lines[1], "3\t460.12500\t465.12500\t88.5\t100.0\tHigh\tNarrow\tYes\tNo\tYes");
+    EXPECT_EQ(lines[2], "4\t\t\t\t\t\t\t\t\t");
+    EXPECT_EQ(lines[4], "6\t469.00000\t\tNone\tNone\tHigh\tNarrow\tYes\tNo\tYes");
+    EXPECT_EQ(lines[5], "");
+}
+
+TEST_F(ChannelClipboardTest, FrequenciesUseAPointWhateverTheLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = ChannelsAsText(sample(), english);
+    const ClipboardChannels back = ChannelsFromText(text, both, language);
+    QLocale::setDefault(saved);
+    EXPECT_TRUE(text.contains("460.12500")) << text.toStdString();
+    ASSERT_TRUE(back.ok) << back.problem.toStdString();
+    EXPECT_EQ(back.channels[0].channel->rx, 46012500);
+}
+
+TEST_F(ChannelClipboardTest, MimeDataCarriesBothFormsAndPrefersTheExactOne)
+{
+    std::unique_ptr<QMimeData> mime(ChannelsMimeData(sample(), english));
+    EXPECT_TRUE(mime->hasFormat(ChannelsMimeType));
+    EXPECT_EQ(mime->text(), ChannelsAsText(sample(), english));
+    const ClipboardChannels back = ChannelsFromMimeData(*mime, both, language);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.channels, sample());
+
+    // Damaged private data falls back to the text.
+    mime->setData(ChannelsMimeType, "ZQ410-CHANNELS 1\n3 x\n");
+    const ClipboardChannels fromText = ChannelsFromMimeData(*mime, both, language);
+    ASSERT_TRUE(fromText.ok);
+    EXPECT_EQ(fromText.channels[2].channel->encode, Tone::dcs(0x1F9, true));
+}
+
+TEST_F(ChannelClipboardTest, SpreadsheetTextIsRead)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QVector<CopiedChannel> expected;
+    };
+    const Channel a = channel(46012500, 46512500, Tone::ctcss(885), Tone());
+    Channel b = channel(45500000, std::nullopt, Tone::dcs(0x023, false), Tone::dcs(0x754, true));
+    b.power = 0;
+    b.width = 0;
+    b.scanAdd = 1;
+    b.beatShift = 0;
+    b.busyLockout = 1;
+    const QString rowA = "1\t460.125\t465.12500\t88.5\tNone\tHigh\tNarrow\tYes\tNo\tYes";
+    const QString rowB = "2\t455\t\td023n\tD754I\tlow\twide\tNo\tYes\tNo";
+    const QString chineseB = QStringLiteral("2\t455\t\tD023N\tD754I\t低\t宽带\t否\t是\t否");
+    const QVector<CopiedChannel> ab{{1, a}, {2, b}};
+    const Case cases[] = {
+        {"english titles", english.titles[0] + '\t' + QStringList(english.titles.begin() + 1, english.titles.end()).join('\t') + '\n' + rowA + '\n' + rowB + '\n', ab},
+        {"no titles, CR LF", rowA + "\r\n" + rowB + "\r\n", ab},
+        {"chinese titles and values",
+         QStringList(chinese.titles.begin(), chinese.titles.end()).join('\t') + '\n' + rowA + '\n' + chineseB, ab},
+        {"row not in use, no number", "\t\t\t\t\t\t\t\t\t\n" + rowB, {{0, std::nullopt}, {2, b}}},
+    };
+    for (const Case &c : cases) {
+        const ClipboardChannels read = ChannelsFromText(c.text, both, language);
+        ASSERT_TRUE(read.ok) << c.name << ": " << read.problem.toStdString();
+        EXPECT_EQ(read.channels, c.expected) << c.name;
+    }
+}
+
+TEST_F(ChannelClipboardTest, TextThatIsNotChannelsIsRefusedWithTheReason)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QString problem;
+    };
+    const QString good = "1\t460.125\t465.12500\t88.5\tNone\tHigh\tNarrow\tYes\tNo\tYes";
+    const Case cases[] = {
+        {"empty", "\n\n", language.PasteEmpty},
+        {"prose", "Dear all,\nsee you", language.PasteBadLine.arg(1).arg(language.PasteColumnCount.arg(1).arg(10))},
+        {"wrong titles", "Ch\tRX\tTX\tDec\tEnc\tPower\tW/N\tScan\tBeat\tBusy\n" + good, language.PasteBadTitles},
+        {"too few columns", good + "\n2\t460.125\t465.125", language.PasteBadLine.arg(2).arg(language.PasteColumnCount.arg(3).arg(10))},
+        {"too many columns", good + "\textra", language.PasteBadLine.arg(1).arg(language.PasteColumnCount.arg(11).arg(10))},
+        {"bad frequency", "1\t460,125\t\tNone\tNone\tHigh\tWide\tYes\tYes\tYes",
+         language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("460,125", "RX Frequency"))},
+        {"bad tx", "1\t460.125\tabc\tNone\tNone\tHigh\tWide\tYes\tYes\tYes",
+         language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("abc", "TX Frequency"))},
+        {"bad tone", "1\t460.125\t\tD9\tNone\tHigh\tWide\tYes\tYes\tYes",
+         language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("D9", "QT/DQT Dec"))},
+        {"bad list value", "1\t460.125\t\tNone\tNone\tMedium\tWide\tYes\tYes\tYes",
+         language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("Medium", "TX Power"))},
+        {"bad channel number", good + "\nx\t460.125\t\tNone\tNone\tHigh\tWide\tYes\tYes\tYes",
+         language.PasteBadLine.arg(2).arg(language.PasteBadValue.arg("x", "Channel No."))},
+    };
+    for (const Case &c : cases) {
+        const ClipboardChannels read = ChannelsFromText(c.text, both, language);
+        EXPECT_FALSE(read.ok) << c.name;
+        EXPECT_TRUE(read.channels.isEmpty()) << c.name;
+        EXPECT_EQ(read.problem, c.problem) << c.name;
+    }
+}
+
+TEST_F(ChannelClipboardTest, DamagedPrivateDataIsRefused)
+{
+    const QByteArray cases[] = {
+        "",
+        "ZQ410-CHANNELS 2\n1 -\n",
+        "ZQ410-CHANNELS 1\n",
+        "ZQ410-CHANNELS 1\n1 46012500 - N N 1 1 0 0\n",
+        "ZQ410-CHANNELS 1\n1 46012500 - X885 N 1 1 0 0 0\n",
+        "ZQ410-CHANNELS 1\n1 46012500 - N N 2 1 0 0 0\n",
+        "ZQ410-CHANNELS 1\n1 -46012500 - N N 1 1 0 0 0\n",
+    };
+    for (const QByteArray &data : cases) {
+        const ClipboardChannels read = ChannelsFromPrivateData(data, language);
+        EXPECT_FALSE(read.ok) << data.constData();
+        EXPECT_FALSE(read.problem.isEmpty()) << data.constData();
+    }
+}
+
+TEST_F(ChannelClipboardTest, PasteGoesThroughTheChannelRules)
+{
+    struct Case
+    {
+        const char *name;
+        Channel pasted;
+        Channel written;
+        QStringList adjustments;
+    };
+    const Channel inBand = channel(46012500, 46512500, Tone::ctcss(885), Tone::dcs(0x023, false));
+    Channel offRaster = inBand;
+    offRaster.rx = 46001230;
+    Channel snapped = inBand;
+    snapped.rx = 46000625;
+    const Channel aboveModel = channel(70000000, 46000000);
+    const Channel clamped = channel(47000000, 46000000);
+    const Channel outsideBand = channel(40000000, std::nullopt);
+    const Channel toneOutOfRange = channel(46000000, 46000000, Tone::ctcss(3000), Tone::dcs(0x1F9, false));
+    const Channel toneMended = channel(46000000, 46000000, Tone::ctcss(2900), Tone::dcs(0x777, false));
+    const Case cases[] = {
+        {"kept", inBand, inBand, {}},
+        {"snapped to the raster", offRaster, snapped, {language.PasteAdjusted.arg(5).arg("RX Frequency", "460.01230", "460.00625")}},
+        {"above the model", aboveModel, clamped, {language.PasteAdjusted.arg(5).arg("RX Frequency", "700.00000", "470.00000")}},
+        {"outside the band", outsideBand, outsideBand, {language.PasteNoted.arg(5).arg("RX Frequency", "400.00000", language.OutRange)}},
+        {"tone rule", toneOutOfRange, toneMended,
+         {language.PasteAdjusted.arg(5).arg("QT/DQT Dec", "300.0", "290.0"),
+          language.PasteAdjusted.arg(5).arg("QT/DQT Enc", "D1F9N", "D777N")}},
+    };
+    for (const Case &c : cases) {
+        ClipboardChannels clipboard;
+        clipboard.ok = true;
+        clipboard.channels = {{1, c.pasted}};
+        const PastePlan plan = PlanPaste(clipboard, 5, english, all, language);
+        ASSERT_TRUE(plan.accepted) << c.name;
+        ASSERT_EQ(plan.channels.size(), 1) << c.name;
+        EXPECT_EQ(plan.channels[0].number, 5) << c.name;
+        EXPECT_EQ(plan.channels[0].channel, c.written) << c.name;
+        EXPECT_EQ(plan.adjustments, c.adjustments) << c.name;
+        EXPECT_EQ(plan.message.has_value(), !c.adjustments.isEmpty()) << c.name;
+        if (plan.message)
+            EXPECT_EQ(plan.message->text, c.adjustments.join('\n')) << c.name;
+    }
+}
+
+TEST_F(ChannelClipboardTest, ChannelsBeyondTheLastAreLeftOutAndNamed)
+{
+    ClipboardChannels clipboard;
+    clipboard.ok = true;
+    clipboard.channels = sample();
+    struct Case
+    {
+        int start;
+        int written;
+        int leftOut;
+    };
+    for (const Case c : {Case{1, 4, 0}, Case{13, 4, 0}, Case{14, 3, 1}, Case{16, 1, 3}, Case{0, 4, 0}}) {
+        const PastePlan plan = PlanPaste(clipboard, c.start, english, all, language);
+        EXPECT_TRUE(plan.accepted) << c.start;
+        ASSERT_EQ(plan.channels.size(), c.written) << c.start;
+        EXPECT_EQ(plan.channels.first().number, qMax(1, c.start)) << c.start;
+        EXPECT_EQ(plan.channels.last().number, qMax(1, c.start) + c.written - 1) << c.start;
+        EXPECT_FALSE(plan.channels[1].channel.has_value()) << c.start;
+        EXPECT_EQ(plan.leftOut, c.leftOut) << c.start;
+        if (c.leftOut > 0) {
+            ASSERT_TRUE(plan.message.has_value());
+            EXPECT_TRUE(plan.message->text.endsWith(language.PasteLeftOut.arg(c.leftOut).arg(16)))
+                << plan.message->text.toStdString();
+        }
+    }
+}
+
+TEST_F(ChannelClipboardTest, RefusedClipboardPlansNothing)
+{
+    const ClipboardChannels bad = ChannelsFromText("hello", both, language);
+    const PastePlan plan = PlanPaste(bad, 1, english, all, language);
+    EXPECT_FALSE(plan.accepted);
+    EXPECT_TRUE(plan.channels.isEmpty());
+    ASSERT_TRUE(plan.message.has_value());
+    EXPECT_EQ(plan.message->text, language.PasteRefused + '\n' + language.PasteBadLine.arg(1).arg(language.PasteColumnCount.arg(1).arg(10)));
+
+    ClipboardChannels one;
+    one.ok = true;
+    one.channels = {{1, std::nullopt}};
+    const PastePlan beyond = PlanPaste(one, 17, english, all, language);
+    EXPECT_FALSE(beyond.accepted);
+    ASSERT_TRUE(beyond.message.has_value());
+    EXPECT_TRUE(beyond.message->text.contains(language.PasteLeftOut.arg(1).arg(16)));
+}
+
+} // namespace

@@ -1,0 +1,445 @@
+#include "app/Globals.h"
+#include "app/TALL.h"
+#include "app/TfMainFrm.h"
+#include "channels/CellGrid.h"
+#include "channels/ChannelClipboard.h"
+#include "channels/TfChInfo.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
+#include "codeplug/DataFile.h"
+#include "codeplug/TEnMsg.h"
+#include "codeplug/TFun.h"
+#include "codeplug/TMacList.h"
+#include "i18n/TLanguage.h"
+#include "radio/RadioCommands.h"
+#include "settings/MessageEdit.h"
+#include "settings/TfBFunSet.h"
+#include "settings/TfEmbeddedMessage.h"
+#include "support/CoreFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+Channel channel(Frequency rx, int power = 1)
+{
+    Channel c;
+    c.rx = rx;
+    c.tx = rx;
+    c.decode = Tone::ctcss(885);
+    c.power = power;
+    return c;
+}
+
+class EditHistoryTest : public CoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        window = std::make_unique<TfMainFrm>();
+        window->show();
+        ASSERT_NE(window->fChInfo, nullptr);
+        base = FrequencyFromMhz(ALL->BandLow) + 100000; // 1 MHz above the band's lower end
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CoreFixture::TearDown();
+    }
+
+    // Runs a command whose modal dialog `act` fills and confirms.
+    template<typename Dialog>
+    void runDialog(int tag, const std::function<void(Dialog *)> &act)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&seen, act] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            seen = true;
+            act(dialog);
+        });
+        window->ExecuteCommand(tag);
+        ASSERT_TRUE(seen);
+    }
+
+    QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
+    // The shipped language files beside the program, as an installation has them.
+    void installLanguageFiles()
+    {
+        for (const char *name : {"English.Ini", "Chinese.Ini"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name),
+                                    ALL->AppDir + QLatin1String(name)));
+    }
+    void selectChannel(int number) { ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(ColRx, number + 1)); }
+    QUndoStack &history() { return Document->undoStack(); }
+
+    std::unique_ptr<TfMainFrm> window;
+    Frequency base = 0;
+};
+
+TEST_F(EditHistoryTest, EditMenuHasItsCommandsWithDistinctShortcuts)
+{
+    struct Item
+    {
+        const char *name;
+        QList<QKeySequence> keys;
+    };
+    const Item items[] = {
+        {"nUndo", {QKeySequence("Ctrl+Z")}},
+        {"nRedo", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+        {"nCopy", {QKeySequence("Ctrl+C")}},
+        {"nPaste", {QKeySequence("Ctrl+Shift+V"), QKeySequence("Shift+Ins")}},
+        {"nDelete", {QKeySequence("Del")}},
+        {"nPrintPreview", {QKeySequence("Ctrl+V")}},
+        {"nExit", {QKeySequence("Ctrl+X")}},
+        {"nSaveAs", {QKeySequence("Ctrl+A")}},
+    };
+    for (const Item &i : items) {
+        QAction *a = action(i.name);
+        ASSERT_NE(a, nullptr) << i.name;
+        EXPECT_EQ(a->shortcuts(), i.keys) << i.name;
+    }
+    // No key is taken twice, or Qt reports an ambiguous shortcut and runs neither.
+    QHash<QKeySequence, QString> owner;
+    for (QAction *a : window->findChildren<QAction *>()) {
+        if (a->objectName().isEmpty())
+            continue; // the channel window's frame menu, shown only while it is open
+        for (const QKeySequence &k : a->shortcuts()) {
+            EXPECT_FALSE(owner.contains(k)) << k.toString().toStdString() << " " << a->objectName().toStdString()
+                                            << " and " << owner.value(k).toStdString();
+            owner.insert(k, a->objectName());
+        }
+    }
+}
+
+TEST_F(EditHistoryTest, ShortcutsActOnTheCellEditorsTextWhileItIsOpen)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Document->setChannel(1, channel(base));
+    Document->setChannel(2, channel(base + 1250));
+    selectChannel(2);
+    window->ExecuteCommand(42);
+    ASSERT_FALSE(Document->channel(2).has_value());
+    CellGrid *grid = window->fChInfo->gvData;
+
+    selectChannel(1);
+    ASSERT_TRUE(grid->startEditing(false));
+    QLineEdit *editor = grid->editor();
+    editor->setFocus();
+    const QString shown = editor->text();
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), shown) << "the typed text is undone";
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_FALSE(Document->channel(2).has_value()) << "the delete step was not undone";
+    EXPECT_TRUE(Document->channel(1).has_value()) << "Delete acts on the text";
+    EXPECT_EQ(history().index(), 1);
+    grid->endEditing(false);
+
+    // Outside the editor the keys run the Edit menu's commands.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Document->channel(2), channel(base + 1250));
+    QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(Document->channel(2).has_value());
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(Document->channel(2).has_value()) << "nothing left to redo";
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_FALSE(Document->channel(1).has_value());
+    EXPECT_EQ(history().count(), 2);
+}
+
+TEST_F(EditHistoryTest, UndoAndRedoFollowTheFunctionSettings)
+{
+    EXPECT_FALSE(window->nUndo->isEnabled());
+    EXPECT_FALSE(window->nRedo->isEnabled());
+    EXPECT_EQ(window->nUndo->text(), "&Undo");
+    const int squelch = Fun->SquelchLevel;
+    runDialog<TfBFunSet>(37, [](TfBFunSet *d) {
+        d->cbSQvelch->setCurrentIndex(d->cbSQvelch->currentIndex() == 1 ? 2 : 1);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    const int changed = Fun->SquelchLevel;
+    ASSERT_NE(changed, squelch);
+    EXPECT_TRUE(Document->modified());
+    EXPECT_EQ(history().count(), 1);
+    EXPECT_TRUE(window->nUndo->isEnabled());
+    EXPECT_EQ(window->nUndo->text(), "&Undo " + Language->StepFunctionSettings);
+
+    window->ExecuteCommand(38);
+    EXPECT_EQ(Fun->SquelchLevel, squelch);
+    EXPECT_FALSE(Document->modified()) << "back at the state the codeplug started in";
+    EXPECT_FALSE(window->nUndo->isEnabled());
+    EXPECT_TRUE(window->nRedo->isEnabled());
+    EXPECT_EQ(window->nRedo->text(), "&Redo " + Language->StepFunctionSettings);
+
+    window->ExecuteCommand(39);
+    EXPECT_EQ(Fun->SquelchLevel, changed);
+    EXPECT_TRUE(Document->modified());
+
+    // Confirming the dialog without a change adds no step.
+    runDialog<TfBFunSet>(37, [](TfBFunSet *d) { QTest::mouseClick(d->btnOk, Qt::LeftButton); });
+    EXPECT_EQ(history().count(), 1);
+}
+
+TEST_F(EditHistoryTest, TheEmbeddedMessageIsOneStep)
+{
+    const QString before = EnMsg->Line1;
+    runDialog<TfEmbeddedMessage>(19, [](TfEmbeddedMessage *d) {
+        d->edEMA->setText(QStringLiteral("HELLO"));
+        d->edEMB->setText(QStringLiteral("WORLD"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(EnMsg->Line1, "HELLO");
+    EXPECT_EQ(history().count(), 1);
+    EXPECT_EQ(history().undoText(), Language->StepEmbeddedMessage);
+    window->ExecuteCommand(38);
+    EXPECT_EQ(EnMsg->Line1, before);
+    EXPECT_EQ(EnMsg->Line2, QString());
+}
+
+TEST_F(EditHistoryTest, UndoingToTheSavedStateClearsModified)
+{
+    Document->setChannel(1, channel(base));
+    runDialog<TfBFunSet>(37, [](TfBFunSet *d) {
+        d->cbSQvelch->setCurrentIndex(1);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ScriptedFileDialogs files;
+    const QString path = pathOf(QStringLiteral("saved.dat"));
+    files.saveAnswers({path});
+    window->ExecuteCommand(3);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(Document->modified());
+
+    selectChannel(1);
+    window->ExecuteCommand(42);
+    EXPECT_FALSE(Document->channel(1).has_value());
+    EXPECT_TRUE(Document->modified());
+    window->ExecuteCommand(38);
+    EXPECT_TRUE(Document->channel(1).has_value());
+    EXPECT_FALSE(Document->modified()) << "the saved state again";
+    window->ExecuteCommand(38);
+    EXPECT_TRUE(Document->modified()) << "before the saved state";
+    window->ExecuteCommand(39);
+    EXPECT_FALSE(Document->modified());
+}
+
+TEST_F(EditHistoryTest, NewOpenAndAChangeOfModelStartANewHistory)
+{
+    ScriptedFileDialogs files;
+    const QString path = pathOf(QStringLiteral("a.dat"));
+    ASSERT_TRUE(WriteDataFile(path));
+    struct Case
+    {
+        const char *name;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"new", [&] { window->ExecuteCommand(1); }},
+        {"open", [&] {
+             files.openAnswers({path});
+             window->ExecuteCommand(2);
+         }},
+        {"read of another model", [&] {
+             CodeplugImage image;
+             image.model = MacList->ModelAt(1) == ALL->CurrentModel ? MacList->ModelAt(0) : MacList->ModelAt(1);
+             image.bandText = image.model->DefaultBand;
+             ASSERT_TRUE(ApplyReadAsStep(image));
+             EXPECT_TRUE(Document->modified()) << "a read is no saved state";
+         }},
+    };
+    for (const Case &c : cases) {
+        useModel(QStringLiteral("5917"));
+        Document->setChannel(2, channel(base));
+        selectChannel(2);
+        window->ExecuteCommand(42);
+        ASSERT_EQ(history().count(), 1) << c.name;
+        // No to saving.
+        messages.answer({ResultNo});
+        c.replace();
+        EXPECT_EQ(history().count(), 0) << c.name;
+        EXPECT_FALSE(window->nUndo->isEnabled()) << c.name;
+        EXPECT_EQ(window->nUndo->text(), "&Undo") << c.name;
+        history().clear();
+    }
+}
+
+TEST_F(EditHistoryTest, AReadOfTheSameModelIsOneStep)
+{
+    Document->setChannel(1, channel(base));
+    Document->setModified(false);
+    CodeplugImage image;
+    image.model = ALL->CurrentModel;
+    image.bandText = ALL->BandText;
+    image.fun = *Fun;
+    image.fun.SquelchLevel = Fun->SquelchLevel == 1 ? 2 : 1;
+    image.message.Line1 = QStringLiteral("READ");
+    image.channels.resize(ALL->ChannelCount);
+    image.channels[1] = channel(base + 1250);
+    const CodeplugContent before = Document->content();
+
+    ASSERT_TRUE(ApplyReadAsStep(image));
+    EXPECT_EQ(Document->channel(2), channel(base + 1250));
+    EXPECT_FALSE(Document->channel(1).has_value());
+    EXPECT_EQ(history().count(), 1);
+    EXPECT_EQ(history().undoText(), Language->StepReadFromRadio);
+    EXPECT_TRUE(Document->modified());
+
+    window->ExecuteCommand(38);
+    EXPECT_EQ(Document->content(), before);
+    EXPECT_FALSE(Document->modified());
+}
+
+TEST_F(EditHistoryTest, CopiedChannelsPasteBackExactlyAsOneStep)
+{
+    Document->setChannel(1, channel(base, 0));
+    Document->setChannel(3, channel(base + 2500));
+    Document->setModified(false);
+    // Channels 1 to 3 with the one not in use between them, selected row by row.
+    QVector<CopiedChannel> copied;
+    for (int k = 1; k <= 3; ++k) {
+        selectChannel(k);
+        window->ExecuteCommand(40);
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(mime, nullptr);
+        const ClipboardChannels one = ChannelsFromPrivateData(mime->data(ChannelsMimeType), *Language);
+        ASSERT_TRUE(one.ok);
+        copied += one.channels;
+    }
+    auto *mime = new QMimeData;
+    mime->setData(ChannelsMimeType, ChannelsAsPrivateData(copied));
+    QGuiApplication::clipboard()->setMimeData(mime);
+    Document->setChannel(11, channel(base + 5000));
+    Document->setModified(false);
+
+    selectChannel(10);
+    window->ExecuteCommand(41);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(Document->channel(10), Document->channel(1));
+    EXPECT_FALSE(Document->channel(11).has_value()) << "the row not in use is pasted too";
+    EXPECT_EQ(Document->channel(12), Document->channel(3));
+    EXPECT_EQ(history().count(), 1);
+    EXPECT_EQ(window->nUndo->text(), "&Undo " + Language->StepPasteChannels);
+
+    window->ExecuteCommand(38);
+    EXPECT_FALSE(Document->channel(10).has_value());
+    EXPECT_EQ(Document->channel(11), channel(base + 5000));
+    EXPECT_FALSE(Document->modified());
+}
+
+TEST_F(EditHistoryTest, CopyPutsSpreadsheetTextOnTheClipboard)
+{
+    Document->setChannel(4, channel(FrequencyFromMhz(ALL->BandLow)));
+    selectChannel(4);
+    window->ExecuteCommand(40);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Channel No.\tRX Frequency\t"));
+    EXPECT_TRUE(lines[1].startsWith("4\t" + FrequencyText(FrequencyFromMhz(ALL->BandLow)) + "\t"))
+        << lines[1].toStdString();
+}
+
+TEST_F(EditHistoryTest, SpreadsheetTextIsPastedThroughTheChannelRules)
+{
+    const QString low = FrequencyText(base);
+    const QString high = FrequencyText(FrequencyFromMhz(ALL->ModelFreqLimitA) + 100000);
+    const QString text = QStringLiteral("信道号\t接收频率\t发射频率\t亚音解码\t亚音编码\t发射功率\t宽/窄带\t扫描添加\t差频\t繁忙锁定\n"
+                                        "1\t%1\t%1\t无\t88.5\t低\t窄带\t是\t否\t是\n"
+                                        "2\t%2\t\tNone\tNone\tHigh\tWide\tYes\tYes\tYes\n")
+                             .arg(low, high);
+    QGuiApplication::clipboard()->setText(text);
+    installLanguageFiles();
+    selectChannel(ALL->ChannelCount - 2);
+    window->ExecuteCommand(41);
+    const int first = ALL->ChannelCount - 2;
+    ASSERT_TRUE(Document->channel(first).has_value());
+    EXPECT_EQ(Document->channel(first)->power, 0);
+    EXPECT_EQ(Document->channel(first)->width, 1);
+    EXPECT_EQ(Document->channel(first)->encode, Tone::ctcss(885));
+    ASSERT_TRUE(Document->channel(first + 1).has_value());
+    EXPECT_EQ(Document->channel(first + 1)->rx, FrequencyFromMhz(ALL->BandHigh));
+    EXPECT_FALSE(Document->channel(first + 1)->tx.has_value());
+    ASSERT_EQ(messages.count(), 1) << "one message lists every adjustment";
+    EXPECT_TRUE(messages.texts()[0].contains(high));
+    EXPECT_EQ(history().count(), 1);
+}
+
+TEST_F(EditHistoryTest, PastesThatDoNotFitOrAreNoChannels)
+{
+    Document->setChannel(ALL->ChannelCount, channel(base));
+    Document->setModified(false);
+    const CodeplugContent before = Document->content();
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("shopping list\nmilk\n"));
+    selectChannel(1);
+    window->ExecuteCommand(41);
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.texts().value(0).startsWith(Language->PasteRefused));
+    EXPECT_EQ(Document->content(), before) << "nothing half-applied";
+    EXPECT_EQ(history().count(), 0);
+    EXPECT_FALSE(Document->modified());
+
+    messages.clear();
+    QVector<CopiedChannel> three{{1, channel(base)}, {2, channel(base + 1250)}, {3, channel(base + 2500)}};
+    QGuiApplication::clipboard()->setText(ChannelsAsText(three, BuiltInChannelTexts()));
+    selectChannel(ALL->ChannelCount - 1);
+    window->ExecuteCommand(41);
+    EXPECT_EQ(Document->channel(ALL->ChannelCount - 1), channel(base));
+    EXPECT_EQ(Document->channel(ALL->ChannelCount), channel(base + 1250));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts()[0], Language->PasteLeftOut.arg(1).arg(ALL->ChannelCount));
+    EXPECT_EQ(history().count(), 1);
+}
+
+TEST_F(EditHistoryTest, EditMenuFollowsTheLanguage)
+{
+    installLanguageFiles();
+    ALL->LanguageName = QStringLiteral("Chinese");
+    ALL->LanguageIndex = 1;
+    window->ApplyLanguageChange();
+    EXPECT_EQ(action("nUndo")->text(), QStringLiteral("撤销(&U)"));
+    EXPECT_EQ(action("nRedo")->text(), QStringLiteral("重做(&R)"));
+    EXPECT_EQ(action("nCopy")->text(), QStringLiteral("复制(&C)"));
+    EXPECT_EQ(action("nPaste")->text(), QStringLiteral("粘贴(&P)"));
+    EXPECT_EQ(action("nDelete")->text(), QStringLiteral("删除(&D)"));
+
+    Document->setChannel(1, channel(base));
+    selectChannel(1);
+    window->ExecuteCommand(42);
+    EXPECT_EQ(action("nUndo")->text(), QStringLiteral("撤销(&U) 删除信道"));
+
+    // Copied in Chinese, pasted back: the texts are the window's own.
+    Document->setChannel(1, channel(base));
+    window->ExecuteCommand(40);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("信道号\t")));
+    ALL->LanguageName = QStringLiteral("English");
+    window->ApplyLanguageChange();
+    // The step keeps the name it was given.
+    EXPECT_EQ(action("nUndo")->text(), QStringLiteral("&Undo 删除信道"));
+    QGuiApplication::clipboard()->setText(QGuiApplication::clipboard()->text());
+    selectChannel(5);
+    window->ExecuteCommand(41);
+    EXPECT_EQ(Document->channel(5), channel(base));
+}
+
+} // namespace

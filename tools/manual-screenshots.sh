@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# Takes the pictures of the user manual under Xvfb, in English and in Chinese, with a sample
+# codeplug and the simulated radio: docs/manual/images/<language>-<picture>.png.
+#   tools/manual-screenshots.sh [build directory]      (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+builddir=${1:-build}
+out=docs/manual/images
+
+packages=(xvfb xdotool imagemagick pngquant x11-utils fonts-wqy-microhei)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+for t in zq410 zq410-cli zq410-radiosim; do
+  if [ ! -x "$builddir/bin/$t" ]; then
+    cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$builddir" --target zq410 zq410-cli zq410-radiosim zq410data
+    break
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+sim_pid=""
+stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+  stop "$app_pid"
+  stop "$sim_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+mkdir -p "$out"
+
+# Types one channel into the current row, starting in its RX cell: RX, TX, decode tone, encode
+# tone, then back to the RX cell of the next row.
+channel() {
+  xdotool type --delay 30 "$1"; xdotool key Return
+  xdotool key Right; xdotool type --delay 30 "$2"; xdotool key Return
+  xdotool key Right; sleep 0.2; xdotool type --delay 30 "$3"; xdotool key Return
+  xdotool key Right; sleep 0.2; xdotool type --delay 30 "$4"; xdotool key Return
+  xdotool key Down Left Left Left
+  sleep 0.2
+}
+
+# The top-most window on the screen (no window manager runs, so the newest dialog is on top).
+top_window() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    if xwininfo -id "$id" | grep -q "IsViewable" \
+      && [ "$(xwininfo -id "$id" | awk '/Width:/ {print $2}')" -gt 60 ]; then
+      echo "$id"
+      return
+    fi
+  done
+}
+
+# Gives the keyboard to the top-most window: without a window manager nobody else does.
+focus_top() {
+  sleep 0.5
+  xdotool windowfocus --sync "$(top_window)"
+}
+
+# Runs a key sequence in the main window, then gives the keyboard to the dialog it opened.
+command() {
+  local key
+  xdotool windowfocus --sync "$main"
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+  focus_top
+}
+
+# Closes what is open above the main window: a dialog that stays after its message.
+close_dialogs() {
+  local _
+  for _ in 1 2 3; do
+    [ "$(top_window)" = "$(printf '0x%x' "$main")" ] && return
+    xdotool windowfocus --sync "$(top_window)"
+    xdotool key Escape
+    sleep 0.5
+  done
+}
+
+# Saves the top-most window (a dialog) or the whole screen as a small PNG.
+save() {
+  local file="$out/$language-$1.png" what=${2:-focus}
+  sleep 0.8
+  if [ "$what" = screen ]; then
+    import -window root "$work/shot.png"
+  else
+    import -window "$(top_window)" "$work/shot.png"
+  fi
+  pngquant --force --quality 60-90 --strip --output "$file" "$work/shot.png" 2>/dev/null \
+    || cp "$work/shot.png" "$file"
+}
+
+shot_language() {
+  language=$1
+  local index=$2 dir="$work/$1"
+  mkdir -p "$dir"
+  cp "$builddir/bin/zq410" "$builddir/bin/English.Ini" "$builddir/bin/Chinese.Ini" "$dir/"
+  printf '[SysInfo]\nLanguage=English|Chinese\nEnglish=English|Chinese\nDefaultLanguage=%s\nCom=Com1\nHelp=QM\nPicID=0\nVerifyAfterWrite=1\n' \
+    "$index" >"$dir/SysInfo.Ini"
+  "$builddir/bin/zq410-cli" new -o "$dir/sample.dat" >/dev/null
+
+  "$builddir/bin/zq410-radiosim" --image "$dir/radio.img" >"$dir/sim.out" 2>/dev/null &
+  sim_pid=$!
+  for _ in $(seq 50); do [ -s "$dir/sim.out" ] && break; sleep 0.1; done
+  local device
+  device=$(head -n 1 "$dir/sim.out")
+
+  "$dir/zq410" --simulated-port "$device" "$dir/sample.dat" >/dev/null 2>&1 &
+  app_pid=$!
+  main=$(xdotool search --sync --onlyvisible --name "ZQ-410" | head -n 1)
+  sleep 1
+  xdotool windowfocus --sync "$main"
+  # Into the channel table: the RX cell of channel 1.
+  xdotool key Escape Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up Left Left Left Left Left Left Left Left Left
+  channel 460.0125 460.0125 88.5 88.5
+  channel 461.0250 466.0250 D023N D023N
+  channel 462.5625 462.5625 D143N 100
+  channel 455.5 455.5 D754i D754i
+  channel 465 465 67 67
+  xdotool key Up Up Up Up Up
+  save main screen
+
+  command F11
+  save channel-edit
+  # The decode tone box of the channel edit dialog: a double click opens the tone picker.
+  local x y
+  x=$(xwininfo -id "$(top_window)" | awk '/Absolute upper-left X:/ {print $4}')
+  y=$(xwininfo -id "$(top_window)" | awk '/Absolute upper-left Y:/ {print $4}')
+  xdotool mousemove $((x + 180)) $((y + 106)) click --repeat 2 --delay 80 1
+  focus_top
+  save tone-picker
+  xdotool key Escape
+  focus_top
+  xdotool key Escape
+
+  command F10
+  save batch-edit
+  xdotool key Escape
+
+  command alt+e s
+  save function-setting
+  xdotool key Escape
+
+  command alt+s m
+  save model-information
+  xdotool key Escape
+
+  command alt+s c
+  save port
+  xdotool key Escape
+
+  command alt+s Up Return
+  save language
+  xdotool key Escape
+
+  command alt+p w
+  save write
+  xdotool key Return
+  sleep 6
+  focus_top
+  save write-done
+  xdotool key Return
+  sleep 4
+  focus_top
+  save verify-done
+  xdotool key Return
+  close_dialogs
+
+  command ctrl+r
+  save read
+  xdotool key Return
+  sleep 5
+  focus_top
+  save read-done
+  xdotool key Return
+  close_dialogs
+
+  command ctrl+v
+  sleep 1
+  save preview
+  xdotool key Escape
+
+  stop "$app_pid"; app_pid=""
+  stop "$sim_pid"; sim_pid=""
+}
+
+shot_language English 0
+shot_language Chinese 1
+du -ch "$out"/*.png | tail -n 1
+echo "Wrote the manual's pictures to $out"
