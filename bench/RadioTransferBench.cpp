@@ -89,7 +89,7 @@ double timeTransfer(TransferLink &link, const bool &done)
 void fillChannels()
 {
     for (int n = 1; n <= ALL->ChannelCount; ++n)
-        StoreChannelRow(*Channels, n + 1, Channel {40000000 + n * 1250, 41000000 + n * 1250, Tone::ctcss(885),
+        Document->setChannel(n, Channel {40000000 + n * 1250, 41000000 + n * 1250, Tone::ctcss(885),
                                                     Tone::dcs(0x023, false), 1, 0, 1, 1, 1});
 }
 
@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     const TMacType *model = MacList->ModelAt(0);
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, model->DefaultBand);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     fillChannels();
     SetMessageHandler([](const QString &, const QString &, int type) {
         return type == MsgYesNo ? int(ResultNo) : type == MsgRetryCancel ? int(ResultCancel) : int(ResultOk);

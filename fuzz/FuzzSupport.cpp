@@ -63,7 +63,7 @@ void UseModel(const QString &code)
         FuzzFail(QStringLiteral("the catalogue has no model %1").arg(code));
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, model->DefaultBand);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }
 

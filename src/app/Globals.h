@@ -20,13 +20,11 @@ extern TEnMsg *EnMsg;
 extern TFun *Fun;
 extern TFrqList *FrqList;
 extern TLanguage *Language;
-// The codeplug being edited. EnMsg, Fun and Channels name its message, its function settings
-// and its channel rows; changes go through the document, which announces them.
+// The codeplug being edited. EnMsg and Fun name its message and its function settings; changes
+// go through the document, which announces them.
 extern Codeplug *Document;
-// The codeplug's channel rows, shown and edited by the channel window, and the staging table
-// the read transfer fills before a successful read is copied into it.
+// The document's channels as the channel window shows them, following every change of them.
 extern ChannelTable *Channels;
-extern ChannelTable *Staging;
 // The report's tables, held by the data module: the body rows (myAdo) and the page header
 // (myMain). Created empty at start-up and refilled by every print run.
 extern TMemTable *myAdo;

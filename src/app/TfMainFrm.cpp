@@ -122,9 +122,6 @@ TfMainFrm::TfMainFrm(QWidget *parent)
             [this] { Panels[2]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
     Timer->start();
 
-    if (Staging)
-        Staging->setColCount(12);
-
     RegisterCommands();
     EnableCommands();
 }
@@ -387,11 +384,11 @@ void TfMainFrm::RegisterCommands()
     });
     m_commands.insert(34, [this] { ShowHelp(); });
     m_commands.insert(35, [this] { ShowAbout(); });
-    // The channel dialogs count channels as the channel table has rows for them.
+    // The channel dialogs count channels as the document holds them.
     m_commands.insert(10, [this] {
-        OpenChannelEdit(this, fChInfo ? fChInfo->gvData->currentRow() : FirstChannelRow, Channels->rowCount() - 2);
+        OpenChannelEdit(this, fChInfo ? fChInfo->gvData->currentRow() : FirstChannelRow, Document->channelCount());
     });
-    m_commands.insert(36, [this] { OpenBatchEdit(this, Channels->rowCount() - 2); });
+    m_commands.insert(36, [this] { OpenBatchEdit(this, Document->channelCount()); });
     m_commands.insert(37, [this] { OpenFunctionSettings(this); });
     m_commands.insert(18, [this] { OpenTestFrequency(this); });
     m_commands.insert(19, [this] { OpenEmbeddedMessage(this); });
@@ -596,7 +593,7 @@ void TfMainFrm::ResetCodeplug()
     if (fChInfo)
         fChInfo->ClearChannelTable();
     else
-        ::ClearChannelTable(*Channels, ALL->ChannelCount);
+        Document->clearChannels(ALL->ChannelCount);
     Document->setFileName(QString());
     UpdateCaptions();
     Document->undoStack().clear();
@@ -668,24 +665,6 @@ void TfMainFrm::ShowAbout()
 {
     TfFrmAbout about(this);
     about.exec();
-}
-
-void TfMainFrm::ResetStagingGrid()
-{
-    ::ResetStagingGrid(*Staging, ALL->ChannelCount);
-}
-
-void TfMainFrm::LoadStagedChannels()
-{
-    if (fChInfo)
-        fChInfo->CloseEditors();
-    {
-        CodeplugEdit step(*Document, Language->StepReadFromRadio);
-        ::LoadStagedChannels(*Channels, *Staging, ALL->ChannelCount);
-    }
-    Document->setModified(true);
-    Document->setFileName(QString());
-    UpdateCaptions();
 }
 
 void TfMainFrm::closeEvent(QCloseEvent *event)

@@ -47,10 +47,6 @@ public:
     void ShowHelp();
     void ShowAbout();
 
-    // The read transfer's staging table: emptied before a read, copied in after a good one.
-    void ResetStagingGrid();
-    void LoadStagedChannels();
-
     // Opens a help file with the desktop's handler; replaceable so tests see the request.
     std::function<void(const QString &path)> OpenHelpFile;
 

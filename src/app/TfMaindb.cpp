@@ -30,7 +30,6 @@ Codeplug *Document = nullptr;
 TFrqList *FrqList = nullptr;
 TLanguage *Language = nullptr;
 ChannelTable *Channels = nullptr;
-ChannelTable *Staging = nullptr;
 TMemTable *myAdo = nullptr;
 TMemTable *myMain = nullptr;
 
@@ -53,7 +52,6 @@ TfMaindb::~TfMaindb()
 {
     myMain = nullptr;
     myAdo = nullptr;
-    Staging = nullptr;
     Channels = nullptr;
     Language = nullptr;
     FrqList = nullptr;
@@ -90,9 +88,10 @@ void TfMaindb::DataModuleCreate(const QString &appDir, const FileLocations &file
     FrqList = m_frqList.get();
     m_language = std::make_unique<TLanguage>();
     Language = m_language.get();
-    Channels = &m_codeplug->channelTable();
-    m_staging = std::make_unique<ChannelTable>();
-    Staging = m_staging.get();
+    m_channelRows = std::make_unique<ChannelTable>();
+    Channels = m_channelRows.get();
+    QObject::connect(Document, &Codeplug::channelsChanged, Channels,
+                     [](int first, int last) { ShowChannels(*Channels, *Document, first, last); });
 
     // The directory of the executable, with a trailing separator, and where the files are.
     ALL->AppDir = AsFolder(appDir);

@@ -43,7 +43,7 @@ private:
     std::unique_ptr<Codeplug> m_codeplug;
     std::unique_ptr<TFrqList> m_frqList;
     std::unique_ptr<TLanguage> m_language;
-    std::unique_ptr<ChannelTable> m_staging;
+    std::unique_ptr<ChannelTable> m_channelRows;
     std::unique_ptr<TMemTable> m_myAdo;
     std::unique_ptr<TMemTable> m_myMain;
 };

@@ -467,7 +467,7 @@ void CellGrid::mousePressEvent(QMouseEvent *event)
         endEditing(true);
     if (cell.x() > 0)
         setCurrentCell(cell.x(), cell.y());
-    emit mousePressed(event->button(), cell.x(), cell.y());
+    emit mousePressed(event->button(), event->modifiers(), cell.x(), cell.y());
 }
 
 void CellGrid::mouseMoveEvent(QMouseEvent *event)

@@ -78,9 +78,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A mouse button went down over the grid; (col, row) is the cell under it or (-1, -1).
-    // Raised after the click has selected its cell.
-    void mousePressed(Qt::MouseButton button, int col, int row);
+    // A mouse button went down over the grid, with the keyboard modifiers held; (col, row) is
+    // the cell under it or (-1, -1). Raised after the click has selected its cell.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row);
     void cellDoubleClicked(int col, int row);
 
 protected:

@@ -4,6 +4,7 @@
 #include "app/TALL.h"
 #include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/TLanguage.h"
 
 namespace {
@@ -84,48 +85,17 @@ QString NewChannelValue(int col)
     }
 }
 
-void InitChannelRow(ChannelTable &table, int row)
+Channel NewChannel(Frequency rx)
 {
-    table.beginUpdate();
-    table.setValue(ColNumber, row, QStringLiteral("1"));
-    if (table.text(ColTx, row).isEmpty())
-        table.setText(ColTx, row, table.text(ColRx, row));
-    for (int col = ColDecode; col <= ColBusyLockout; ++col) {
-        const QString value = NewChannelValue(col);
-        const bool tone = col == ColDecode || col == ColEncode;
-        table.setText(col, row, tone ? table.noToneText() : table.itemText(col, value.toInt()));
-        table.setValue(col, row, value);
-    }
-    table.setReadOnly(ColTx, row, false);
-    table.endUpdate();
-}
-
-void ClearChannelRow(ChannelTable &table, int row)
-{
-    table.beginUpdate();
-    table.setValue(ColNumber, row, QString());
-    for (int col = ColRx; col < table.colCount(); ++col) {
-        table.setText(col, row, QString());
-        table.setValue(col, row, QString());
-    }
-    table.setReadOnly(ColTx, row, true);
-    table.endUpdate();
-}
-
-void WriteChannelRow(ChannelTable &table, int row, const ChannelRowTexts &channel)
-{
-    table.beginUpdate();
-    table.setText(ColRx, row, channel.rx);
-    table.setText(ColTx, row, channel.tx);
-    table.setText(ColDecode, row, channel.decodeTone);
-    table.setText(ColEncode, row, channel.encodeTone);
-    for (int i = 0; i < int(channel.lists.size()); ++i) {
-        table.setText(ColPower + i, row, channel.lists[i].text);
-        table.setValue(ColPower + i, row, channel.lists[i].value);
-    }
-    table.setValue(ColNumber, row, QStringLiteral("1"));
-    table.setReadOnly(ColTx, row, false);
-    table.endUpdate();
+    Channel channel;
+    channel.rx = rx;
+    channel.tx = rx;
+    channel.power = NewChannelValue(ColPower).toInt();
+    channel.width = NewChannelValue(ColWidth).toInt();
+    channel.scanAdd = NewChannelValue(ColScanAdd).toInt();
+    channel.beatShift = NewChannelValue(ColBeatShift).toInt();
+    channel.busyLockout = NewChannelValue(ColBusyLockout).toInt();
+    return channel;
 }
 
 BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguage &language)
@@ -158,10 +128,10 @@ BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguag
     for (int number = from; number <= to; ++number) {
         rx = qBound(all.ModelFreqLimitB, rx, all.ModelFreqLimitA);
         tx = qBound(all.ModelFreqLimitB, tx, all.ModelFreqLimitA);
-        BatchPlan::Channel channel{number, request.settings};
-        channel.texts.rx = FormatFrequency(SnapFrequency(rx));
-        channel.texts.tx = FormatFrequency(SnapFrequency(tx));
-        plan.channels.append(channel);
+        BatchPlan::Entry entry{number, request.settings};
+        entry.channel.rx = FrequencyFromMhz(SnapFrequency(rx));
+        entry.channel.tx = FrequencyFromMhz(SnapFrequency(tx));
+        plan.channels.append(entry);
         // The unsnapped values advance.
         rx += step;
         tx += step;
@@ -170,21 +140,16 @@ BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguag
     return plan;
 }
 
-int ApplyBatch(ChannelTable &table, const BatchPlan &plan)
+int ApplyBatch(Codeplug &codeplug, const BatchPlan &plan)
 {
     if (!plan.accepted)
         return 0;
-    table.beginUpdate();
     int written = 0;
-    for (const BatchPlan::Channel &channel : plan.channels) {
-        const int row = channel.number + 1;
-        if (row < FirstChannelRow || row >= table.rowCount())
+    for (const BatchPlan::Entry &entry : plan.channels) {
+        if (entry.number < 1 || entry.number > codeplug.channelCount())
             continue;
-        WriteChannelRow(table, row, channel.texts);
+        codeplug.setChannel(entry.number, entry.channel);
         ++written;
     }
-    for (int row = FirstChannelRow; row < table.rowCount(); ++row)
-        table.setReadOnly(ColTx, row, false);
-    table.endUpdate();
     return written;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "codeplug/Channel.h"
+
 #include <QString>
 #include <QVector>
 
 #include <array>
 #include <optional>
 
-class ChannelTable;
+class Codeplug;
 class TALL;
 class TLanguage;
 
 // The rules of channel editing that the channel window and every channel dialog share. They
-// change nothing but the table they are given; what the user is to be told comes back as a
+// change nothing but the codeplug they are given; what the user is to be told comes back as a
 // message for the window to show.
 
 // An information box a rule asks for, caption and text in the current language.
@@ -55,32 +57,9 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
 // wide, not in the scan list, no beat shift, no busy lockout. Empty for the other columns.
 QString NewChannelValue(int col);
 
-// Makes a row that has just received its RX frequency a channel: the in-use mark, TX as RX when
-// it is empty, the new-channel values of the columns 4 to 10 with their shown texts in the
-// table's current language, and an editable TX cell.
-void InitChannelRow(ChannelTable &table, int row);
-
-// Turns a row back into a row not in use: no mark, columns 2 onward empty, TX read-only.
-void ClearChannelRow(ChannelTable &table, int row);
-
-// A channel as the dialogs write it into its row.
-struct ChannelRowTexts
-{
-    struct ListCell
-    {
-        QString text;
-        QString value; // item index: "0" or "1"
-    };
-    QString rx;
-    QString tx;
-    QString decodeTone; // a tone text or the no-tone text
-    QString encodeTone;
-    // Columns 6 to 10: power, width, scan add, beat shift, busy lockout.
-    std::array<ListCell, 5> lists;
-};
-
-// Fills a row with a channel in use: its texts, the in-use mark and an editable TX cell.
-void WriteChannelRow(ChannelTable &table, int row, const ChannelRowTexts &channel);
+// The channel a place becomes when it receives its RX frequency: TX as RX, no tones and the
+// new-channel values of the list columns.
+Channel NewChannel(Frequency rx);
 
 struct BatchRequest
 {
@@ -95,29 +74,29 @@ struct BatchRequest
     int to = 1;
     int channelCount = 0;
     // The tones and list columns every channel of the run gets; rx and tx are not used.
-    ChannelRowTexts settings;
+    Channel settings;
 };
 
 struct BatchPlan
 {
-    struct Channel
+    struct Entry
     {
         int number = 0;
-        ChannelRowTexts texts;
+        Channel channel;
     };
-    // False: the batch is refused and the table stays as it is.
+    // False: the batch is refused and the codeplug stays as it is.
     bool accepted = false;
     std::optional<RuleMessage> message;
-    QVector<Channel> channels;
+    QVector<Entry> channels;
 };
 
 // The batch fill, computed whole before anything is written. A range is checked first: a
 // reversed one (FChBigT) or a start frequency outside the model (ErrRange) refuses the batch;
 // start texts that are no number refuse it without a message. Every channel then advances by
 // the step; the frequencies are clamped silently to the model's limits, and the clamped value is
-// the one that advances. Only the written texts are snapped to the raster.
+// the one that advances. Only the written frequencies are snapped to the raster.
 BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguage &language);
 
-// Writes the channels of an accepted plan and makes every TX cell of the table editable.
-// Returns the number of rows written.
-int ApplyBatch(ChannelTable &table, const BatchPlan &plan);
+// Writes the channels of an accepted plan into the codeplug. Returns the number of channels
+// written.
+int ApplyBatch(Codeplug &codeplug, const BatchPlan &plan);

@@ -1,23 +1,24 @@
 #include "channels/DialogCells.h"
 
 #include "channels/ToneBox.h"
-#include "codeplug/ChannelTable.h"
+#include "channels/ToneCodes.h"
 
-#include <QComboBox>
-
-QString ListCellText(const ChannelTable &table, int col, const QComboBox *box)
+Tone ToneOfBox(const ToneBox *box)
 {
-    const QString item = table.itemText(col, box->currentIndex());
-    return item.isEmpty() ? box->currentText() : item;
+    if (box->shownItemIndex() == 0)
+        return Tone();
+    const ToneChoice choice = ChooseTone(box->currentText(), box->itemText(0));
+    return choice.noTone ? Tone() : Tone::fromText(choice.tone).value_or(Tone());
 }
 
-ChannelRowTexts DialogChannelTexts(const ChannelTable &table, const ToneBox *decode, const ToneBox *encode,
-                                   const std::array<const QComboBox *, 5> &lists)
+Channel DialogChannelSettings(const ToneBox *decode, const ToneBox *encode,
+                              const std::array<const QComboBox *, 5> &lists)
 {
-    ChannelRowTexts texts;
-    texts.decodeTone = decode->cellText(table.noToneText());
-    texts.encodeTone = encode->cellText(table.noToneText());
+    Channel channel;
+    channel.decode = ToneOfBox(decode);
+    channel.encode = ToneOfBox(encode);
+    int *values[] = {&channel.power, &channel.width, &channel.scanAdd, &channel.beatShift, &channel.busyLockout};
     for (int i = 0; i < int(lists.size()); ++i)
-        texts.lists[i] = {ListCellText(table, ColPower + i, lists[i]), QString::number(lists[i]->currentIndex())};
-    return texts;
+        *values[i] = lists[i]->currentIndex();
+    return channel;
 }

@@ -12,6 +12,7 @@
 #include "channels/TfToneOption.h"
 #include "channels/ToneBox.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
@@ -245,7 +246,7 @@ BatchRequest TfBBatchEdit::batchRequest() const
     request.from = seFrom->value();
     request.to = seTo->value();
     request.channelCount = seTo->maximum();
-    request.settings = DialogChannelTexts(*Channels, cbQT, cbDQT, {cbfsgl, cbkz, cbsmtj, cbpppy, cbfm});
+    request.settings = DialogChannelSettings(cbQT, cbDQT, {cbfsgl, cbkz, cbsmtj, cbpppy, cbfm});
     return request;
 }
 
@@ -253,8 +254,11 @@ void TfBBatchEdit::btnOkClick()
 {
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
     ShowRuleMessage(plan.message);
-    if (ApplyBatch(*Channels, plan) > 0)
+    CodeplugEdit step(*Document, Language->StepBatchEdit);
+    if (ApplyBatch(*Document, plan) > 0)
         Document->setModified(true);
+    if (plan.accepted)
+        OpenTxCells(*Channels);
 }
 
 void TfBBatchEdit::btnCancelClick()

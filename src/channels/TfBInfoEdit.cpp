@@ -12,6 +12,7 @@
 #include "channels/TfToneOption.h"
 #include "channels/ToneBox.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
@@ -154,9 +155,9 @@ void TfBInfoEdit::FormShow()
     LoadChannel();
 }
 
-int TfBInfoEdit::row() const
+int TfBInfoEdit::number() const
 {
-    return sexd->value() + 1;
+    return sexd->value();
 }
 
 void TfBInfoEdit::sexdChange()
@@ -167,28 +168,27 @@ void TfBInfoEdit::sexdChange()
 void TfBInfoEdit::LoadChannel()
 {
     Loading = true;
-    const int r = row();
-    const ChannelTable &t = *Channels;
-    eReceive->setFrequencyText(t.text(ColRx, r));
-    if (!eReceive->text().trimmed().isEmpty()) {
+    const std::optional<Channel> channel = Document->channel(number());
+    if (channel) {
+        eReceive->setFrequencyText(FrequencyText(channel->rx));
         pMain->setEnabled(true);
-        eSend->setFrequencyText(t.text(ColTx, r));
-        const QString none = t.noToneText();
-        for (auto [box, col] : {std::pair{cbQT, int(ColDecode)}, std::pair{cbDQT, int(ColEncode)}}) {
-            if (t.text(col, r) != none)
-                box->setToneText(t.text(col, r));
-            else
+        eSend->setFrequencyText(channel->tx ? FrequencyText(*channel->tx) : QString());
+        for (auto [box, tone] : {std::pair{cbQT, channel->decode}, std::pair{cbDQT, channel->encode}}) {
+            if (tone.isNone())
                 box->selectItem(0);
+            else
+                box->setToneText(tone.text());
         }
-        cbfsgl->setCurrentIndex(t.value(ColPower, r).toInt());
-        cbkz->setCurrentIndex(t.value(ColWidth, r).toInt());
-        for (auto [list, check, col] : {std::tuple{cbsmtj, chsmtj, int(ColScanAdd)},
-                                        std::tuple{cbpppy, chpppy, int(ColBeatShift)},
-                                        std::tuple{cbfm, chfm, int(ColBusyLockout)}}) {
-            list->setCurrentIndex(t.value(col, r).toInt());
+        cbfsgl->setCurrentIndex(channel->power);
+        cbkz->setCurrentIndex(channel->width);
+        for (auto [list, check, index] : {std::tuple{cbsmtj, chsmtj, channel->scanAdd},
+                                          std::tuple{cbpppy, chpppy, channel->beatShift},
+                                          std::tuple{cbfm, chfm, channel->busyLockout}}) {
+            list->setCurrentIndex(index);
             check->setChecked(list->currentIndex() != 1);
         }
     } else {
+        eReceive->setFrequencyText(QString());
         pMain->setEnabled(false);
         ResetControls();
     }
@@ -214,14 +214,17 @@ void TfBInfoEdit::StoreChannel()
 {
     if (Loading)
         return;
-    if (!eReceive->text().isEmpty()) {
-        ChannelRowTexts channel = DialogChannelTexts(*Channels, cbQT, cbDQT, {cbfsgl, cbkz, cbsmtj, cbpppy, cbfm});
-        channel.rx = eReceive->text();
-        channel.tx = eSend->text();
-        WriteChannelRow(*Channels, row(), channel);
-    } else {
-        ClearChannelRow(*Channels, row());
+    std::optional<Channel> channel;
+    double rx = 0.0;
+    if (ParseNumber(eReceive->text(), rx)) {
+        channel = DialogChannelSettings(cbQT, cbDQT, {cbfsgl, cbkz, cbsmtj, cbpppy, cbfm});
+        channel->rx = FrequencyFromMhz(rx);
+        double tx = 0.0;
+        if (ParseNumber(eSend->text(), tx))
+            channel->tx = FrequencyFromMhz(tx);
     }
+    CodeplugEdit step(*Document, Language->StepChannelEdit);
+    Document->setChannel(number(), channel);
     Document->setModified(true);
 }
 
@@ -258,8 +261,11 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
     ShowRuleMessage(entry.message);
     switch (entry.outcome) {
     case FrequencyEntry::Outcome::Refused:
-        // A text that is no frequency never reaches the table: the box shows the stored one.
-        eSend->setFrequencyText(Channels->text(ColTx, row()));
+        // A text that is no frequency never reaches the codeplug: the box shows the stored one.
+        if (const std::optional<Channel> stored = Document->channel(number()); stored && stored->tx)
+            eSend->setFrequencyText(FrequencyText(*stored->tx));
+        else
+            eSend->setFrequencyText(QString());
         return;
     case FrequencyEntry::Outcome::Accepted:
         SetTag(eSend, 1);

@@ -68,7 +68,8 @@ private:
 
     void pickTone(ToneBox *box);
     void yesNoClick(QCheckBox *check, QComboBox *list);
-    int row() const;
+    // The channel shown: the number in the channel box.
+    int number() const;
 
     bool m_shown = false;
 };

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
+#include "app/Utilities.h"
 #include "channels/CellGrid.h"
 #include "channels/ChannelRules.h"
 #include "channels/TfToneOption.h"
@@ -10,6 +11,7 @@
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 
@@ -22,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +50,9 @@ QComboBox *makeBox(QWidget *parent, const char *name, int tag, bool editable, co
     box->hide();
     return box;
 }
+
+// Background of the rows selected by their channel number.
+constexpr quint32 SelectedRowColour = 0xCCE0F5;
 
 bool isDigit(QChar c)
 {
@@ -96,7 +103,17 @@ TfChInfo::TfChInfo(QWidget *parent)
     gvData->setSelectHandler([this](int col, int row) { return gvDataSelectCell(col, row); });
     gvData->setKeyHandler([this](QChar &key) { gvDataKeyPress(key); });
     gvData->setSetTextHandler([this](int col, int row, QString &text) { gvDataSetForeText(col, row, text); });
-    connect(gvData, &CellGrid::mousePressed, this, [this](Qt::MouseButton, int col, int row) { gvDataMouseDown(col, row); });
+    connect(gvData, &CellGrid::mousePressed, this, [this](Qt::MouseButton, Qt::KeyboardModifiers modifiers, int col, int row) {
+        if (col == ColNumber && row >= FirstChannelRow)
+            selectRow(row - 1, modifiers);
+        else
+            gvDataMouseDown(col, row);
+    });
+    // Rows rebuilt for another channel count lose their selection with their backgrounds.
+    connect(Channels, &ChannelTable::tableReset, this, [this] {
+        if (Channels->rowCount() != m_rowsWhenSelected)
+            m_selected.clear();
+    });
 
     for (QComboBox *box : boxes()) {
         box->installEventFilter(this);
@@ -189,18 +206,6 @@ void TfChInfo::PublishListTexts()
     Channels->setYesNoItems(items(cbHave));
 }
 
-QList<int> TfChInfo::selectedChannels() const
-{
-    const int channel = currentChannel();
-    return channel > 0 ? QList<int>{channel} : QList<int>{};
-}
-
-int TfChInfo::currentChannel() const
-{
-    const int row = gvData->currentRow();
-    return row >= FirstChannelRow && row < Channels->rowCount() ? row - 1 : 0;
-}
-
 void TfChInfo::SetupColumns()
 {
     const int n = BColText->count() / 3;
@@ -226,7 +231,7 @@ void TfChInfo::ClearChannelTable()
         box->hide();
     gvData->endEditing(false);
     const bool rebuild = Channels->rowCount() != ALL->ChannelCount + 2;
-    ::ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     if (rebuild && 30 * ALL->ChannelCount < frame()->height())
         frame()->resize(frame()->width(), 30 * ALL->ChannelCount);
 }
@@ -239,11 +244,71 @@ bool TfChInfo::gvDataSelectCell(int col, int row)
     return true;
 }
 
+void TfChInfo::selectRow(int number, Qt::KeyboardModifiers modifiers)
+{
+    QSet<int> selected;
+    if (modifiers & Qt::ShiftModifier) {
+        const int anchor = m_anchor > 0 ? m_anchor : number;
+        if (modifiers & Qt::ControlModifier)
+            selected = m_selected;
+        for (int k = qMin(anchor, number); k <= qMax(anchor, number); ++k)
+            selected.insert(k);
+    } else {
+        if (modifiers & Qt::ControlModifier) {
+            selected = m_selected;
+            if (!selected.remove(number))
+                selected.insert(number);
+        } else {
+            selected.insert(number);
+        }
+        m_anchor = number;
+    }
+    setSelection(selected);
+    gvData->setCurrentCell(ColRx, number + 1);
+}
+
+void TfChInfo::setSelection(const QSet<int> &selected)
+{
+    Channels->beginUpdate();
+    for (int k : m_selected + selected) {
+        const bool on = selected.contains(k);
+        for (int col = ColNumber; col < Channels->colCount(); ++col) {
+            if (on)
+                Channels->setBackground(col, k + 1, SelectedRowColour);
+            else
+                Channels->clearBackground(col, k + 1);
+        }
+    }
+    Channels->endUpdate();
+    m_selected = selected;
+    m_rowsWhenSelected = Channels->rowCount();
+}
+
+QList<int> TfChInfo::selectedChannels() const
+{
+    QList<int> numbers;
+    for (int k : m_selected)
+        if (k >= 1 && k <= Document->channelCount())
+            numbers.append(k);
+    std::sort(numbers.begin(), numbers.end());
+    if (numbers.isEmpty() && currentChannel() > 0)
+        numbers.append(currentChannel());
+    return numbers;
+}
+
+int TfChInfo::currentChannel() const
+{
+    const int number = gvData->currentRow() - 1;
+    return number >= 1 && number <= Document->channelCount() ? number : 0;
+}
+
 void TfChInfo::gvDataMouseDown(int, int)
 {
+    if (!m_selected.isEmpty())
+        setSelection({});
     const int col = gvData->currentCol();
     const int row = gvData->currentRow();
-    if (col == ColRx || (col == ColTx && Channels->rowInUse(row))) {
+    if (col == ColRx || (col == ColTx && Document->channel(row - 1))) {
         gvData->startEditing(true);
         return;
     }
@@ -264,38 +329,46 @@ void TfChInfo::gvDataKeyPress(QChar &key)
 
 void TfChInfo::gvDataSetForeText(int col, int row, QString &text)
 {
+    const int number = row - 1;
+    CodeplugEdit step(*Document, Language->StepEditChannel.arg(number));
     Document->setModified(true);
     if (col != ColRx && col != ColTx)
         return;
     const FrequencyEntry entry = EnterFrequency(text, FrequencyField::ChannelGrid, *ALL, *Language);
     ShowRuleMessage(entry.message);
+    std::optional<Channel> channel = Document->channel(number);
     if (entry.outcome == FrequencyEntry::Outcome::Erased) {
         text.clear();
         if (col == ColRx)
-            ClearChannelRow(row);
+            channel.reset();
+        else if (channel)
+            channel->tx.reset();
+        Document->setChannel(number, channel);
         return;
     }
     text = entry.text;
-    if (col == ColRx && !Channels->hasInUseMark(row)) {
-        // The row becomes a channel with the text it is being given.
-        Channels->setText(ColRx, row, text);
-        InitChannelRow(row);
+    double mhz = 0.0;
+    ParseNumber(text, mhz);
+    const Frequency frequency = FrequencyFromMhz(mhz);
+    if (!channel) {
+        // A place not in use becomes a channel only through its RX frequency.
+        if (col == ColRx)
+            Document->setChannel(number, NewChannel(frequency));
+        else
+            text.clear();
+        return;
     }
-}
-
-void TfChInfo::InitChannelRow(int row)
-{
-    ::InitChannelRow(*Channels, row);
-}
-
-void TfChInfo::ClearChannelRow(int row)
-{
-    ::ClearChannelRow(*Channels, row);
+    if (col == ColRx)
+        channel->rx = frequency;
+    else
+        channel->tx = frequency;
+    Document->setChannel(number, channel);
 }
 
 void TfChInfo::ShowCellEditor()
 {
-    if (!Channels->rowInUse(EditRow) || EditCol <= ColTx)
+    const std::optional<Channel> channel = Document->channel(EditRow - 1);
+    if (!channel || EditCol <= ColTx)
         return;
     QComboBox *box = nullptr;
     switch (EditCol) {
@@ -303,7 +376,7 @@ void TfChInfo::ShowCellEditor()
         box = cbQT;
         break;
     case ColEncode:
-        if (Channels->text(ColTx, EditRow).isEmpty())
+        if (!channel->tx)
             return;
         box = cbDQT;
         break;
@@ -330,12 +403,12 @@ void TfChInfo::ShowCellEditor()
 
     // Loading the box is not an edit: no value change reaches the cell.
     m_loadingBox = true;
-    const QString value = Channels->value(EditCol, EditRow);
+    const QString value = ChannelValueText(*channel, EditCol);
     if (isToneBox(box)) {
-        box->setEditText(Channels->text(EditCol, EditRow));
+        box->setEditText(ChannelShownText(*channel, EditCol, *Channels));
     } else {
         if (box == cbHave)
-            box->setCurrentText(Channels->text(EditCol, EditRow));
+            box->setCurrentText(ChannelShownText(*channel, EditCol, *Channels));
         const int index = value.isEmpty() ? 0 : value.toInt();
         box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
     }
@@ -354,15 +427,23 @@ void TfChInfo::ComBoxSetData(QComboBox *box)
 {
     if (ALL->Relabeling || m_loadingBox || !box->isVisible())
         return;
-    if (!Channels->contains(m_boxCol, m_boxRow))
+    const int number = m_boxRow - 1;
+    std::optional<Channel> channel = Document->channel(number);
+    if (!channel)
         return;
     if (isToneBox(box)) {
         const ToneChoice choice = ChooseTone(box->currentText(), lNone->text());
-        Channels->setText(m_boxCol, m_boxRow, choice.noTone ? lNone->text() : choice.tone);
+        const Tone tone = choice.noTone ? Tone() : Tone::fromText(choice.tone).value_or(Tone());
+        (m_boxCol == ColDecode ? channel->decode : channel->encode) = tone;
     } else {
-        Channels->setValue(m_boxCol, m_boxRow, QString::number(box->currentIndex()));
-        Channels->setText(m_boxCol, m_boxRow, box->currentText());
+        int *values[] = {&channel->power, &channel->width, &channel->scanAdd, &channel->beatShift,
+                         &channel->busyLockout};
+        if (m_boxCol < ColPower || m_boxCol > ColBusyLockout)
+            return;
+        *values[m_boxCol - ColPower] = box->currentIndex();
     }
+    CodeplugEdit step(*Document, Language->StepEditChannel.arg(number));
+    Document->setChannel(number, channel);
     Document->setModified(true);
 }
 
@@ -409,9 +490,8 @@ void TfChInfo::ComBoxDblClick(QComboBox *box)
     const int col = m_boxCol;
     const int row = m_boxRow;
     const QString tone = PickTone(this);
-    if (tone.isEmpty() || !Channels->contains(col, row))
+    if (tone.isEmpty() || !Document->channel(row - 1))
         return;
-    Channels->setText(col, row, tone);
     m_boxCol = col;
     m_boxRow = row;
     box->setEditText(tone);
@@ -475,30 +555,15 @@ void TfChInfo::CloseEditors()
 void TfChInfo::RelabelGrid()
 {
     ALL->Relabeling = true;
-    const QString oldNone = lNone->text();
     ApplyFormLanguage(this, ALL->LanguageName, true);
     Channels->beginUpdate();
     const int n = BColText->count() / 3;
     for (int c = 1; c <= n && c < Channels->colCount(); ++c)
         Channels->setText(c, HeaderRow, BColText->item(c - 1)->text());
-    const QComboBox *listOf[] = {cbfsgl, cbkz, cbHave, cbHave, cbHave};
-    for (int row = FirstChannelRow; row < Channels->rowCount(); ++row) {
-        if (!Channels->rowInUse(row))
-            continue;
-        if (Channels->text(ColDecode, row) == oldNone)
-            Channels->setText(ColDecode, row, cbQT->itemText(0));
-        if (Channels->text(ColEncode, row) == oldNone)
-            Channels->setText(ColEncode, row, cbDQT->itemText(0));
-        for (int col = ColPower; col <= ColBusyLockout; ++col) {
-            bool ok = false;
-            const int index = Channels->value(col, row).toInt(&ok);
-            const QComboBox *box = listOf[col - ColPower];
-            if (ok && index >= 0 && index < box->count())
-                Channels->setText(col, row, box->itemText(index));
-        }
-    }
     lNone->setText(cbQT->itemText(0));
     PublishListTexts();
+    // The shown texts come again from the channels, in the new language.
+    ShowChannels(*Channels, *Document, 1, Document->channelCount());
     Channels->endUpdate();
     ALL->Relabeling = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 class CellGrid;
@@ -7,9 +8,9 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
-// The channel window: the codeplug's channel table in the grid gvData, edited in place with
-// the grid's text editor (frequencies) and five drop-down boxes laid over the cell (tones and
-// the list columns). It lives from the first show of the main window to the end; closing it
+// The channel window: the document's channels in the grid gvData, edited in place with the
+// grid's text editor (frequencies) and five drop-down boxes laid over the cell (tones and the
+// list columns). Every edit goes to the document, and the grid shows what the document holds. It lives from the first show of the main window to the end; closing it
 // only minimises it.
 class TfChInfo : public QWidget
 {
@@ -22,8 +23,6 @@ public:
     // Empties every channel row (or rebuilds the rows for a new channel count); when the rows
     // were rebuilt the window shrinks to 30 pixels a channel if it is taller.
     void ClearChannelTable();
-    void InitChannelRow(int row);
-    void ClearChannelRow(int row);
     // Lays the box of cell (EditCol, EditRow) over it, for rows in use and columns 4 to 10.
     void ShowCellEditor();
     // Re-applies the current language to the window and to the texts in the table.
@@ -34,9 +33,11 @@ public:
     // The texts the table's cells are made of, as the window's lists hold them now.
     void PublishListTexts();
 
-    // Channel numbers ascending: the current row's channel when no row is selected; empty if none.
+    // The channels of the rows selected by a click on their number (Shift extends from the last
+    // click, Ctrl adds or removes), ascending; the current row's channel when no row is
+    // selected; empty when there is neither.
     QList<int> selectedChannels() const;
-    // Channel number of the current row, 0 if none.
+    // The channel of the current row, 0 if none.
     int currentChannel() const;
 
     CellGrid *gvData = nullptr;
@@ -60,6 +61,8 @@ protected:
 private:
     void FormShow();
     bool gvDataSelectCell(int col, int row);
+    void selectRow(int number, Qt::KeyboardModifiers modifiers);
+    void setSelection(const QSet<int> &selected);
     void gvDataMouseDown(int col, int row);
     void gvDataKeyPress(QChar &key);
     void gvDataSetForeText(int col, int row, QString &text);
@@ -77,6 +80,9 @@ private:
     void hideBoxes();
 
     bool m_shown = false;
+    QSet<int> m_selected; // channel numbers
+    int m_anchor = 0;     // the channel a Shift click extends from
+    int m_rowsWhenSelected = 0;
     bool m_loadingBox = false;
     // Typed text in a tone box not yet written to its cell.
     bool m_toneTyped = false;

@@ -54,11 +54,6 @@ void ToneBox::CheckTone()
         setToneText(choice.tone);
 }
 
-QString ToneBox::cellText(const QString &noToneText) const
-{
-    return shownItemIndex() == 0 ? noToneText : currentText();
-}
-
 void ToneBox::editFinished()
 {
     if (!lineEdit()->isModified())

@@ -20,10 +20,6 @@ public:
     // is brought into canonical tone form.
     void CheckTone();
 
-    // What a cell receives from the box: the channel table's no-tone text while the box shows
-    // item 0, so the table stays consistent whatever a language file calls item 0.
-    QString cellText(const QString &noToneText) const;
-
 signals:
     void valueCommitted();
     void doubleClicked();

@@ -1,5 +1,7 @@
 #include "codeplug/ChannelTable.h"
 
+#include "codeplug/Codeplug.h"
+
 ChannelTable::ChannelTable(QObject *parent)
     : QObject(parent),
       m_noTone(QStringLiteral("None")),
@@ -261,4 +263,184 @@ QStringList ChannelTable::itemsOfColumn(int col) const
 QString ChannelTable::itemText(int col, int index) const
 {
     return itemsOfColumn(col).value(index);
+}
+
+namespace {
+
+Qt::Alignment alignmentOfKind(int kind, bool &known)
+{
+    known = true;
+    switch (kind) {
+    case 1:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 3:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        known = false;
+        return {};
+    }
+}
+
+int listIndex(const Channel &channel, int col)
+{
+    switch (col) {
+    case ColPower:
+        return channel.power;
+    case ColWidth:
+        return channel.width;
+    case ColScanAdd:
+        return channel.scanAdd;
+    case ColBeatShift:
+        return channel.beatShift;
+    case ColBusyLockout:
+        return channel.busyLockout;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+QString ChannelValueText(const Channel &channel, int col)
+{
+    switch (col) {
+    case ColRx:
+        return FrequencyText(channel.rx);
+    case ColTx:
+        return channel.tx ? FrequencyText(*channel.tx) : QString();
+    case ColDecode:
+        return channel.decode.text();
+    case ColEncode:
+        return channel.encode.text();
+    default: {
+        const int index = listIndex(channel, col);
+        return index < 0 ? QString() : QString::number(index);
+    }
+    }
+}
+
+QString ChannelShownText(const Channel &channel, int col, const ChannelTable &table)
+{
+    switch (col) {
+    case ColDecode:
+    case ColEncode: {
+        const Tone &tone = col == ColDecode ? channel.decode : channel.encode;
+        return tone.isNone() ? table.noToneText() : tone.text();
+    }
+    case ColPower:
+    case ColWidth:
+    case ColScanAdd:
+    case ColBeatShift:
+    case ColBusyLockout:
+        return table.itemText(col, listIndex(channel, col));
+    default:
+        return ChannelValueText(channel, col);
+    }
+}
+
+void ClearChannelTable(ChannelTable &table, int channelCount)
+{
+    table.beginUpdate();
+    const int last = table.colCount() - 1;
+    if (table.rowCount() == channelCount + 2) {
+        for (int r = FirstChannelRow; r < table.rowCount(); ++r) {
+            table.setValue(ColNumber, r, QString());
+            for (int c = ColRx; c <= last; ++c) {
+                table.setText(c, r, QString());
+                table.setValue(c, r, QString());
+            }
+        }
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setReadOnly(ColTx, r, true);
+    } else {
+        table.setRowCount(2);
+        table.setRowCount(channelCount + 2);
+        table.setFixedRows(1);
+        for (int r = FirstChannelRow; r < table.rowCount(); ++r) {
+            table.setText(ColNumber, r, QString::number(r - 1));
+            table.setValue(ColNumber, r, QString());
+            for (int c = ColRx; c <= last; ++c) {
+                table.setText(c, r, QString());
+                table.setValue(c, r, QString());
+            }
+        }
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setShade(ColNumber, r, CellShade::ButtonFace);
+        for (int c = 0; c <= last; ++c)
+            table.setShade(c, HeaderRow, CellShade::ButtonFace);
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c <= last; ++c)
+                table.setReadOnly(c, r, true);
+        for (int r = FirstChannelRow; r < table.rowCount(); ++r)
+            table.setReadOnly(ColRx, r, false);
+        for (int c = 1; c <= last; ++c) {
+            bool known = false;
+            const Qt::Alignment a = alignmentOfKind(table.columnKind(c), known);
+            if (!known)
+                continue;
+            for (int r = 0; r < table.rowCount(); ++r)
+                table.setAlignment(c, r, a);
+        }
+        for (int c = 0; c <= last; ++c)
+            table.setAlignment(c, HeaderRow, Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    table.endUpdate();
+}
+
+// The rows announce each cell they change, so that an edit of one cell does not redraw the table.
+void StoreChannelRow(ChannelTable &table, int row, const Channel &channel)
+{
+    table.setValue(ColNumber, row, QStringLiteral("1"));
+    table.setReadOnly(ColTx, row, false);
+    for (int col = ColRx; col <= ColBusyLockout; ++col) {
+        table.setText(col, row, ChannelShownText(channel, col, table));
+        if (col >= ColPower)
+            table.setValue(col, row, ChannelValueText(channel, col));
+    }
+}
+
+void ClearChannelRow(ChannelTable &table, int row)
+{
+    table.setValue(ColNumber, row, QString());
+    for (int col = ColRx; col < table.colCount(); ++col) {
+        table.setText(col, row, QString());
+        table.setValue(col, row, QString());
+    }
+    table.setReadOnly(ColTx, row, true);
+}
+
+void ShowChannelRow(ChannelTable &table, int number, const std::optional<Channel> &channel)
+{
+    if (channel)
+        StoreChannelRow(table, number + 1, *channel);
+    else
+        ClearChannelRow(table, number + 1);
+}
+
+void ShowChannels(ChannelTable &table, const Codeplug &codeplug, int first, int last)
+{
+    const int count = codeplug.channelCount();
+    if (table.rowCount() != count + 2) {
+        ClearChannelTable(table, count);
+        first = 1;
+        last = count;
+    }
+    first = qMax(first, 1);
+    last = qMin(last, count);
+    // A single channel announces its cells; more redraw the table once.
+    const bool many = last > first;
+    if (many)
+        table.beginUpdate();
+    for (int k = first; k <= last; ++k)
+        ShowChannelRow(table, k, codeplug.channel(k));
+    if (many)
+        table.endUpdate();
+}
+
+void OpenTxCells(ChannelTable &table)
+{
+    for (int row = FirstChannelRow; row < table.rowCount(); ++row)
+        table.setReadOnly(ColTx, row, false);
 }

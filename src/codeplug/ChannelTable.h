@@ -1,9 +1,13 @@
 #pragma once
 
+#include "codeplug/Channel.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+class Codeplug;
 
 // Columns of the channel table; column 0 and row 0 exist but are never used, row 1 holds the
 // titles and channel k lives in row k + 1.
@@ -40,10 +44,10 @@ struct ChannelCell
     bool borders = false;
 };
 
-// The channel table: a grid of cells each carrying a shown text and a value text. It is the
-// codeplug's channel data itself; the channel window only displays and edits it. It also
-// knows the texts of the current language that its cells are made of: the no-tone text and
-// the item lists of the list columns.
+// The channel table: a grid of cells each carrying a shown text and a value text, the channels
+// of the codeplug document as the channel window shows them. It is filled from the document and
+// never read back into it. It also knows the texts of the current language that its cells are
+// made of: the no-tone text and the item lists of the list columns.
 class ChannelTable : public QObject
 {
     Q_OBJECT
@@ -134,3 +138,25 @@ private:
     QStringList m_width;
     QStringList m_yesNo;
 };
+
+// The value text of a channel's column: the frequency text ("460.05000", empty for no TX), the
+// tone text (empty for none), or the item index of a list column; empty for other columns.
+QString ChannelValueText(const Channel &channel, int col);
+// The shown text of a channel's column in the table's language: the tones show the no-tone
+// text for none and the list columns their item text.
+QString ChannelShownText(const Channel &channel, int col, const ChannelTable &table);
+
+// Empties every channel row, or rebuilds the rows when their number is not channelCount.
+void ClearChannelTable(ChannelTable &table, int channelCount);
+// Fills the row of a channel in use: in-use mark, editable TX cell, the frequency texts, the
+// tones (the no-tone text for none) and the list columns' values and items.
+void StoreChannelRow(ChannelTable &table, int row, const Channel &channel);
+// Turns a row back into a row not in use: no mark, columns 2 onward empty, TX read-only.
+void ClearChannelRow(ChannelTable &table, int row);
+// Shows channel `number` (from 1) in its row, in use or not.
+void ShowChannelRow(ChannelTable &table, int number, const std::optional<Channel> &channel);
+// Makes the TX cell of every row editable, also of rows not in use, as a batch run leaves them.
+void OpenTxCells(ChannelTable &table);
+// Shows channels first to last of the document; a table whose row count is not the
+// document's channel count is rebuilt and shows them all.
+void ShowChannels(ChannelTable &table, const Codeplug &codeplug, int first, int last);

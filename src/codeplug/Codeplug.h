@@ -1,7 +1,6 @@
 #pragma once
 
 #include "codeplug/Channel.h"
-#include "codeplug/ChannelTable.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "radio/TBWriteRead.h"
@@ -43,25 +42,26 @@ struct CodeplugContent
     bool operator==(const CodeplugContent &other) const = default;
 };
 
-// The codeplug being edited: the channel rows, the function settings, the embedded message,
-// whether they hold unsaved changes and the file they belong to. Changes go through it and are
-// announced, so that views and an edit history can follow them; the channel rows announce
-// every cell they change themselves. Model and band stay in ALL with their limits, and the
-// test frequencies are not part of the codeplug.
+// The codeplug being edited: the channels as values, the function settings, the embedded
+// message, whether they hold unsaved changes and the file they belong to. Changes go through it
+// and are announced, so that views and an edit history can follow them. Model and band stay in
+// ALL with their limits, and the test frequencies are not part of the codeplug.
 class Codeplug : public QObject
 {
     Q_OBJECT
 public:
     explicit Codeplug(QObject *parent = nullptr);
 
-    // The channel rows, numbered as the channel window shows them (channel k in row k + 1).
-    ChannelTable &channelTable() { return m_channels; }
-    const ChannelTable &channelTable() const { return m_channels; }
-    // Channel `number` (from 1) as a value; nothing when it is not in use or cannot be read.
+    // The number of channel places, the model's channel count.
+    int channelCount() const { return int(m_channels.size()); }
+    // Channel k at index k - 1; empty: not in use.
+    const QVector<std::optional<Channel>> &channels() const { return m_channels; }
+    // Channel `number` (from 1); nothing when it is not in use or there is no such channel.
     std::optional<Channel> channel(int number) const;
-    // Puts a channel into its row, or takes the row out of use.
+    // Puts a channel in place `number`, or takes the place out of use; a number outside
+    // 1 .. channelCount() changes nothing.
     void setChannel(int number, const std::optional<Channel> &channel);
-    // Empties every channel row; rebuilds the rows when there are not channelCount of them.
+    // channelCount places, none in use.
     void clearChannels(int channelCount);
 
     const TFun &fun() const { return m_fun; }
@@ -106,14 +106,12 @@ private:
     bool beginEdit(const QString &text);
     // The outermost step ends: the content and text noted at its beginning.
     CodeplugContent endEdit(QString &text);
- // points the Fun and EnMsg names at the records held here
 
-    ChannelTable m_channels;
+    QVector<std::optional<Channel>> m_channels; // channel k at index k - 1
     TFun m_fun;
     TEnMsg m_message;
     bool m_modified = false;
     QString m_fileName;
-    bool m_announcingChannel = false;
     QUndoStack m_history;
     int m_editDepth = 0;
     QString m_editText;
@@ -132,24 +130,5 @@ QString DefaultBandNote(const CodeplugImage &image);
 // Function settings to their defaults and an empty message; the test frequencies stay.
 void ResetSettings(TFun &fun, TEnMsg &message);
 
-// Empties every channel row, or rebuilds the rows when their number is not channelCount.
-void ClearChannelTable(ChannelTable &table, int channelCount);
-// Gives the staging table channelCount + 2 empty rows.
-void ResetStagingGrid(ChannelTable &staging, int channelCount);
-// Copies the staging table of a completed read into the channel table.
-void LoadStagedChannels(ChannelTable &table, const ChannelTable &staging, int channelCount);
-
-// Fills the row of a channel in use from decoded data: in-use mark, editable TX cell, the
-// frequency texts, tones (the no-tone text for none) and the list columns' values and items.
-void StoreChannelRow(ChannelTable &table, int row, const Channel &channel);
-// Fills a staging row the way a read leaves it: texts for the frequencies and tones (empty for
-// none) and value texts for the list columns.
-void StageChannelRow(ChannelTable &staging, int row, const Channel &channel);
-
-enum class RowState { NotInUse, InUse, Invalid };
-// Reads a channel row for encoding. Invalid means a frequency or value text that is not a
-// number, or a tone text that is no tone; `problem` then says which.
-RowState ReadChannelRow(const ChannelTable &table, int row, Channel &channel, QString *problem = nullptr);
-// Why a channel row cannot become a record: a tone text that is no tone, or a frequency the
-// record's eight digits cannot hold.
+// Why a channel cannot become a record: a frequency the record's eight digits cannot hold.
 QString UnencodableChannelProblem();

@@ -5,6 +5,7 @@
 #include "app/Utilities.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
 
 #include <algorithm>
@@ -13,14 +14,14 @@ namespace {
 
 const QString ToneRange = QStringLiteral("a CTCSS tone 30.0 .. 290.0 or a DCS code D000N .. D777I");
 
-void checkFrequency(QList<CodeplugProblem> &problems, int channel, int column, const QString &text,
+void checkFrequency(QList<CodeplugProblem> &problems, int channel, int column, Frequency frequency,
                     const TALL &all)
 {
     const QString range = FormatFrequency(all.ModelFreqLimitB) + QStringLiteral(" .. ")
                           + FormatFrequency(all.ModelFreqLimitA);
-    double mhz = 0.0;
-    if (!ParseNumber(text, mhz) || !WithinModelLimits(all, mhz))
-        problems.append({CodeplugProblem::Kind::Frequency, channel, ChannelColumnName(column), text, range});
+    if (!WithinModelLimits(all, MhzOf(frequency)))
+        problems.append(
+            {CodeplugProblem::Kind::Frequency, channel, ChannelColumnName(column), FrequencyText(frequency), range});
 }
 
 } // namespace
@@ -61,7 +62,8 @@ QString ChannelColumnName(int column)
     }
 }
 
-QList<CodeplugProblem> CheckCodeplug(const ChannelTable &table, int channelCount, const TFun &fun, const TALL &all)
+QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &channels, const TFun &fun,
+                                     const TALL &all)
 {
     QList<CodeplugProblem> problems;
     for (const FunFieldRange &r : FunFieldRanges()) {
@@ -70,21 +72,20 @@ QList<CodeplugProblem> CheckCodeplug(const ChannelTable &table, int channelCount
             problems.append({CodeplugProblem::Kind::Setting, 0, QString::fromLatin1(r.name), QString::number(value),
                              QStringLiteral("%1 .. %2").arg(r.lowest).arg(r.highest)});
     }
-    for (int n = 1; n <= channelCount; ++n) {
-        const int row = n + 1;
-        if (row >= table.rowCount() || !table.rowInUse(row))
+    for (int n = 1; n <= channels.size(); ++n) {
+        const std::optional<Channel> &channel = channels[n - 1];
+        if (!channel)
             continue;
-        checkFrequency(problems, n, ColRx, table.text(ColRx, row).trimmed(), all);
-        const QString tx = table.text(ColTx, row).trimmed();
-        if (!tx.isEmpty())
-            checkFrequency(problems, n, ColTx, tx, all);
+        checkFrequency(problems, n, ColRx, channel->rx, all);
+        if (channel->tx)
+            checkFrequency(problems, n, ColTx, *channel->tx, all);
         for (int column : {ColDecode, ColEncode}) {
-            const QString tone = table.text(column, row);
-            if (!tone.isEmpty() && tone != table.noToneText() && !IsToneText(tone))
-                problems.append({CodeplugProblem::Kind::Tone, n, ChannelColumnName(column), tone, ToneRange});
+            const Tone &tone = column == ColDecode ? channel->decode : channel->encode;
+            if (!tone.isNone() && !IsToneText(tone.text()))
+                problems.append({CodeplugProblem::Kind::Tone, n, ChannelColumnName(column), tone.text(), ToneRange});
         }
         for (int column = ColPower; column <= ColBusyLockout; ++column) {
-            const QString value = table.value(column, row).trimmed();
+            const QString value = ChannelValueText(*channel, column);
             if (value != QLatin1String("0") && value != QLatin1String("1"))
                 problems.append(
                     {CodeplugProblem::Kind::ListValue, n, ChannelColumnName(column), value, QStringLiteral("0 .. 1")});
@@ -95,7 +96,7 @@ QList<CodeplugProblem> CheckCodeplug(const ChannelTable &table, int channelCount
 
 QList<CodeplugProblem> CheckCurrentCodeplug()
 {
-    return CheckCodeplug(*Channels, ALL->ChannelCount, *Fun, *ALL);
+    return CheckCodeplug(Document->channels(), *Fun, *ALL);
 }
 
 bool OnlySettingProblems(const QList<CodeplugProblem> &problems)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "codeplug/Channel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
-class ChannelTable;
+#include <optional>
+
 class TALL;
 class TFun;
 
@@ -13,7 +17,7 @@ struct CodeplugProblem
 {
     enum class Kind {
         Setting,   // a function setting outside the range Normalize keeps; Normalize mends it
-        Frequency, // outside the model's limits, or not a number
+        Frequency, // outside the model's limits
         Tone,      // not a tone text
         ListValue, // a list column's value that is not 0 or 1
     };
@@ -33,10 +37,11 @@ QString ChannelColumnName(int column);
 
 // Checks the codeplug in memory before it goes to a radio: every function setting inside the
 // range Normalize keeps, every channel in use with its frequencies inside the current model's
-// limits, its tones valid tone texts (or the no-tone text, or empty: no tone either) and its
-// list values 0 or 1.
-QList<CodeplugProblem> CheckCodeplug(const ChannelTable &table, int channelCount, const TFun &fun, const TALL &all);
-// The same for the codeplug in memory (Channels, Fun, ALL).
+// limits, its tones none or tones the radio can take and its list values 0 or 1. Channel k is
+// at index k - 1.
+QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &channels, const TFun &fun,
+                                     const TALL &all);
+// The same for the codeplug in memory (the document's channels, Fun, ALL).
 QList<CodeplugProblem> CheckCurrentCodeplug();
 
 // True when every problem is a function setting, which Normalize brings into range.

@@ -62,4 +62,8 @@ public:
     QString CsvMode;
     QString CsvTwice;
     QString CsvNoTx;
+    // Names of edit steps in the edit history.
+    QString StepEditChannel; // %1: the channel number
+    QString StepChannelEdit;
+    QString StepBatchEdit;
 };

@@ -2,7 +2,6 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFrqList.h"
@@ -20,28 +19,20 @@ QString piece(const MapRecord &place, const QString &first, const QString &secon
 bool encodeChannel(const MapRecord &place, Record &bytes, CodeplugRecordEncoder &bits, QString *problem)
 {
     TBWriteRead::FillBlock(bytes);
-    Channel channel;
-    QString why;
-    switch (ReadChannelRow(*Channels, place.index + 1, channel, &why)) {
-    case RowState::NotInUse:
+    const std::optional<Channel> channel = Document->channel(place.index);
+    if (!channel) {
         bits.ChannelUsedBits += QLatin1Char('0');
         bits.ScanBits += QLatin1Char('0');
         return true;
-    case RowState::InUse:
-        if (!TBWriteRead::EncodeChannel(bytes, RecordDataOf(channel))) {
-            if (problem)
-                *problem = UnencodableChannelProblem();
-            return false;
-        }
-        bits.ChannelUsedBits += QLatin1Char('1');
-        bits.ScanBits += channel.scanAdd == 1 ? QLatin1Char('1') : QLatin1Char('0');
-        return true;
-    case RowState::Invalid:
+    }
+    if (!TBWriteRead::EncodeChannel(bytes, RecordDataOf(*channel))) {
         if (problem)
-            *problem = why;
+            *problem = UnencodableChannelProblem();
         return false;
     }
-    return false;
+    bits.ChannelUsedBits += QLatin1Char('1');
+    bits.ScanBits += channel->scanAdd == 1 ? QLatin1Char('1') : QLatin1Char('0');
+    return true;
 }
 
 } // namespace

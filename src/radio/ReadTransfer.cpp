@@ -3,7 +3,6 @@
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
@@ -113,11 +112,6 @@ void ReadTransfer::Completion(bool everyStepDone, bool abandoned)
     TryTime.stop();
     WatchLineErrors(false);
     image->fun.Normalize();
-    const int channels = image->model->ChannelCount;
-    ResetStagingGrid(*Staging, channels);
-    for (int n = 1; n <= channels && n <= image->channels.size(); ++n)
-        if (image->channels[n - 1])
-            StageChannelRow(*Staging, n + 1, *image->channels[n - 1]);
     m_completed = *image;
     if (image->defaultBandUsed) {
         Ask(DefaultBandNote(*image), MsgInformation);
@@ -136,12 +130,7 @@ bool ApplyRead(const CodeplugImage *image)
 {
     if (!image || !image->model)
         return false;
-    MakeModelCurrent(*ALL, image->model);
-    AssignBandText(*ALL, image->bandText);
-    ALL->ModelCode = image->modelCode;
-    Document->setFun(image->fun);
-    Document->setMessage(image->message);
-    LoadStagedChannels(*Channels, *Staging, ALL->ChannelCount);
+    Document->apply(*image);
     Document->setModified(true);
     return true;
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The read-from-radio transfer. Everything the radio sends is decoded into a codeplug image of
-// the attempt; only a read that has done every step puts its channels into the staging table
+// the attempt; only a read that has done every step keeps its codeplug
 // and keeps the image as the completed read, for ApplyRead. A failed read changes nothing in
 // memory.
 class ReadTransfer : public ReadProtocolLink
@@ -40,6 +40,6 @@ private:
 };
 
 // Puts a completed read into memory: model, band, model code, the normalised function
-// settings, the message, then the staged channels (LoadStagedChannels); Modified becomes true.
+// settings, the message and the channels; Modified becomes true.
 // False (memory unchanged) when there is no completed read.
 bool ApplyRead(const CodeplugImage *image);

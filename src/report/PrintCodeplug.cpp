@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 #include "report/ReportPreview.h"
@@ -47,7 +48,7 @@ void FillReportTables(const ReportHeaderTexts &header)
     EmptyTable(*myMain);
     AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, header);
     TPrint().PrintFunSet(*myAdo);
-    AppendChannelRows(*myAdo, *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
 }
 
 void PrintCodeplug(QWidget *mainWindow, bool preview)

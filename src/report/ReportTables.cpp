@@ -58,16 +58,18 @@ void AppendBodyRow(TMemTable &body, int typeId, const QString &typeName, const Q
     });
 }
 
-void AppendChannelRows(TMemTable &body, const ChannelTable &table, const TLanguage &language)
+void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &channels, const ChannelTable &table,
+                       const TLanguage &language)
 {
     const QString section = language.Channel + language.Info;
     const auto title = [&](int col) { return table.text(col, HeaderRow); };
     AppendBodyRow(body, SectionChannels, section, QString(), QString());
-    for (int row = FirstChannelRow; row < table.rowCount(); ++row) {
-        if (!table.rowInUse(row))
+    for (int k = 1; k <= channels.size(); ++k) {
+        const std::optional<Channel> &channel = channels[k - 1];
+        if (!channel)
             continue;
-        const auto cell = [&](int col) { return table.text(col, row); };
-        AppendBodyRow(body, SectionChannels, section, title(ColNumber) + cell(ColNumber), QString());
+        const auto cell = [&](int col) { return ChannelShownText(*channel, col, table); };
+        AppendBodyRow(body, SectionChannels, section, title(ColNumber) + QString::number(k), QString());
         AppendBodyRow(body, SectionChannels, section, title(ColRx), cell(ColRx), title(ColTx), cell(ColTx));
         AppendBodyRow(body, SectionChannels, section, title(ColDecode), cell(ColDecode), title(ColEncode),
                       cell(ColEncode));

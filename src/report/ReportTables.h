@@ -1,6 +1,11 @@
 #pragma once
 
+#include "codeplug/Channel.h"
+
 #include <QString>
+#include <QVector>
+
+#include <optional>
 
 class ChannelTable;
 class TLanguage;
@@ -33,6 +38,7 @@ void AppendHeaderRow(TMemTable &header, const QString &productTitle, const QStri
 void AppendBodyRow(TMemTable &body, int typeId, const QString &typeName, const QString &aField,
                    const QString &aValue, const QString &bField = QString(), const QString &bValue = QString());
 
-// The channel section: an empty line, then six lines per channel with a receive frequency,
-// labelled with the titles of the table's title row.
-void AppendChannelRows(TMemTable &body, const ChannelTable &table, const TLanguage &language);
+// The channel section: an empty line, then six lines per channel in use (channel k at index
+// k - 1), labelled with the titles of the table's title row and shown in its language.
+void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &channels, const ChannelTable &table,
+                       const TLanguage &language);

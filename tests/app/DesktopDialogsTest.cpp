@@ -96,7 +96,7 @@ TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
     Channel channel;
     channel.rx = 46005000;
     channel.tx = 46505000;
-    StoreChannelRow(*Channels, 2, channel);
+    Document->setChannel(1, channel);
     Document->setModified(true);
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
     window.ExecuteCommand(1);

@@ -45,10 +45,12 @@ TEST(DataModule, CreatesEverySingletonAndForgetsThemWhenDestroyed)
         ASSERT_NE(FrqList, nullptr);
         ASSERT_NE(Language, nullptr);
         ASSERT_NE(Channels, nullptr);
-        ASSERT_NE(Staging, nullptr);
         ASSERT_NE(Document, nullptr);
         EXPECT_FALSE(Document->modified()) << "a new codeplug has no unsaved changes";
-        EXPECT_EQ(Channels, &Document->channelTable());
+        Document->clearChannels(2);
+        Document->setChannel(2, Channel{46005000});
+        EXPECT_EQ(Channels->rowCount(), 4) << "the channel rows follow the document";
+        EXPECT_EQ(Channels->text(ColRx, 3), QStringLiteral("460.05000"));
         EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
         EXPECT_EQ(ALL->AppDir, QStringLiteral("/tmp/zq410-startup/"));
         EXPECT_EQ(ALL->ProductTitle, QStringLiteral("ZQ-410"));

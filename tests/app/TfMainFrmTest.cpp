@@ -10,6 +10,7 @@
 #include "codeplug/CodeplugEdit.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TTestFre.h"
+#include "radio/ReadTransfer.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
 #include "support/CoreFixture.h"
@@ -102,7 +103,6 @@ TEST_F(MainFrmTest, StartsWithTheFirstModelAnEmptyTableAndItsBars)
     EXPECT_LE(window->ChInfoWindow->height(), 480);
     EXPECT_EQ(Channels->rowCount(), 18);
     EXPECT_EQ(Channels->text(ColRx, HeaderRow), "RX Frequency");
-    EXPECT_EQ(Staging->colCount(), 12);
 }
 
 TEST_F(MainFrmTest, MenusAndToolBarCarryTheirTagsShortcutsAndHints)
@@ -284,7 +284,7 @@ TEST_F(MainFrmTest, EveryCommandFirstClosesTheChannelEditors)
     ASSERT_EQ(fileBytes(path).size(), 992);
 
     // What was saved is what was typed.
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
     EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
     EXPECT_EQ(Channels->text(ColDecode, 2), "88.0");
@@ -630,23 +630,22 @@ TEST_F(MainFrmTest, AMissingLanguageFileLeavesTheBuiltInTexts)
     EXPECT_EQ(Channels->text(ColDecode, HeaderRow), "QT/DQT Dec");
 }
 
-TEST_F(MainFrmTest, LoadStagedChannelsFillsTheTableAndForgetsTheFile)
+TEST_F(MainFrmTest, AnAppliedReadFillsTheChannelWindowInItsLanguage)
 {
-    Document->setFileName(pathOf("x.dat"));
-    window->ResetStagingGrid();
-    ASSERT_EQ(Staging->rowCount(), 18);
-    Staging->setText(ColRx, 3, "460.05000");
-    Staging->setText(ColDecode, 3, "D023N");
-    for (int c = ColPower; c <= ColBusyLockout; ++c)
-        Staging->setValue(c, 3, "0");
-    window->LoadStagedChannels();
+    Document->setChannel(9, Channel{46000000});
+    CodeplugImage image;
+    image.model = ALL->CurrentModel;
+    image.modelCode = ALL->ModelCode;
+    image.bandText = ALL->BandText;
+    image.channels.resize(ALL->ChannelCount);
+    image.channels[1] = Channel{46005000, std::nullopt, Tone::dcs(0x023, false), Tone(), 0, 0, 0, 0, 0};
+    ASSERT_TRUE(ApplyRead(&image));
     EXPECT_EQ(Channels->text(ColRx, 3), "460.05000");
     EXPECT_EQ(Channels->text(ColDecode, 3), "D023N");
     EXPECT_EQ(Channels->text(ColEncode, 3), "None");
     EXPECT_EQ(Channels->text(ColPower, 3), "Low");
+    EXPECT_FALSE(Channels->rowInUse(10)) << "what memory held before is gone";
     EXPECT_TRUE(Document->modified());
-    EXPECT_TRUE(Document->fileName().isEmpty());
-    EXPECT_EQ(window->windowTitle(), "ZQ-410");
 }
 
 TEST_F(MainFrmTest, ClosingTheChannelWindowOnlyMinimisesIt)

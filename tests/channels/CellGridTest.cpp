@@ -62,7 +62,7 @@ TEST_F(CellGridTest, SelectionAsksTheHandlerAndSkipsFixedCells)
         return allow;
     });
     QList<QPoint> pressed;
-    QObject::connect(&grid, &CellGrid::mousePressed, [&](Qt::MouseButton, int c, int r) { pressed.append({c, r}); });
+    QObject::connect(&grid, &CellGrid::mousePressed, [&](Qt::MouseButton, Qt::KeyboardModifiers, int c, int r) { pressed.append({c, r}); });
 
     click(3, 4);
     EXPECT_EQ(grid.currentCol(), 3);

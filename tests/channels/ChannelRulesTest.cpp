@@ -197,19 +197,14 @@ TEST_F(RowTest, ANewChannelGetsTheDefaultsInTheTablesLanguage)
     table.setWidthItems({QStringLiteral("宽带"), QStringLiteral("窄带")});
     table.setYesNoItems({QStringLiteral("是"), QStringLiteral("否")});
 
-    table.setText(ColRx, 3, QStringLiteral("455.00000"));
-    InitChannelRow(table, 3);
+    const Channel fresh = NewChannel(45500000);
+    EXPECT_EQ(fresh, (Channel {45500000, 45500000, Tone(), Tone(), 1, 0, 1, 1, 1}));
+    StoreChannelRow(table, 3, fresh);
     expectRow(3,
               {"455.00000", "455.00000", "无", "无", "高", "宽带", "否", "否", "否"},
-              {"", "", "0", "0", "1", "0", "1", "1", "1"}, "1");
+              {"", "", "", "", "1", "0", "1", "1", "1"}, "1");
     EXPECT_FALSE(table.readOnly(ColTx, 3));
-
-    // A TX frequency the row already has stays.
-    table.setText(ColRx, 4, QStringLiteral("455.00000"));
-    table.setText(ColTx, 4, QStringLiteral("460.00000"));
-    InitChannelRow(table, 4);
-    EXPECT_EQ(table.text(ColTx, 4), QStringLiteral("460.00000"));
-    EXPECT_TRUE(table.text(ColRx, 5).isEmpty()) << "the next row stays free";
+    EXPECT_TRUE(table.text(ColRx, 4).isEmpty()) << "the next row stays free";
 }
 
 TEST_F(RowTest, NewChannelValuesAreTheLanguageIndependentItemIndices)
@@ -227,13 +222,8 @@ TEST_F(RowTest, NewChannelValuesAreTheLanguageIndependentItemIndices)
 
 TEST_F(RowTest, WrittenChannelsAndClearedRows)
 {
-    ChannelRowTexts channel;
-    channel.rx = QStringLiteral("462.56250");
-    channel.tx = QString();
-    channel.decodeTone = QStringLiteral("88.5");
-    channel.encodeTone = QStringLiteral("None");
-    channel.lists = {{{"Low", "0"}, {"Narrow", "1"}, {"Yes", "0"}, {"No", "1"}, {"Yes", "0"}}};
-    WriteChannelRow(table, 6, channel);
+    const Channel channel {46256250, std::nullopt, Tone::ctcss(885), Tone(), 0, 1, 0, 1, 0};
+    StoreChannelRow(table, 6, channel);
     expectRow(6, {"462.56250", "", "88.5", "None", "Low", "Narrow", "Yes", "No", "Yes"},
               {"", "", "", "", "0", "1", "0", "1", "0"}, "1");
     EXPECT_FALSE(table.readOnly(ColTx, 6));
@@ -255,9 +245,7 @@ protected:
         r.stepKHz = QString::fromLatin1(step);
         r.descending = descending;
         r.channelCount = 16;
-        r.settings.decodeTone = QStringLiteral("None");
-        r.settings.encodeTone = QStringLiteral("D023N");
-        r.settings.lists = {{{"High", "1"}, {"Wide", "0"}, {"No", "1"}, {"Yes", "0"}, {"No", "1"}}};
+        r.settings = Channel {0, std::nullopt, Tone(), Tone::dcs(0x023, false), 1, 0, 1, 0, 1};
         return r;
     }
     static BatchRequest inRange(BatchRequest r, int from, int to)
@@ -281,10 +269,11 @@ TEST_F(BatchTest, FrequenciesAdvanceByTheStepAndAreClampedToTheModel)
         ASSERT_TRUE(plan.accepted);
         EXPECT_FALSE(plan.message.has_value());
         ASSERT_EQ(plan.channels.size(), 16);
-        const BatchPlan::Channel &ch = plan.channels.at(c.channel - 1);
-        EXPECT_EQ(ch.number, c.channel);
-        EXPECT_EQ(ch.texts.rx, QString::fromLatin1(c.expected));
-        EXPECT_EQ(ch.texts.tx, QString::fromLatin1(c.expected));
+        const BatchPlan::Entry &entry = plan.channels.at(c.channel - 1);
+        EXPECT_EQ(entry.number, c.channel);
+        EXPECT_EQ(FrequencyText(entry.channel.rx), QString::fromLatin1(c.expected));
+        ASSERT_TRUE(entry.channel.tx);
+        EXPECT_EQ(FrequencyText(*entry.channel.tx), QString::fromLatin1(c.expected));
     }
 }
 
@@ -322,10 +311,10 @@ TEST_F(BatchTest, RangesAreCheckedBeforeAnythingIsPlanned)
     ASSERT_EQ(plan.channels.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(plan.channels[i].number, 3 + i);
-        EXPECT_EQ(plan.channels[i].texts.encodeTone, QStringLiteral("D023N"));
-        EXPECT_EQ(plan.channels[i].texts.lists[3].text, QStringLiteral("Yes"));
+        EXPECT_EQ(plan.channels[i].channel.encode.text(), QStringLiteral("D023N"));
+        EXPECT_EQ(plan.channels[i].channel.beatShift, 0);
     }
-    EXPECT_EQ(plan.channels[2].texts.tx, QStringLiteral("455.05000"));
+    EXPECT_EQ(plan.channels[2].channel.tx, Frequency(45505000));
 }
 
 TEST_F(BatchTest, AllChannelModeClampsWithoutAMessage)
@@ -333,8 +322,8 @@ TEST_F(BatchTest, AllChannelModeClampsWithoutAMessage)
     const BatchPlan plan = PlanBatch(request("0.0", "999", "25.0"), all, language);
     ASSERT_TRUE(plan.accepted);
     EXPECT_FALSE(plan.message.has_value());
-    EXPECT_EQ(plan.channels.first().texts.rx, QStringLiteral("300.00000"));
-    EXPECT_EQ(plan.channels.first().texts.tx, QStringLiteral("650.00000"));
+    EXPECT_EQ(plan.channels.first().channel.rx, Frequency(30000000));
+    EXPECT_EQ(plan.channels.first().channel.tx, Frequency(65000000));
 }
 
 TEST_F(BatchTest, AStepInTheNumberFormatWithACommaStillReadsThePoint)
@@ -342,43 +331,37 @@ TEST_F(BatchTest, AStepInTheNumberFormatWithACommaStillReadsThePoint)
     const CommaLocale comma;
     const BatchPlan plan = PlanBatch(request("450.0", "450.0", "6.25"), all, language);
     ASSERT_TRUE(plan.accepted);
-    EXPECT_EQ(plan.channels.at(3).texts.rx, QStringLiteral("450.01875"));
+    EXPECT_EQ(FrequencyText(plan.channels.at(3).channel.rx), QStringLiteral("450.01875"));
 }
 
-TEST_F(BatchTest, ApplyingWritesOnlyThePlannedRowsAndOpensEveryTxCell)
+TEST_F(BatchTest, ApplyingWritesOnlyThePlannedChannels)
 {
-    ChannelTable table;
-    ClearChannelTable(table, 16);
-    table.setText(ColRx, 2, QStringLiteral("440.00000"));
-    table.setValue(ColNumber, 2, QStringLiteral("1"));
+    Codeplug codeplug;
+    codeplug.clearChannels(16);
+    const Channel first {44000000, 44000000};
+    codeplug.setChannel(1, first);
 
     const BatchPlan refused = PlanBatch(inRange(request("450.0", "700.0", "25.0"), 3, 5), all, language);
-    EXPECT_EQ(ApplyBatch(table, refused), 0);
-    for (int row = FirstChannelRow; row < table.rowCount(); ++row) {
-        EXPECT_TRUE(table.readOnly(ColTx, row)) << row;
-        EXPECT_EQ(table.text(ColRx, row).isEmpty(), row != 2) << row;
-    }
+    EXPECT_EQ(ApplyBatch(codeplug, refused), 0);
+    for (int k = 2; k <= 16; ++k)
+        EXPECT_FALSE(codeplug.channel(k)) << k;
 
     const BatchPlan plan = PlanBatch(inRange(request("450.0", "455.0", "25.0"), 3, 5), all, language);
-    EXPECT_EQ(ApplyBatch(table, plan), 3);
-    EXPECT_EQ(table.text(ColRx, 2), QStringLiteral("440.00000")) << "channel 1 is outside the run";
-    EXPECT_TRUE(table.text(ColRx, 7).isEmpty()) << "channel 6 is outside the run";
-    for (int channel = 3; channel <= 5; ++channel) {
-        const int row = channel + 1;
-        EXPECT_EQ(table.value(ColNumber, row), QStringLiteral("1"));
-        EXPECT_EQ(table.text(ColDecode, row), QStringLiteral("None"));
-        EXPECT_EQ(table.text(ColPower, row), QStringLiteral("High"));
-        EXPECT_EQ(table.value(ColPower, row), QStringLiteral("1"));
-        EXPECT_EQ(table.value(ColBeatShift, row), QStringLiteral("0"));
+    EXPECT_EQ(ApplyBatch(codeplug, plan), 3);
+    EXPECT_EQ(codeplug.channel(1), first) << "channel 1 is outside the run";
+    EXPECT_FALSE(codeplug.channel(6)) << "channel 6 is outside the run";
+    for (int k = 3; k <= 5; ++k) {
+        ASSERT_TRUE(codeplug.channel(k)) << k;
+        EXPECT_TRUE(codeplug.channel(k)->decode.isNone());
+        EXPECT_EQ(codeplug.channel(k)->power, 1);
+        EXPECT_EQ(codeplug.channel(k)->beatShift, 0);
     }
-    EXPECT_EQ(table.text(ColRx, 6), QStringLiteral("450.05000"));
-    EXPECT_EQ(table.text(ColTx, 6), QStringLiteral("455.05000"));
-    for (int row = FirstChannelRow; row < table.rowCount(); ++row)
-        EXPECT_FALSE(table.readOnly(ColTx, row)) << row;
+    EXPECT_EQ(codeplug.channel(5)->rx, Frequency(45005000));
+    EXPECT_EQ(codeplug.channel(5)->tx, Frequency(45505000));
 
-    // A table with fewer rows than the plan takes the rows it has.
-    ChannelTable small;
-    ClearChannelTable(small, 2);
+    // A codeplug with fewer channels than the plan takes the channels it has.
+    Codeplug small;
+    small.clearChannels(2);
     EXPECT_EQ(ApplyBatch(small, PlanBatch(request("450.0", "450.0", "25.0"), all, language)), 2);
 }
 

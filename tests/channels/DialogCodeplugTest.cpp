@@ -66,7 +66,7 @@ protected:
 
 TEST_F(DialogCodeplugTest, ATonePickedInThePickerIsStoredAsItIs)
 {
-    StoreChannelRow(*Channels, 2, Channel{45500000, 45500000});
+    Document->setChannel(1, Channel{45500000, 45500000});
     TfBInfoEdit edit;
     edit.StartChannel = 1;
     edit.setChannelCount(16);
@@ -115,15 +115,8 @@ TEST_F(DialogCodeplugTest, ACodeplugEditedInTheDialogsSavesAndReopensUnchanged)
     ASSERT_TRUE(Document->modified());
     ASSERT_EQ(messages.count(), 0);
 
-    const int rows = Channels->rowCount();
-    QList<std::optional<Channel>> before;
-    for (int r = FirstChannelRow; r < rows; ++r) {
-        Channel c;
-        QString problem;
-        const RowState state = ReadChannelRow(*Channels, r, c, &problem);
-        ASSERT_NE(state, RowState::Invalid) << r << problem.toStdString();
-        before.append(state == RowState::InUse ? std::optional(c) : std::nullopt);
-    }
+    const QVector<std::optional<Channel>> before = Document->channels();
+    ASSERT_EQ(before.size(), ALL->ChannelCount);
     ASSERT_TRUE(before.at(3) && before.at(11));
     EXPECT_EQ(before.at(3)->rx, 45001250);
     EXPECT_EQ(before.at(11)->decode.text(), QStringLiteral("D754I"));
@@ -131,18 +124,15 @@ TEST_F(DialogCodeplugTest, ACodeplugEditedInTheDialogsSavesAndReopensUnchanged)
 
     const QString path = pathOf(QStringLiteral("dialogs.dat"));
     ASSERT_TRUE(WriteDataFile(path));
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    for (int r = FirstChannelRow; r < rows; ++r) {
-        Channel c;
-        const RowState state = ReadChannelRow(*Channels, r, c);
-        EXPECT_EQ(state == RowState::InUse ? std::optional(c) : std::nullopt, before.at(r - FirstChannelRow)) << r;
-    }
+    for (int k = 1; k <= ALL->ChannelCount; ++k)
+        EXPECT_EQ(Document->channel(k), before.at(k - 1)) << k;
 }
 
 TEST_F(DialogCodeplugTest, TheCommandsOpenOnTheCurrentRowWithTheModelsChannelCount)
 {
-    StoreChannelRow(*Channels, 6, Channel{45500000, 45600000});
+    Document->setChannel(5, Channel{45500000, 45600000});
     int shown = 0;
     QTimer::singleShot(0, [&shown] {
         auto *edit = qobject_cast<TfBInfoEdit *>(QApplication::activeModalWidget());

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -122,6 +123,14 @@ TEST_F(BatchEditTest, ARangeChangesOnlyItsChannels)
     // Every TX cell is editable after a batch, also those of free rows.
     for (int row = FirstChannelRow; row < Channels->rowCount(); ++row)
         EXPECT_FALSE(Channels->readOnly(ColTx, row)) << row;
+
+    // The whole run is one step of the edit history.
+    QUndoStack &history = Document->undoStack();
+    ASSERT_EQ(history.count(), 1);
+    EXPECT_EQ(history.text(0), Language->StepBatchEdit);
+    history.undo();
+    for (int ch = 3; ch <= 5; ++ch)
+        EXPECT_FALSE(Document->channel(ch)) << ch;
 }
 
 TEST_F(BatchEditTest, RangeInputIsCheckedBeforeAnythingChanges)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -35,7 +36,7 @@ protected:
         five.scanAdd = 0;
         five.beatShift = 1;
         five.busyLockout = 0;
-        StoreChannelRow(*Channels, 6, five);
+        Document->setChannel(5, five);
         Document->setModified(false);
     }
 
@@ -147,6 +148,14 @@ TEST_F(ChannelEditTest, AFrequencyTypedIntoAFreeChannelMakesItAChannelWithTheCon
     type(dialog->sexd, QStringLiteral("3"));
     type(dialog->sexd, QStringLiteral("2"));
     EXPECT_EQ(dialog->cbQT->shownItemIndex(), 0);
+
+    // The dialog's change is one named step of the edit history.
+    QUndoStack &history = Document->undoStack();
+    ASSERT_EQ(history.count(), 1);
+    EXPECT_EQ(history.text(0), Language->StepChannelEdit);
+    history.undo();
+    EXPECT_FALSE(Document->channel(2));
+    EXPECT_TRUE(cell(ColRx, 2).isEmpty());
 }
 
 TEST_F(ChannelEditTest, ReceiveFrequenciesAreCheckedAgainstModelAndBand)
@@ -165,7 +174,7 @@ TEST_F(ChannelEditTest, ReceiveFrequenciesAreCheckedAgainstModelAndBand)
         {".", "", "ErrRange"},              // no number: nothing stored
     };
     for (const auto &c : cases) {
-        ClearChannelTable(*Channels, ALL->ChannelCount);
+        Document->clearChannels(ALL->ChannelCount);
         messages.clear();
         open(3);
         type(dialog->eReceive, QString::fromLatin1(c.typed));
@@ -207,7 +216,9 @@ TEST_F(ChannelEditTest, ErasingTheReceiveFrequencyFreesTheChannel)
 
 TEST_F(ChannelEditTest, ErasingTheTransmitFrequencyDropsTheEncodeTone)
 {
-    Channels->setText(ColEncode, 6, QStringLiteral("D023N"));
+    Channel five = Document->channel(5).value();
+    five.encode = Tone::dcs(0x023, false);
+    Document->setChannel(5, five);
     open(5);
     type(dialog->eSend, QString());
     EXPECT_TRUE(cell(ColTx, 5).isEmpty());

@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "channels/CellGrid.h"
+#include "channels/ChannelRules.h"
 #include "channels/TfChInfo.h"
 #include "channels/TfToneOption.h"
 #include "codeplug/ChannelTable.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
+#include <QUndoStack>
 #include <QTimer>
 
 namespace {
@@ -97,7 +99,8 @@ TEST_F(ChInfoTest, ReceiveFrequencyInAFreeRowMakesAChannelWithTheDefaults)
     EXPECT_EQ(value(ColNumber, 2), "1");
     EXPECT_EQ(text(ColTx, 2), "455.00000");
     EXPECT_EQ(text(ColDecode, 2), "None");
-    EXPECT_EQ(value(ColDecode, 2), "0");
+    ASSERT_TRUE(Document->channel(1));
+    EXPECT_EQ(*Document->channel(1), NewChannel(45500000)) << "the document holds the new channel";
     EXPECT_EQ(text(ColEncode, 2), "None");
     EXPECT_EQ(text(ColPower, 2), "High");
     EXPECT_EQ(value(ColPower, 2), "1");
@@ -293,6 +296,81 @@ TEST_F(ChInfoTest, ListBoxesWriteTheirIndexAndText)
     // Focus loss hides the box.
     click(ColRx, 3);
     EXPECT_EQ(visibleBox(), nullptr);
+}
+
+TEST_F(ChInfoTest, EveryEditInTheGridIsOneNamedStepThatUndoes)
+{
+    QUndoStack &history = Document->undoStack();
+    type(ColRx, 3, "460.05");
+    click(ColPower, 3);
+    ASSERT_EQ(visibleBox(), window->cbfsgl);
+    QTest::keyClick(window->cbfsgl, Qt::Key_Up);
+    click(ColRx, 4);
+    ASSERT_EQ(history.count(), 2);
+    EXPECT_EQ(history.text(0), Language->StepEditChannel.arg(2));
+    EXPECT_EQ(history.text(1), Language->StepEditChannel.arg(2));
+
+    history.undo();
+    EXPECT_EQ(text(ColPower, 3), "High");
+    EXPECT_EQ(Document->channel(2)->power, 1);
+    history.undo();
+    EXPECT_FALSE(Document->channel(2));
+    EXPECT_TRUE(text(ColRx, 3).isEmpty()) << "the grid shows what the document holds";
+    EXPECT_TRUE(Channels->readOnly(ColTx, 3));
+    history.redo();
+    EXPECT_EQ(text(ColRx, 3), "460.05000");
+}
+
+TEST_F(ChInfoTest, TransmitTypedIntoARowNotInUseMakesNoChannel)
+{
+    // A batch run leaves the TX cells of free rows editable; a channel still needs its RX.
+    OpenTxCells(*Channels);
+    click(ColTx, 5);
+    QTest::keyClick(grid(), Qt::Key_F2);
+    ASSERT_TRUE(grid()->isEditing());
+    QTest::keyClicks(grid()->editor(), "455");
+    QTest::keyClick(grid()->editor(), Qt::Key_Return);
+    EXPECT_FALSE(Document->channel(4));
+    EXPECT_TRUE(text(ColTx, 5).isEmpty());
+    EXPECT_EQ(Document->undoStack().count(), 0);
+}
+
+TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSelection)
+{
+    ASSERT_GT(window->currentChannel(), 0);
+    EXPECT_EQ(window->selectedChannels(), QList<int> {window->currentChannel()}) << "nothing selected yet";
+
+    const auto pick = [&](int channel, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers,
+                          grid()->cellRect(ColNumber, channel + 1).center());
+    };
+    const struct
+    {
+        int channel;
+        Qt::KeyboardModifiers modifiers;
+        QList<int> selected;
+    } steps[] = {
+        {3, Qt::NoModifier, {3}},
+        {6, Qt::ShiftModifier, {3, 4, 5, 6}},
+        {1, Qt::ShiftModifier, {1, 2, 3}}, // Shift extends from the last plain click
+        {5, Qt::ControlModifier, {1, 2, 3, 5}},
+        {2, Qt::ControlModifier, {1, 3, 5}},
+        {7, Qt::ControlModifier | Qt::ShiftModifier, {1, 2, 3, 4, 5, 6, 7}}, // adds 2 to 7
+        {4, Qt::NoModifier, {4}},
+    };
+    for (const auto &s : steps) {
+        pick(s.channel, s.modifiers);
+        EXPECT_EQ(window->selectedChannels(), s.selected) << s.channel;
+        EXPECT_EQ(window->currentChannel(), s.channel);
+    }
+    EXPECT_TRUE(Channels->hasBackground(ColRx, 5)) << "selected rows are marked";
+    EXPECT_FALSE(Channels->hasBackground(ColRx, 4));
+
+    // A click into a cell ends the selection; the current row's channel stands for it.
+    click(ColPower, 9);
+    EXPECT_EQ(window->currentChannel(), 8);
+    EXPECT_EQ(window->selectedChannels(), QList<int> {8});
+    EXPECT_FALSE(Channels->hasBackground(ColRx, 5));
 }
 
 TEST_F(ChInfoTest, CloseEditorsCommitsWhatWasTypedAndHidesTheBoxes)

@@ -63,7 +63,7 @@ TEST(ClearChannelTable, EmptiesRowsInPlaceWhenTheCountMatches)
     EXPECT_TRUE(t.readOnly(ColTx, 5));
 }
 
-TEST(ChannelRows, StoreAndReadBackAChannel)
+TEST(ChannelRows, StoreShowsAChannelInItsRow)
 {
     ChannelTable t;
     ClearChannelTable(t, 16);
@@ -79,15 +79,8 @@ TEST(ChannelRows, StoreAndReadBackAChannel)
     EXPECT_EQ(t.text(ColBusyLockout, 2), QStringLiteral("No"));
     EXPECT_EQ(t.value(ColBusyLockout, 2), QStringLiteral("1"));
 
-    Channel back;
-    ASSERT_EQ(ReadChannelRow(t, 2, back), RowState::InUse);
-    EXPECT_EQ(back, sampleChannel());
-    EXPECT_EQ(ReadChannelRow(t, 3, back), RowState::NotInUse);
-
-    t.setText(ColTx, 2, QStringLiteral("abc"));
-    QString why;
-    EXPECT_EQ(ReadChannelRow(t, 2, back, &why), RowState::Invalid);
-    EXPECT_TRUE(why.contains(QStringLiteral("abc")));
+    EXPECT_EQ(t.value(ColPower, 2), QStringLiteral("1"));
+    EXPECT_FALSE(t.readOnly(ColTx, 2)) << "a channel in use takes a TX frequency";
 }
 
 TEST(ChannelRows, ToneCellShowingTheCurrentNoToneTextCarriesNoTone)
@@ -99,39 +92,71 @@ TEST(ChannelRows, ToneCellShowingTheCurrentNoToneTextCarriesNoTone)
     c.decode = Tone();
     StoreChannelRow(t, 3, c);
     EXPECT_EQ(t.text(ColDecode, 3), QStringLiteral("无"));
-    Channel back;
-    ASSERT_EQ(ReadChannelRow(t, 3, back), RowState::InUse);
-    EXPECT_TRUE(back.decode.isNone());
+    EXPECT_TRUE(ChannelValueText(c, ColDecode).isEmpty()) << "the value text of no tone is empty";
 }
 
-TEST(LoadStagedChannels, CopiesStagedChannelsWithItemTexts)
+TEST(ChannelTexts, ValueAndShownTextsOfEveryColumn)
 {
+    ChannelTable t;
+    t.setNoToneText(QStringLiteral("Off"));
+    t.setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
+    const Channel c {46005000, std::nullopt, Tone::dcs(0x023, true), Tone(), 0, 1, 0, 1, 1};
+    struct Case
+    {
+        int col;
+        const char *value;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {ColRx, "460.05000", "460.05000"}, {ColTx, "", ""},     {ColDecode, "D023I", "D023I"},
+        {ColEncode, "", "Off"},            {ColPower, "0", "低"}, {ColWidth, "1", "Narrow"},
+        {ColScanAdd, "0", "Yes"},          {ColBeatShift, "1", "No"}, {ColBusyLockout, "1", "No"},
+        {ColNumber, "", ""},
+    };
+    for (const Case &k : cases) {
+        EXPECT_EQ(ChannelValueText(c, k.col), QString::fromUtf8(k.value)) << k.col;
+        EXPECT_EQ(ChannelShownText(c, k.col, t), QString::fromUtf8(k.shown)) << k.col;
+    }
+    Channel odd = c;
+    odd.power = 2;
+    EXPECT_EQ(ChannelValueText(odd, ColPower), QStringLiteral("2"));
+    EXPECT_TRUE(ChannelShownText(odd, ColPower, t).isEmpty()) << "an index outside the list shows nothing";
+}
+
+TEST(ShowChannels, RowsFollowTheDocumentAndARowCountThatDiffersRebuildsThem)
+{
+    Codeplug codeplug;
+    codeplug.clearChannels(16);
     ChannelTable table;
     ClearChannelTable(table, 16);
     StoreChannelRow(table, 9, sampleChannel()); // the old content goes
     table.setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
+    QObject::connect(&codeplug, &Codeplug::channelsChanged, &table,
+                     [&](int first, int last) { ShowChannels(table, codeplug, first, last); });
 
-    ChannelTable staging;
-    ResetStagingGrid(staging, 16);
-    ASSERT_EQ(staging.rowCount(), 18);
     Channel c = sampleChannel();
     c.tx.reset();
-    c.decode = Tone();
-    StageChannelRow(staging, 2, c);
-    EXPECT_TRUE(staging.text(ColDecode, 2).isEmpty()) << "staged tones stay empty for no tone";
-
-    LoadStagedChannels(table, staging, 16);
+    codeplug.setChannel(1, c);
+    ShowChannels(table, codeplug, 8, 8);
     EXPECT_FALSE(table.rowInUse(9));
     EXPECT_TRUE(table.value(ColNumber, 9).isEmpty());
     EXPECT_EQ(table.text(ColRx, 2), QStringLiteral("462.56250"));
     EXPECT_TRUE(table.text(ColTx, 2).isEmpty()) << "no TX stays empty and the channel stays in use";
     EXPECT_EQ(table.value(ColNumber, 2), QStringLiteral("1"));
     EXPECT_FALSE(table.readOnly(ColTx, 2));
-    EXPECT_EQ(table.text(ColDecode, 2), QStringLiteral("None"));
     EXPECT_EQ(table.text(ColPower, 2), QStringLiteral("高"));
-    EXPECT_EQ(table.value(ColPower, 2), QStringLiteral("1"));
-    for (int r = 3; r <= 17; ++r)
-        EXPECT_FALSE(table.rowInUse(r));
+
+    codeplug.setChannel(1, std::nullopt);
+    EXPECT_FALSE(table.rowInUse(2));
+    EXPECT_TRUE(table.readOnly(ColTx, 2));
+
+    codeplug.setChannel(5, c);
+    codeplug.clearChannels(2);
+    EXPECT_EQ(table.rowCount(), 4) << "rebuilt for the new channel count";
+    codeplug.setChannel(2, c);
+    EXPECT_EQ(table.text(ColRx, 3), QStringLiteral("462.56250"));
+    codeplug.setChannel(3, c); // no such channel
+    EXPECT_EQ(table.rowCount(), 4);
 }
 
 TEST(ChannelTable, SuspendedUpdatesEndInOneReset)

@@ -116,16 +116,4 @@ TEST(Channel, FromTheRecordFormAndBack)
         EXPECT_FALSE(ChannelFromRecordData(bad)) << bad.rx << " " << bad.tx;
 }
 
-TEST(Channel, ARowWithAToneTextThatIsNoToneCannotBeEncoded)
-{
-    ChannelTable t;
-    ClearChannelTable(t, 16);
-    StoreChannelRow(t, 2, Channel {45000000, 45000000, Tone::ctcss(885)});
-    t.setText(ColEncode, 2, QStringLiteral("D9"));
-    Channel back;
-    QString why;
-    EXPECT_EQ(ReadChannelRow(t, 2, back, &why), RowState::Invalid);
-    EXPECT_EQ(why, UnencodableChannelProblem());
-}
-
 } // namespace

@@ -63,18 +63,30 @@ TEST_F(CodeplugDocument, ChannelsComeAndGoAsValuesAndEveryChangeIsAnnounced)
     announced();
     Document->clearChannels(ALL->ChannelCount);
     EXPECT_FALSE(Document->channel(16));
-    EXPECT_EQ(announced(), QList<Range> {range(1, 16)}) << "a suspended update ends in one announcement";
+    EXPECT_EQ(announced(), QList<Range> {range(1, 16)}) << "clearing is one announcement";
 }
 
-TEST_F(CodeplugDocument, EditsInTheRowsAreAnnouncedValueTextsToo)
+TEST_F(CodeplugDocument, OnlyRealChangesOfChannelsThatExistAreAnnouncedAndTheRowsOnlyShowThem)
 {
     Document->setChannel(3, five);
     announced();
+    Document->setChannel(3, five);
+    EXPECT_TRUE(announced().isEmpty()) << "the same channel again is no change";
+    for (int outside : {0, -1, ALL->ChannelCount + 1}) {
+        Document->setChannel(outside, five);
+        EXPECT_FALSE(Document->channel(outside)) << outside;
+    }
+    EXPECT_TRUE(announced().isEmpty());
+    EXPECT_EQ(Document->channels().size(), ALL->ChannelCount);
+
     Channels->setValue(ColPower, 4, QStringLiteral("0"));
-    EXPECT_EQ(announced(), QList<Range> {range(3, 3)}) << "a value text is codeplug data";
-    EXPECT_EQ(Document->channel(3)->power, 0);
-    Channels->setText(ColRx, HeaderRow, QStringLiteral("RX"));
-    EXPECT_TRUE(announced().isEmpty()) << "the header row holds no channel";
+    EXPECT_TRUE(announced().isEmpty()) << "the rows are not codeplug data";
+    EXPECT_EQ(Document->channel(3)->power, 1);
+    Channel changed = five;
+    changed.power = 0;
+    Document->setChannel(3, changed);
+    EXPECT_EQ(Channels->text(ColPower, 4), QStringLiteral("Low"));
+    EXPECT_EQ(announced(), QList<Range> {range(3, 3)});
 }
 
 TEST_F(CodeplugDocument, SettingsMessageModifiedAndFileNameAreAnnouncedOnlyWhenTheyChange)

@@ -83,7 +83,7 @@ protected:
         a.scanAdd = 0;
         a.beatShift = 1;
         a.busyLockout = 0;
-        StoreChannelRow(*Channels, 2, a);
+        Document->setChannel(1, a);
         Channel b;
         b.rx = 45500000;
         b.encode = Tone::dcs(0x754, true);
@@ -92,7 +92,7 @@ protected:
         b.scanAdd = 1;
         b.beatShift = 0;
         b.busyLockout = 1;
-        StoreChannelRow(*Channels, 17, b); // channel 16
+        Document->setChannel(16, b); // channel 16
         Fun->SquelchLevel = 8;
         Fun->SideKey = 3;
         Fun->VoxEnabled = 1;
@@ -149,7 +149,7 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
             Channel v;
             v.rx = 14500000;
             v.tx = 14560000;
-            StoreChannelRow(*Channels, 2, v);
+            Document->setChannel(1, v);
         }
         const Snapshot saved = Snapshot::take();
         const QString path = pathOf(QStringLiteral("round.dat"));
@@ -305,7 +305,7 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
     Channel c;
     c.rx = 15000000;
     c.tx = 15000000;
-    StoreChannelRow(*Channels, 4, c);
+    Document->setChannel(3, c);
     Document->setModified(true);
     const Snapshot before = Snapshot::take();
 
@@ -335,7 +335,8 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
     const QByteArray old = readAll(path);
 
     fillSampleCodeplug();
-    Channels->setText(ColRx, 6, QStringLiteral("not a number"));
+    // 1000 MHz needs more digits than the record has.
+    Document->setChannel(5, Channel{100000000, 45000000});
     Document->setModified(true);
     EXPECT_FALSE(WriteDataFile(path));
     EXPECT_TRUE(Document->modified());
@@ -343,9 +344,10 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("keep.dat")));
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("Channel 5")));
+    EXPECT_TRUE(messages.texts().first().contains(UnencodableChannelProblem()));
 
     messages.clear();
-    Channels->setText(ColRx, 6, QString());
+    Document->setChannel(5, std::nullopt);
     EXPECT_FALSE(WriteDataFile(pathOf(QStringLiteral("no/such/dir/x.dat"))));
     EXPECT_TRUE(Document->modified());
     ASSERT_EQ(messages.count(), 1);

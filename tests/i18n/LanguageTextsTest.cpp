@@ -59,6 +59,9 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CsvMode", &TLanguage::CsvMode},
         {"CsvTwice", &TLanguage::CsvTwice},
         {"CsvNoTx", &TLanguage::CsvNoTx},
+        {"StepEditChannel", &TLanguage::StepEditChannel},
+        {"StepChannelEdit", &TLanguage::StepChannelEdit},
+        {"StepBatchEdit", &TLanguage::StepBatchEdit},
     };
 }
 

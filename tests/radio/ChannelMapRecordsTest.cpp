@@ -38,7 +38,7 @@ protected:
             Channel c;
             c.rx = FrequencyFromMhz(450.0 + n);
             c.scanAdd = scan;
-            StoreChannelRow(*Channels, n + 1, c);
+            Document->setChannel(n, c);
         }
     }
 

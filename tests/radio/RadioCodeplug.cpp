@@ -80,9 +80,9 @@ RadioMemory TestCodeplug::memory() const
 void TestCodeplug::load() const
 {
     AssignBandText(*ALL, bandText);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     for (auto it = channels.cbegin(); it != channels.cend(); ++it)
-        StoreChannelRow(*Channels, it.key() + 1, it.value());
+        Document->setChannel(it.key(), it.value());
     *Fun = fun;
     *EnMsg = message;
 }
@@ -90,12 +90,10 @@ void TestCodeplug::load() const
 MemorySnapshot MemorySnapshot::take()
 {
     MemorySnapshot s;
-    for (const ChannelTable *t : {Channels, Staging}) {
-        QStringList &cells = t == Channels ? s.cells : s.staging;
-        for (int r = 0; r < t->rowCount(); ++r)
-            for (int c = 0; c < t->colCount(); ++c)
-                cells << t->text(c, r) + QLatin1Char('|') + t->value(c, r);
-    }
+    s.channels = Document->channels();
+    for (int r = 0; r < Channels->rowCount(); ++r)
+        for (int c = 0; c < Channels->colCount(); ++c)
+            s.cells << Channels->text(c, r) + QLatin1Char('|') + Channels->value(c, r);
     s.fun = *Fun;
     s.message = *EnMsg;
     s.modelCode = ALL->ModelCode;

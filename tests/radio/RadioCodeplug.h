@@ -9,6 +9,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <optional>
 
 // A codeplug as the tests place it in a radio or in memory, and what memory holds of one.
 struct TestCodeplug
@@ -31,8 +34,8 @@ struct MemorySnapshot
     static MemorySnapshot take();
     bool operator==(const MemorySnapshot &other) const = default;
 
-    QStringList cells;
-    QStringList staging;
+    QVector<std::optional<Channel>> channels;
+    QStringList cells; // the channel rows as shown
     TFun fun;
     TEnMsg message;
     QString modelCode;

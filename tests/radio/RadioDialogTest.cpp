@@ -296,7 +296,9 @@ TEST_F(RadioDialogs, WriteDialogVerifiesWhatItWroteWhenAskedAndStaysReadyForAnot
 TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnything)
 {
     TestCodeplug::Programmed().load();
-    Channels->setText(ColRx, 3, QStringLiteral("700.00000"));
+    Channel far = Document->channel(2).value();
+    far.rx = 70000000;
+    Document->setChannel(2, far);
     Fun->SquelchLevel = 12;
     InProcessPort *port = radioPort();
     TfWriteRadio dialog(nullptr, port);

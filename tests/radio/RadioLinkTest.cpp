@@ -50,14 +50,14 @@ protected:
     void expectCodeplug(const TestCodeplug &c)
     {
         for (int n = 1; n <= 16; ++n) {
-            Channel channel;
-            const RowState state = ReadChannelRow(*Channels, n + 1, channel);
+            const std::optional<Channel> channel = Document->channel(n);
             if (c.channels.contains(n)) {
-                ASSERT_EQ(state, RowState::InUse) << "channel " << n;
-                EXPECT_EQ(channel, c.channels[n]) << "channel " << n;
-                EXPECT_TRUE(Channels->hasInUseMark(n + 1));
+                ASSERT_TRUE(channel) << "channel " << n;
+                EXPECT_EQ(*channel, c.channels[n]) << "channel " << n;
+                EXPECT_TRUE(Channels->hasInUseMark(n + 1)) << "the channel window shows it";
             } else {
-                EXPECT_EQ(state, RowState::NotInUse) << "channel " << n;
+                EXPECT_FALSE(channel) << "channel " << n;
+                EXPECT_FALSE(Channels->rowInUse(n + 1));
             }
         }
         EXPECT_EQ(*Fun, c.fun);
@@ -207,7 +207,7 @@ TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
 
     SimulatedRadio again({}, image);
     usePort(again);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     ResetSettings(*Fun, *EnMsg);
     ASSERT_TRUE(read());
     expectCodeplug(written);
@@ -380,7 +380,10 @@ TEST_F(RadioLink, ChannelThatCannotBeEncodedIsReportedBeforeAnythingIsSent)
     SimulatedRadio radio;
     usePort(radio);
     TestCodeplug::Programmed().load();
-    Channels->setText(ColTx, 3, QStringLiteral("4x5.000"));
+    // 1000 MHz needs more digits than the record has.
+    Channel far = Document->channel(2).value();
+    far.tx = 100000000;
+    Document->setChannel(2, far);
     EXPECT_FALSE(write());
     EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
     radio.stop();

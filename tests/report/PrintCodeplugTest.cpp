@@ -112,7 +112,7 @@ protected:
 
 TEST_F(PrintCodeplugTest, FirstLanguageListsBuiltInLabelsWithChineseOnOffWords)
 {
-    StoreSampleChannel(*Channels, 2);
+    StoreSampleChannel(2);
     FillReportTables({"Model Type: ", "Frequency: ", ALL->BandText});
 
     ASSERT_EQ(myMain->RowCount(), 1);
@@ -151,7 +151,7 @@ TEST_F(PrintCodeplugTest, AnotherLanguageRelabelsTheSettingsAndTheHeader)
 TEST_F(PrintCodeplugTest, PrintingTwiceGivesTheSameRows)
 {
     for (int k : {1, 9, 16})
-        StoreSampleChannel(*Channels, k);
+        StoreSampleChannel(k);
     FillReportTables({"Model Type: ", "Frequency: ", ALL->BandText});
     const QList<Row> first = rowsOf(*myMain) + rowsOf(*myAdo);
     FillReportTables({"Model Type: ", "Frequency: ", ALL->BandText});
@@ -182,7 +182,7 @@ TEST_F(PrintCodeplugTest, MainWindowCommandsPreviewAndPrintWithItsHeaderTexts)
     ASSERT_TRUE(window.HasCommand(7));
     ASSERT_TRUE(window.HasCommand(8));
     window.lMode->setText(QStringLiteral("Modell: "));
-    StoreSampleChannel(*Channels, 4);
+    StoreSampleChannel(4);
 
     // Closes the modal window the command opens, noting what it was.
     QString opened;
@@ -237,7 +237,7 @@ protected:
     QString saveSixteenChannels()
     {
         for (int k = 1; k <= 16; ++k)
-            StoreSampleChannel(*Channels, k);
+            StoreSampleChannel(k);
         const QString path = pathOf("sixteen.dat");
         EXPECT_TRUE(WriteDataFile(path));
         return path;

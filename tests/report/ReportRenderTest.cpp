@@ -4,6 +4,7 @@
 #include "support/FullDisk.h"
 
 #include "app/Globals.h"
+#include "codeplug/Codeplug.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -69,13 +70,13 @@ protected:
         AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, header);
         for (const Setting &s : settings)
             AppendBodyRow(*myAdo, SectionFunSet, funTitle, s.label, s.value);
-        AppendChannelRows(*myAdo, *Channels, *Language);
+        AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
     }
 
     void fillSixteenChannels()
     {
         for (int k = 1; k <= 16; ++k)
-            StoreSampleChannel(*Channels, k);
+            StoreSampleChannel(k);
     }
 
     // Every text of the channel section in reading order.

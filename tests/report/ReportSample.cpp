@@ -1,5 +1,6 @@
 #include "ReportSample.h"
 
+#include "app/Globals.h"
 #include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -35,7 +36,7 @@ SampleChannel SampleChannelOf(int k)
     return s;
 }
 
-void StoreSampleChannel(ChannelTable &table, int k)
+void StoreSampleChannel(int k)
 {
     const SampleChannel s = SampleChannelOf(k);
     Channel d;
@@ -51,5 +52,5 @@ void StoreSampleChannel(ChannelTable &table, int k)
     d.scanAdd = s.scanAdd;
     d.beatShift = s.beatShift;
     d.busyLockout = s.busyLockout;
-    StoreChannelRow(table, k + 1, d);
+    Document->setChannel(k, d);
 }

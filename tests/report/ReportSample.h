@@ -25,5 +25,5 @@ struct SampleChannel
     int power, width, scanAdd, beatShift, busyLockout;
 };
 SampleChannel SampleChannelOf(int k);
-// Stores channel k (1-based) of the sample into the table.
-void StoreSampleChannel(ChannelTable &table, int k);
+// Stores channel k (1-based) of the sample into the document.
+void StoreSampleChannel(int k);

@@ -2,6 +2,7 @@
 #include "support/CoreFixture.h"
 
 #include "app/Globals.h"
+#include "codeplug/Codeplug.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
 #include "i18n/TLanguage.h"
@@ -59,14 +60,13 @@ TEST_F(ReportTablesTest, StartUpCreatesBothTablesEmptyWithTheirFields)
 
 TEST_F(ReportTablesTest, ChannelRowsFollowTheTitleRowAndSkipChannelsWithoutRx)
 {
-    StoreSampleChannel(*Channels, 1);
-    StoreSampleChannel(*Channels, 3);
-    // Row of channel 5 holds values but no receive frequency: it is not a channel.
-    StoreSampleChannel(*Channels, 5);
-    Channels->setText(ColRx, 6, QString());
-    Channels->setText(ColNumber, 17, QStringLiteral("16"));
+    StoreSampleChannel(1);
+    StoreSampleChannel(3);
+    // Channel 5 was in use and is no more.
+    StoreSampleChannel(5);
+    Document->setChannel(5, std::nullopt);
 
-    AppendChannelRows(*myAdo, *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
 
     const QString s = QStringLiteral("信道信息");
     const QList<Row> expected = {
@@ -93,11 +93,11 @@ TEST_F(ReportTablesTest, ChannelRowsShowTheNoToneTextAndTheTitlesOfAnotherLangua
     Channels->setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
     SetChannelTitles(*Channels, {"信道号", "接收频率", "发射频率", "接收亚音", "发射亚音", "功率", "带宽", "扫描",
                                  "移频", "繁忙锁定"});
-    StoreSampleChannel(*Channels, 5); // no decode tone
+    StoreSampleChannel(5); // no decode tone
     Language->Channel = QStringLiteral("Channel ");
     Language->Info = QStringLiteral("Info");
 
-    AppendChannelRows(*myAdo, *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
 
     ASSERT_EQ(myAdo->RowCount(), 7);
     EXPECT_EQ(myAdo->TextAt(1, "TypeName"), QStringLiteral("Channel Info"));
@@ -110,7 +110,7 @@ TEST_F(ReportTablesTest, ChannelRowsShowTheNoToneTextAndTheTitlesOfAnotherLangua
 
 TEST_F(ReportTablesTest, ACodeplugWithoutChannelsPrintsOnlyTheEmptyLine)
 {
-    AppendChannelRows(*myAdo, *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
     ASSERT_EQ(myAdo->RowCount(), 1);
     EXPECT_EQ(rowsOf(*myAdo).first(), Row({"8", "信道信息", "", "", "", ""}));
 }
@@ -130,7 +130,7 @@ TEST_F(ReportTablesTest, TextsAreCutToTheFieldWidthInLegacyBytes)
         EmptyTable(*myAdo);
         Language->Channel = c.channel;
         Language->Info = c.info;
-        AppendChannelRows(*myAdo, *Channels, *Language);
+        AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
         EXPECT_EQ(myAdo->TextAt(0, "TypeName"), c.expected) << qPrintable(c.channel + c.info);
     }
 
@@ -155,13 +155,13 @@ TEST_F(ReportTablesTest, HeaderRowHoldsTitleModelAndBand)
 TEST_F(ReportTablesTest, EmptyingBeforeEachRunGivesTheSameRowsTwice)
 {
     for (int k : {2, 7, 16})
-        StoreSampleChannel(*Channels, k);
+        StoreSampleChannel(k);
     QList<QList<Row>> runs;
     for (int run = 0; run < 2; ++run) {
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
         AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, {"M", "F", ALL->BandText});
-        AppendChannelRows(*myAdo, *Channels, *Language);
+        AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
         runs.append(rowsOf(*myMain) + rowsOf(*myAdo));
     }
     EXPECT_EQ(runs[0].size(), 1 + 1 + 3 * 6);

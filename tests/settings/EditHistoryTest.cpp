@@ -265,7 +265,6 @@ TEST_F(EditHistoryTest, NewOpenAndAChangeOfModelStartANewHistory)
              CodeplugImage image;
              image.model = MacList->ModelAt(1) == ALL->CurrentModel ? MacList->ModelAt(0) : MacList->ModelAt(1);
              image.bandText = image.model->DefaultBand;
-             ResetStagingGrid(*Staging, image.model->ChannelCount);
              ASSERT_TRUE(ApplyReadAsStep(image));
              EXPECT_TRUE(Document->modified()) << "a read is no saved state";
          }},
@@ -296,8 +295,8 @@ TEST_F(EditHistoryTest, AReadOfTheSameModelIsOneStep)
     image.fun = *Fun;
     image.fun.SquelchLevel = Fun->SquelchLevel == 1 ? 2 : 1;
     image.message.Line1 = QStringLiteral("READ");
-    ResetStagingGrid(*Staging, ALL->ChannelCount);
-    StageChannelRow(*Staging, 3, channel(base + 1250));
+    image.channels.resize(ALL->ChannelCount);
+    image.channels[1] = channel(base + 1250);
     const CodeplugContent before = Document->content();
 
     ASSERT_TRUE(ApplyReadAsStep(image));

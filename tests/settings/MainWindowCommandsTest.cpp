@@ -70,7 +70,7 @@ protected:
 
 TEST_F(MainWindowCommandsTest, ChannelEditOpensOnTheChannelWindowsCurrentRow)
 {
-    StoreChannelRow(*Channels, 6, Channel{45500000, 45600000});
+    Document->setChannel(5, Channel{45500000, 45600000});
     ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(ColRx, 6));
     EXPECT_TRUE(runCommand<TfBInfoEdit>(10, [](TfBInfoEdit *edit) {
         EXPECT_EQ(edit->sexd->value(), 5);
@@ -94,7 +94,7 @@ TEST_F(MainWindowCommandsTest, SettingsCommandsOpenTheirDialogs)
 
 TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
 {
-    StoreChannelRow(*Channels, 3, Channel{45500000, 45600000});
+    Document->setChannel(2, Channel{45500000, 45600000});
     Fun->SquelchLevel = 9;
     Document->setModified(true);
     // Yes to clearing the data, No to saving it.
@@ -132,7 +132,7 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
     Channel channel;
     channel.rx = 14550000;
     channel.tx = 14610000;
-    StoreChannelRow(*Channels, 3, channel);
+    Document->setChannel(2, channel);
     Fun->SquelchLevel = 9;
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.save));

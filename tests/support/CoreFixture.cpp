@@ -24,7 +24,7 @@ void CoreFixture::useModel(const QString &code, const QString &band)
     ASSERT_NE(model, nullptr);
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, band.isEmpty() ? model->DefaultBand : band);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }
 

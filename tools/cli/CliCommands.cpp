@@ -80,7 +80,7 @@ void makeStartupCodeplug(const TMacType *model, const QString &band)
 {
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, band);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }
 

@@ -89,7 +89,7 @@ void LoadStartupCodeplug()
     const TMacType *model = MacList->ModelAt(0);
     MakeModelCurrent(*ALL, model);
     AssignBandText(*ALL, model->DefaultBand);
-    ClearChannelTable(*Channels, ALL->ChannelCount);
+    Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }
 
