@@ -1,3 +1,0 @@
-target_sources(zq410gui PRIVATE
-  about/TfFrmAbout.h about/TfFrmAbout.cpp
-)
