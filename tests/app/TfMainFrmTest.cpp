@@ -11,6 +11,7 @@
 #include "codeplug/DataFile.h"
 #include "codeplug/TTestFre.h"
 #include "radio/ReadTransfer.h"
+#include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
 #include "support/CoreFixture.h"
@@ -19,12 +20,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -656,4 +660,183 @@ TEST_F(MainFrmTest, ClosingTheChannelWindowOnlyMinimisesIt)
     EXPECT_NE(window->fChInfo, nullptr);
 }
 
-} // namespace
+// Data files to open: each written from the codeplug as it stands.
+QStringList writeDataFiles(const QTemporaryDir &dir, const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names) {
+        paths << dir.filePath(name);
+        EXPECT_TRUE(WriteDataFile(paths.last())) << name.toStdString();
+    }
+    return paths;
+}
+
+QStringList recentCaptions(const TfMainFrm &window)
+{
+    QStringList captions;
+    for (const QAction *a : window.nRecentFiles->actions())
+        captions << a->text();
+    return captions;
+}
+
+TEST_F(MainFrmTest, FileDialogsStartInTheCurrentFilesFolderElseTheLastUsed)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString file = writeDataFiles(dir, {"sub/a.dat"}).first();
+    const QString sub = QFileInfo(file).absolutePath();
+    const QString last = pathOf("elsewhere");
+
+    window->ExecuteCommand(2);
+    EXPECT_EQ(dialogs.lastOpenRequest().directory, QString());
+
+    ALL->LastFolder = last;
+    window->ExecuteCommand(2);
+    EXPECT_EQ(dialogs.lastOpenRequest().directory, last);
+    window->ExecuteCommand(3);
+    EXPECT_EQ(dialogs.lastSaveRequest().directory, last);
+
+    dialogs.openAnswers({file});
+    window->ExecuteCommand(2);
+    ASSERT_EQ(Document->fileName(), file);
+    EXPECT_EQ(ALL->LastFolder, sub);
+
+    // With a file open its folder wins over the one last used.
+    ALL->LastFolder = last;
+    window->ExecuteCommand(2);
+    EXPECT_EQ(dialogs.lastOpenRequest().directory, sub);
+    window->ExecuteCommand(4);
+    EXPECT_EQ(dialogs.lastSaveRequest().directory, sub);
+    // The cancelled Save As left no file, so the last folder is back.
+    window->ExecuteCommand(2);
+    EXPECT_EQ(dialogs.lastOpenRequest().directory, last);
+    EXPECT_EQ(dialogs.opensAsked(), 5);
+    EXPECT_EQ(dialogs.savesAsked(), 2);
+}
+
+TEST_F(MainFrmTest, FilesOpenedAndSavedAreListedNewestFirst)
+{
+    EXPECT_FALSE(window->nRecentFiles->isEnabled());
+    const QStringList files = writeDataFiles(dir, {"f1.dat", "f2.dat", "f3.dat", "f4.dat", "f5.dat"});
+    for (const QString &file : files) {
+        dialogs.openAnswers({file});
+        window->ExecuteCommand(2);
+    }
+    EXPECT_TRUE(window->nRecentFiles->isEnabled());
+    EXPECT_EQ(recentCaptions(*window), QStringList({"&1 f5.dat", "&2 f4.dat", "&3 f3.dat", "&4 f2.dat"}));
+    EXPECT_EQ(window->nRecentFiles->actions().at(1)->toolTip(), QDir::toNativeSeparators(files[3]));
+
+    dialogs.openAnswers({files[2]});
+    window->ExecuteCommand(2);
+    const QString saved = pathOf("f6.dat");
+    dialogs.saveAnswers({saved});
+    window->ExecuteCommand(4);
+    EXPECT_EQ(ALL->RecentFiles, QStringList({saved, files[2], files[4], files[3]}));
+    EXPECT_EQ(recentCaptions(*window), QStringList({"&1 f6.dat", "&2 f3.dat", "&3 f5.dat", "&4 f4.dat"}));
+
+    // Chosen from the menu: the save question first, and Escape keeps what is there.
+    typeRx(2, "460.05");
+    messages.answer({ScriptedMessages::Escape});
+    window->nRecentFiles->actions().at(2)->trigger();
+    EXPECT_EQ(Document->fileName(), saved);
+    EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+    messages.answer({ResultNo});
+    window->nRecentFiles->actions().at(2)->trigger();
+    EXPECT_EQ(messages.texts(), QStringList({Language->SaveProgram, Language->SaveProgram}));
+    EXPECT_EQ(Document->fileName(), files[4]);
+    EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty());
+    EXPECT_EQ(recentCaptions(*window), QStringList({"&1 f5.dat", "&2 f6.dat", "&3 f3.dat", "&4 f4.dat"}));
+
+    // Kept in SysInfo.Ini at exit.
+    messages.answer({ResultYes});
+    ASSERT_TRUE(window->close());
+    TALL stored;
+    stored.AppDir = ALL->AppDir;
+    stored.Files = ALL->Files;
+    ReadSysInfo(stored);
+    EXPECT_EQ(stored.RecentFiles, ALL->RecentFiles);
+    EXPECT_EQ(stored.LastFolder, QFileInfo(files[4]).absolutePath());
+}
+
+TEST_F(MainFrmTest, RecentFileThatIsGoneIsTakenOffTheList)
+{
+    const QStringList files = writeDataFiles(dir, {"kept.dat", "gone.dat"});
+    for (const QString &file : files)
+        window->OpenDataFile(file);
+    ASSERT_TRUE(QFile::remove(files[1]));
+    typeRx(2, "460.05");
+    messages.clear();
+
+    window->nRecentFiles->actions().at(0)->trigger();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts().first(), Language->RecentMissing.arg(QDir::toNativeSeparators(files[1])));
+    EXPECT_EQ(recentCaptions(*window), QStringList({"&1 kept.dat"}));
+    EXPECT_EQ(ALL->RecentFiles, QStringList({files[0]}));
+    // Nothing else changed: no save question, the codeplug and its file stay.
+    EXPECT_EQ(Document->fileName(), files[1]);
+    EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+}
+
+TEST_F(MainFrmTest, DroppedDataFileOpensAfterTheSaveQuestion)
+{
+    const QStringList files = writeDataFiles(dir, {"a.dat", "b.dat", "c.csv"});
+    EXPECT_TRUE(window->acceptDrops());
+    const struct
+    {
+        const char *what;
+        QList<QUrl> urls;
+        QString opened;
+    } cases[] = {
+        {"not a data file", {QUrl::fromLocalFile(files[2]), QUrl::fromLocalFile(files[0])}, ""},
+        {"several: the first", {QUrl::fromLocalFile(files[1]), QUrl::fromLocalFile(files[0])}, files[1]},
+        {"one", {QUrl::fromLocalFile(files[0])}, files[0]},
+    };
+    for (const auto &c : cases) {
+        window->ExecuteCommand(1);
+        typeRx(2, "460.05");
+        messages.clear();
+        messages.answer({ResultNo});
+        QMimeData data;
+        data.setUrls(c.urls);
+        const QPoint centre = window->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), !c.opened.isEmpty()) << c.what;
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        QApplication::processEvents();
+        EXPECT_EQ(Document->fileName(), c.opened) << c.what;
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(messages.count(), 0) << c.what;
+            EXPECT_EQ(Channels->text(ColRx, 2), "460.05000") << c.what;
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList{Language->SaveProgram}) << c.what;
+            EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST_F(MainFrmTest, LanguageSwitchRenamesTheRecentFilesItems)
+{
+    const QString file = writeDataFiles(dir, {"a.dat"}).first();
+    window->OpenDataFile(file);
+    const struct
+    {
+        const char *language;
+        int index;
+        QString title;
+        QString missing;
+    } cases[] = {
+        {"Chinese", 1, QStringLiteral("最近使用的文件(&F)"), QStringLiteral("文件“%1”已不存在，已从最近使用的文件中删除。")},
+        {"English", 0, "Recent &Files", "The file \"%1\" no longer exists; it has been removed from the recent files."},
+    };
+    for (const auto &c : cases) {
+        ALL->LanguageName = c.language;
+        ALL->LanguageIndex = c.index;
+        window->ApplyLanguageChange();
+        EXPECT_EQ(window->nRecentFiles->title(), c.title) << c.language;
+        EXPECT_EQ(Language->RecentMissing, c.missing) << c.language;
+        EXPECT_EQ(recentCaptions(*window), QStringList{"&1 a.dat"}) << c.language;
+    }
+}
+
+}

@@ -1,5 +1,6 @@
 zq_add_test(app_core_test
   app/UtilitiesTest.cpp
+  app/RecentFilesTest.cpp
   app/StartupTest.cpp
   app/SafeFileWriteTest.cpp
 )

@@ -59,6 +59,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CsvMode", &TLanguage::CsvMode},
         {"CsvTwice", &TLanguage::CsvTwice},
         {"CsvNoTx", &TLanguage::CsvNoTx},
+        {"RecentMissing", &TLanguage::RecentMissing},
         {"StepEditChannel", &TLanguage::StepEditChannel},
         {"StepChannelEdit", &TLanguage::StepChannelEdit},
         {"StepBatchEdit", &TLanguage::StepBatchEdit},

@@ -266,4 +266,47 @@ TEST(ShippedSysInfo, StartsInEnglishAndOffersChinese)
         EXPECT_TRUE(QFile::exists(all.AppDir + name + QStringLiteral(".Ini"))) << name.toStdString();
 }
 
+TEST_F(SysInfoTest, RecentFilesAndLastFolderRoundTrip)
+{
+    writeSysInfo("[SysInfo]\nCom=COM2\n[Recent]\nFile1=/d/a.dat\nFile2=\nFile3=/d/b.dat\nFile4=/d/./a.dat\n"
+                 "LastFolder=/d\n");
+    ReadSysInfo(*ALL);
+    // The empty entry and the second mention of a.dat are gone; the order is kept.
+    EXPECT_EQ(ALL->RecentFiles, QStringList({"/d/a.dat", "/d/b.dat"}));
+    EXPECT_EQ(ALL->LastFolder, "/d");
+
+    ALL->RecentFiles = {QString::fromUtf8("/d/中文.dat"), "/e/c.dat", "/d/a.dat"};
+    ALL->LastFolder = "/e";
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    // A file that dropped off the list leaves an empty key, not its name.
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\n[Recent]\nFile1=/d/")
+                             + QByteArray("中文") + ".dat\nFile2=/e/c.dat\nFile3=/d/a.dat\nFile4=\nLastFolder=/e\n");
+    ALL->RecentFiles.clear();
+    ALL->LastFolder.clear();
+    ReadSysInfo(*ALL);
+    EXPECT_EQ(ALL->RecentFiles, QStringList({QString::fromUtf8("/d/中文.dat"), "/e/c.dat", "/d/a.dat"}));
+    EXPECT_EQ(ALL->LastFolder, "/e");
+}
+
+TEST_F(SysInfoTest, NoRecentSectionUntilAFileIsUsed)
+{
+    writeSysInfo("[SysInfo]\nCom=COM2\n");
+    ReadSysInfo(*ALL);
+    EXPECT_TRUE(ALL->RecentFiles.isEmpty());
+    EXPECT_TRUE(ALL->LastFolder.isEmpty());
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\n"));
+}
+
+TEST_F(SysInfoTest, FailedWriteKeepsTheRecentFilesOnDisk)
+{
+    const QByteArray old("[SysInfo]\nCom=COM2\n[Recent]\nFile1=/d/a.dat\n");
+    writeSysInfo(old);
+    ALL->RecentFiles = {"/d/b.dat"};
+    // A name that cannot stand on one line refuses the whole write.
+    ALL->LastFolder = QStringLiteral("/d\nx");
+    EXPECT_FALSE(WriteSysInfo(*ALL).isEmpty());
+    EXPECT_EQ(sysInfo(), old);
+}
+
 }

@@ -44,8 +44,9 @@ int ScriptedMessages::respond(const QString &caption, const QString &text, int t
 
 ScriptedFileDialogs::ScriptedFileDialogs()
 {
-    m_prevOpen = SetOpenFileHandler([this](const FileDialogRequest &) {
+    m_prevOpen = SetOpenFileHandler([this](const FileDialogRequest &request) {
         ++m_opens;
+        m_lastOpen = request;
         return m_open.isEmpty() ? QString() : m_open.takeFirst();
     });
     m_prevSave = SetSaveFileHandler([this](const FileDialogRequest &request) {

@@ -53,7 +53,8 @@ public:
     void saveAnswers(std::initializer_list<QString> paths);
     int opensAsked() const { return m_opens; }
     int savesAsked() const { return m_saves; }
-    // What the last save dialog was opened with.
+    // What the last open and save dialogs were opened with.
+    FileDialogRequest lastOpenRequest() const { return m_lastOpen; }
     FileDialogRequest lastSaveRequest() const { return m_lastSave; }
 
 private:
@@ -61,6 +62,7 @@ private:
     QList<QString> m_save;
     int m_opens = 0;
     int m_saves = 0;
+    FileDialogRequest m_lastOpen;
     FileDialogRequest m_lastSave;
     FileDialogHandler m_prevOpen;
     FileDialogHandler m_prevSave;

@@ -3,6 +3,7 @@
 #include "i18n/FileLocations.h"
 
 #include <QString>
+#include <QStringList>
 
 class TMacType;
 
@@ -33,6 +34,10 @@ public:
     const TMacType *CurrentModel = nullptr;
     // The write dialog reads every written record back and compares it.
     bool VerifyAfterWrite = false;
+    // The data files used last, most recent first, and the folder the file dialogs start in
+    // when no file is open.
+    QStringList RecentFiles;
+    QString LastFolder;
     // Beside the executable (AppDir) unless the program runs installed.
     FileLocations Files;
 };

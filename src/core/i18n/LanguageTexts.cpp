@@ -17,7 +17,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 56> Fields = {{
+const std::array<TextField, 57> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -71,6 +71,7 @@ const std::array<TextField, 56> Fields = {{
     {"CsvMode", &TLanguage::CsvMode},
     {"CsvTwice", &TLanguage::CsvTwice},
     {"CsvNoTx", &TLanguage::CsvNoTx},
+    {"RecentMissing", &TLanguage::RecentMissing},
     {"StepEditChannel", &TLanguage::StepEditChannel},
     {"StepChannelEdit", &TLanguage::StepChannelEdit},
     {"StepBatchEdit", &TLanguage::StepBatchEdit},

@@ -1,5 +1,6 @@
 #include "i18n/SysInfo.h"
 
+#include "app/RecentFiles.h"
 #include "app/TALL.h"
 #include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
@@ -15,6 +16,15 @@ const QString DefaultLanguageList = QStringLiteral("Chinese|English");
 const QString DefaultDisplayList = QStringLiteral("中文|英文");
 // "1" when the write dialog verifies what it wrote; off when absent.
 const QString VerifyKey = QStringLiteral("VerifyAfterWrite");
+// The files used last as File1 (the most recent) to File4, and the folder the file dialogs
+// start in when no file is open.
+const QString RecentSection = QStringLiteral("Recent");
+const QString FolderKey = QStringLiteral("LastFolder");
+
+QString recentKey(int index)
+{
+    return QStringLiteral("File") + QString::number(index + 1);
+}
 
 bool toInteger(const QString &text, qint32 &value)
 {
@@ -32,6 +42,23 @@ bool writeVerifyKey(IniFile &file, const TALL &all)
     if (!all.VerifyAfterWrite && !file.contains(Section, VerifyKey))
         return true;
     return file.writeString(Section, VerifyKey, all.VerifyAfterWrite ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// Like the option above, the lines appear once there is something to keep. A key no longer
+// needed is emptied rather than left naming a file that dropped off the list.
+bool writeKeepsake(IniFile &file, const QString &key, const QString &value)
+{
+    if (value.isEmpty() && !file.contains(RecentSection, key))
+        return true;
+    return file.writeString(RecentSection, key, value);
+}
+
+bool writeRecent(IniFile &file, const TALL &all)
+{
+    for (int i = 0; i < MaxRecentFiles; ++i)
+        if (!writeKeepsake(file, recentKey(i), all.RecentFiles.value(i)))
+            return false;
+    return writeKeepsake(file, FolderKey, all.LastFolder);
 }
 
 }
@@ -81,6 +108,12 @@ void ReadSysInfo(TALL &all)
     all.LanguageName = PickLanguageName(list, all.LanguageIndex);
 
     all.VerifyAfterWrite = file.readString(Section, VerifyKey, QStringLiteral("0")).trimmed() == QLatin1String("1");
+
+    // Added from the oldest so that the list rules drop empty and repeated entries.
+    all.RecentFiles.clear();
+    for (int i = MaxRecentFiles - 1; i >= 0; --i)
+        all.RecentFiles = AddRecentFile(all.RecentFiles, file.readString(RecentSection, recentKey(i), QString()));
+    all.LastFolder = file.readString(RecentSection, FolderKey, QString());
 }
 
 QString WriteSysInfo(const TALL &all)
@@ -92,6 +125,7 @@ QString WriteSysInfo(const TALL &all)
                                              QString::number(all.LanguageIndex))
                          && file.writeString(Section, QStringLiteral("PicID"), QString::number(qint64(all.PictureIndex) - 1))
                          && writeVerifyKey(file, all)
+                         && writeRecent(file, all)
                          && file.save();
     return written ? QString() : QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
 }

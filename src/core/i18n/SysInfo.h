@@ -19,10 +19,11 @@ QStringList SplitLanguageList(const QString &value);
 QString PickLanguageName(const QString &list, int index);
 
 // Reads PortName, LanguageIndex, HelpPrefix, PictureIndex, LanguageName and VerifyAfterWrite, with their defaults
-// for whatever the file lacks or holds in a form that cannot be used.
+// for whatever the file lacks or holds in a form that cannot be used; then, from section
+// [Recent], RecentFiles (File1 to File4) and LastFolder.
 void ReadSysInfo(TALL &all);
 
-// Writes "Com", "DefaultLanguage", "PicID" and "VerifyAfterWrite" back, all or nothing; every other line of the file
+// Writes "Com", "DefaultLanguage", "PicID", "VerifyAfterWrite" and the [Recent] keys back, all or nothing; every other line of the file
 // stays. Returns an empty text on success, else "Unable to write to " and the file name.
 QString WriteSysInfo(const TALL &all);
 

@@ -55,6 +55,7 @@ void TLanguage::ResetDefaults()
     CsvMode = QStringLiteral("对讲机没有 %1 模式。");
     CsvTwice = QStringLiteral("信道 %1 出现了不止一次。");
     CsvNoTx = QStringLiteral("发射频率小于 0。");
+    RecentMissing = QStringLiteral("文件“%1”已不存在，已从最近使用的文件中删除。");
     StepEditChannel = QStringLiteral("编辑信道 %1");
     StepChannelEdit = QStringLiteral("信道编辑");
     StepBatchEdit = QStringLiteral("批量信道编辑");

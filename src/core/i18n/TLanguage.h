@@ -62,6 +62,7 @@ public:
     QString CsvMode;
     QString CsvTwice;
     QString CsvNoTx;
+    QString RecentMissing; // %1: the file
     // Names of edit steps in the edit history.
     QString StepEditChannel; // %1: the channel number
     QString StepChannelEdit;

@@ -2,7 +2,9 @@
 
 #include "about/TfFrmAbout.h"
 #include "app/Artwork.h"
+#include "app/DroppedFile.h"
 #include "app/Globals.h"
+#include "app/RecentFiles.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
@@ -34,6 +36,8 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +45,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -124,6 +129,7 @@ TfMainFrm::TfMainFrm(QWidget *parent)
 
     RegisterCommands();
     EnableCommands();
+    setAcceptDrops(true);
 }
 
 QAction *TfMainFrm::item(QMenu *menu, const char *name, const QString &text, int tag, const QKeySequence &shortcut)
@@ -170,6 +176,10 @@ void TfMainFrm::buildMenus()
     item(file, "nPrint", QStringLiteral("&Print"), 7, QKeySequence(Qt::CTRL | Qt::Key_P));
     item(file, "nPrintPreview", QStringLiteral("Print Pre&view"), 8, QKeySequence(Qt::CTRL | Qt::Key_V));
     separator(file, "N2");
+    nRecentFiles = file->addMenu(QStringLiteral("Recent &Files"));
+    nRecentFiles->setObjectName(QStringLiteral("nRecentFiles"));
+    nRecentFiles->setToolTipsVisible(true);
+    RebuildRecentMenu();
     QAction *exit = item(file, "nExit", QStringLiteral("&Exit"), 0, QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
@@ -339,8 +349,9 @@ void TfMainFrm::RegisterCommands()
     m_commands.insert(2, [this] { OpenCodeplug(); });
     m_commands.insert(3, [this] { SaveCodeplug(); });
     m_commands.insert(4, [this] {
+        const QString folder = DialogFolder();
         Document->setFileName(QString());
-        SaveCodeplug();
+        SaveWithDialog(folder);
     });
     m_commands.insert(25, [this] {
         TfSetLanguage dialog(this);
@@ -604,9 +615,7 @@ void TfMainFrm::OpenCodeplug()
 {
     if (SaveProgramPrompt() != SavePrompt::GoOn)
         return;
-    const QString current = Document->fileName();
-    FileDialogRequest request{QString(), current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
-                              DataFileFilter, DataFileExtension};
+    FileDialogRequest request{QString(), DialogFolder(), DataFileFilter, DataFileExtension};
     const QString path = ChooseOpenFile(request);
     if (path.isEmpty())
         return;
@@ -619,20 +628,95 @@ void TfMainFrm::OpenDataFile(const QString &path)
     // A file that could not be used belongs to no codeplug: Save must not overwrite it.
     if (ReadDataFile(path) != ReadDataFileResult::Ok)
         Document->setFileName(QString());
+    else
+        NoteFileUsed(path);
     UpdateCaptions();
+}
+
+void TfMainFrm::OpenChosenFile(const QString &path)
+{
+    if (SaveProgramPrompt() != SavePrompt::GoOn)
+        return;
+    OpenDataFile(path);
+}
+
+void TfMainFrm::OpenRecentFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        ALL->RecentFiles = RemoveRecentFile(ALL->RecentFiles, path);
+        RebuildRecentMenu();
+        ShowMessage(Language->Caution, Language->RecentMissing.arg(QDir::toNativeSeparators(path)), MsgInformation);
+        return;
+    }
+    OpenChosenFile(path);
+}
+
+QString TfMainFrm::DialogFolder() const
+{
+    const QString current = Document->fileName();
+    return current.isEmpty() ? ALL->LastFolder : QFileInfo(current).absolutePath();
+}
+
+void TfMainFrm::NoteFileUsed(const QString &path)
+{
+    ALL->RecentFiles = AddRecentFile(ALL->RecentFiles, path);
+    ALL->LastFolder = QFileInfo(path).absolutePath();
+    RebuildRecentMenu();
+}
+
+void TfMainFrm::RebuildRecentMenu()
+{
+    // Later: the item chosen may be the one whose click is still running.
+    for (QAction *old : nRecentFiles->actions()) {
+        nRecentFiles->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList files = ALL ? ALL->RecentFiles : QStringList();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        QAction *entry = nRecentFiles->addAction(RecentFileCaption(i, path));
+        entry->setObjectName(QStringLiteral("nRecent%1").arg(i + 1));
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    }
+    nRecentFiles->setEnabled(!files.isEmpty());
+}
+
+void TfMainFrm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedDataFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfMainFrm::dropEvent(QDropEvent *event)
+{
+    const QString path = DroppedDataFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The save question must not hold up the program the file was dragged from.
+    QMetaObject::invokeMethod(this, [this, path] { OpenChosenFile(path); }, Qt::QueuedConnection);
 }
 
 TfMainFrm::SaveOutcome TfMainFrm::SaveCodeplug()
 {
+    return SaveWithDialog(DialogFolder());
+}
+
+TfMainFrm::SaveOutcome TfMainFrm::SaveWithDialog(const QString &folder)
+{
     SaveOutcome outcome = SaveOutcome::Cancelled;
     if (Document->fileName().isEmpty()) {
-        FileDialogRequest request{QString(), QString(), DataFileFilter, DataFileExtension};
+        FileDialogRequest request{QString(), folder, DataFileFilter, DataFileExtension};
         const QString path = ChooseSaveFile(request);
         if (!path.isEmpty())
             Document->setFileName(path);
     }
-    if (!Document->fileName().isEmpty())
+    if (!Document->fileName().isEmpty()) {
         outcome = WriteDataFile(Document->fileName()) ? SaveOutcome::Saved : SaveOutcome::Failed;
+        if (outcome == SaveOutcome::Saved)
+            NoteFileUsed(Document->fileName());
+    }
     UpdateCaptions();
     return outcome;
 }

@@ -8,6 +8,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMimeData;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -40,6 +41,10 @@ public:
     void OpenCodeplug();
     // Open without the dialog and its save prompt: a file named on the command line.
     void OpenDataFile(const QString &path);
+    // Open with the save prompt but without the dialog: a recent file, a dropped file.
+    void OpenChosenFile(const QString &path);
+    // A recent file: one that no longer exists is taken off the list, with a message.
+    void OpenRecentFile(const QString &path);
     SaveOutcome SaveCodeplug();
     void UpdateCaptions();
     // After a language change: message texts, this window, captions, the channel table.
@@ -72,6 +77,8 @@ public:
     QAction *nModelInformation = nullptr;
     QAction *nUndo = nullptr;
     QAction *nRedo = nullptr;
+    // The files used last, "&1 name" and so on, the full path as tool tip.
+    QMenu *nRecentFiles = nullptr;
 
     // The actions carrying a tag, menu items and tool bar buttons alike.
     QList<QAction *> CommandActions() const;
@@ -83,6 +90,8 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormShow();
@@ -106,6 +115,13 @@ private:
     // New without its save prompt: default settings, empty channel table, no file.
     void ResetCodeplug();
     void FillPorts();
+    // Where the open and save dialogs start: the current file's folder, else the last used.
+    QString DialogFolder() const;
+    // SaveCodeplug with the save dialog, when it is needed, starting in folder.
+    SaveOutcome SaveWithDialog(const QString &folder);
+    // A file opened or saved: first in the recent list, its folder the last used.
+    void NoteFileUsed(const QString &path);
+    void RebuildRecentMenu();
 
     QHash<int, std::function<void()>> m_commands;
     QString m_undoCaption;
