@@ -16,7 +16,7 @@ TfFrmAbout::TfFrmAbout(QWidget *parent)
     setObjectName(QStringLiteral("fFrmAbout"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(408, 269);
+    setFixedSize(DesignSize);
     QFont font(QStringLiteral("宋体"), 10);
     setFont(font);
 
@@ -30,7 +30,7 @@ TfFrmAbout::TfFrmAbout(QWidget *parent)
     auto label = [this](QWidget *parent, const char *name, const char *text, int top) {
         auto *l = new QLabel(QLatin1String(text), parent);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(64, top, 330, 20);
+        l->setGeometry(64, top, DesignLabelWidth, 20);
         l->installEventFilter(this);
         return l;
     };
@@ -70,6 +70,20 @@ void TfFrmAbout::FormShow()
     setWindowTitle(ALL->ProductTitle);
     Memo1->clear();
     Memo1->setPlainText(Label5->text() + QLatin1Char('\n') + Label6->text() + QStringLiteral("\n\n") + Label7->text());
+    FitToTexts();
+}
+
+void TfFrmAbout::FitToTexts()
+{
+    // The designed size, widened where a line of the language shown is longer than its column.
+    int column = DesignLabelWidth;
+    for (const QLabel *l : {Label1, Label2, Label3, Label8, Label4, Label9})
+        column = qMax(column, l->sizeHint().width());
+    for (QLabel *l : {Label1, Label2, Label3, Label8, Label4, Label9})
+        l->resize(column, l->height());
+    const int width = DesignSize.width() + column - DesignLabelWidth;
+    Memo1->resize(width - 2 * Memo1->x(), Memo1->height());
+    setFixedSize(width, DesignSize.height());
 }
 
 void TfFrmAbout::FormMouseDown()

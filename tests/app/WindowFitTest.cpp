@@ -1,0 +1,161 @@
+#include "about/TfFrmAbout.h"
+#include "app/Globals.h"
+#include "app/TALL.h"
+#include "app/TfMainFrm.h"
+#include "channels/TfBBatchEdit.h"
+#include "channels/TfBInfoEdit.h"
+#include "channels/TfToneOption.h"
+#include "codeplug/ChannelTable.h"
+#include "i18n/LanguageTexts.h"
+#include "i18n/TfSetLanguage.h"
+#include "radio/TfSetPort.h"
+#include "settings/TfBFunSet.h"
+#include "settings/TfEmbeddedMessage.h"
+#include "settings/TfModel.h"
+#include "settings/TfTestFrequency.h"
+#include "support/CoreFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a widget needs to show its whole text, or an empty string when it shows it whole.
+QString cutText(const QWidget *w)
+{
+    const auto report = [w](const QString &text, int needed, int has) {
+        return QStringLiteral("%1 \"%2\" needs %3 has %4").arg(w->objectName(), text).arg(needed).arg(has);
+    };
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->text().isEmpty())
+            return {};
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            return needed <= label->height() ? QString() : report(label->text(), needed, label->height());
+        }
+        const int needed = label->sizeHint().width();
+        return needed <= label->width() ? QString() : report(label->text(), needed, label->width());
+    }
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+        const auto *button = static_cast<const QAbstractButton *>(w);
+        const int needed = button->sizeHint().width();
+        return needed <= button->width() ? QString() : report(button->text(), needed, button->width());
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        if (button->text().isEmpty())
+            return {};
+        // The style's size hint also imposes a minimum button width; only the text and its margin count.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+                           + button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        return needed <= button->width() ? QString() : report(button->text(), needed, button->width());
+    }
+    if (const auto *group = qobject_cast<const QGroupBox *>(w)) {
+        if (group->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.textAlignment = group->alignment();
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect labelRect = group->style()->subControlRect(QStyle::CC_GroupBox,
+                                                               &option, QStyle::SC_GroupBoxLabel, group);
+        const int needed = labelRect.x() + group->fontMetrics().size(Qt::TextShowMnemonic, group->title()).width();
+        return needed <= group->width() ? QString() : report(group->title(), needed, group->width());
+    }
+    return {};
+}
+
+// Every visible text widget of the window that does not show its whole text.
+QStringList cutTexts(const QWidget *window)
+{
+    QStringList cut;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString text = cutText(w);
+        if (!text.isEmpty())
+            cut.append(text);
+    }
+    return cut;
+}
+
+struct Window
+{
+    const char *name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+template <typename T>
+Window window(const char *name)
+{
+    return {name, [] { return std::unique_ptr<QWidget>(std::make_unique<T>()); }};
+}
+
+struct Language
+{
+    const char *name;
+    int index;
+};
+
+class WindowFitTest : public CoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        for (const char *name : {"English.Ini", "Chinese.Ini"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
+        Channels->setRowCount(2);
+    }
+    void useLanguage(const Language &language)
+    {
+        ALL->LanguageName = QLatin1String(language.name);
+        ALL->LanguageIndex = language.index;
+        LoadLanguageTexts(ALL->LanguageName);
+    }
+};
+
+TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
+{
+    const Window windows[] = {
+        window<TfMainFrm>("main window"),
+        window<TfBInfoEdit>("channel dialog"),
+        window<TfBBatchEdit>("batch edit"),
+        window<TfToneOption>("tone picker"),
+        window<TfBFunSet>("function settings"),
+        window<TfModel>("model"),
+        window<TfSetPort>("port"),
+        window<TfSetLanguage>("language"),
+        window<TfFrmAbout>("about"),
+        window<TfEmbeddedMessage>("embedded message"),
+        window<TfTestFrequency>("test frequency"),
+    };
+    for (const Language &language : {Language{"English", 0}, Language{"Chinese", 1}}) {
+        useLanguage(language);
+        for (const Window &w : windows) {
+            SCOPED_TRACE(std::string(w.name) + " in " + language.name);
+            const std::unique_ptr<QWidget> shown = w.make();
+            shown->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+            const QStringList cut = cutTexts(shown.get());
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+} // namespace
