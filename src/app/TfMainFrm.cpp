@@ -102,6 +102,9 @@ TfMainFrm::TfMainFrm(QWidget *parent)
 
     MdiArea = new QMdiArea(central);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // A main window smaller than the channel window scrolls to it rather than cutting it off.
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(MdiArea, 1);
 
     ImBack = new QLabel(this);
@@ -317,7 +320,8 @@ void TfMainFrm::buildStatusBar()
     setStatusBar(MainBar);
     for (int i = 0; i < 5; ++i) {
         Panels[i] = new QLabel(MainBar);
-        Panels[i]->setFixedWidth(PanelWidths[i]);
+        // At least the designed width; a longer text (a simulated port, a long translation) widens it.
+        Panels[i]->setMinimumWidth(PanelWidths[i]);
         Panels[i]->setFrameShape(QFrame::StyledPanel);
         Panels[i]->setFrameShadow(QFrame::Sunken);
         MainBar->addWidget(Panels[i]);

@@ -4,10 +4,12 @@
 #include "app/TfMainFrm.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
+#include "channels/CellGrid.h"
 #include "channels/TfToneOption.h"
 #include "codeplug/ChannelTable.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TfSetLanguage.h"
+#include "radio/PortNames.h"
 #include "radio/TfSetPort.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
@@ -16,12 +18,15 @@
 #include "support/CoreFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -80,6 +85,12 @@ QString cutText(const QWidget *w)
     return {};
 }
 
+bool isTextWidget(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
+           || qobject_cast<const QPushButton *>(w) || qobject_cast<const QGroupBox *>(w);
+}
+
 // Every visible text widget of the window that does not show its whole text.
 QStringList cutTexts(const QWidget *window)
 {
@@ -90,7 +101,20 @@ QStringList cutTexts(const QWidget *window)
         const QString text = cutText(w);
         if (!text.isEmpty())
             cut.append(text);
+        if (!isTextWidget(w))
+            continue;
+        for (const QObject *o : w->parentWidget()->children()) {
+            const auto *sibling = qobject_cast<const QWidget *>(o);
+            if (sibling && sibling != w && sibling->isVisibleTo(window) && !sibling->isWindow()
+                && sibling->geometry().intersects(w->geometry()))
+                cut.append(QStringLiteral("%1 is covered by %2").arg(w->objectName(), sibling->objectName()));
+        }
     }
+    // The title bar's text, its icon and three buttons about a title bar high each.
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + 4 * bar;
+    if (title > window->width())
+        cut.append(QStringLiteral("title \"%1\" needs %2 has %3").arg(window->windowTitle()).arg(title).arg(window->width()));
     return cut;
 }
 
@@ -121,6 +145,8 @@ protected:
         for (const char *name : {"English.Ini", "Chinese.Ini"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
         Channels->setRowCount(2);
+        // The longest port text the status bar shows.
+        UseSimulatedPort(pathOf(QStringLiteral("radio")));
     }
     void useLanguage(const Language &language)
     {
@@ -154,6 +180,28 @@ TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
             const QStringList cut = cutTexts(shown.get());
             EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST_F(WindowFitTest, ToneTablesShowWholeWithoutScrollBars)
+{
+    for (const Language &language : {Language{"English", 0}, Language{"Chinese", 1}}) {
+        useLanguage(language);
+        TfToneOption picker;
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        for (auto [button, grid] : {std::pair{picker.rCTCSS, picker.gvCtcss}, std::pair{picker.rDCSN, picker.gvDcsN},
+                                    std::pair{picker.rDCSI, picker.gvDcsI}}) {
+            SCOPED_TRACE(grid->objectName().toStdString() + " in " + language.name);
+            button->click();
+            ASSERT_TRUE(grid->isVisible());
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+            EXPECT_GE(grid->viewport()->width(), grid->sizeHint().width() - 2 * grid->frameWidth());
+            EXPECT_GE(grid->viewport()->height(), grid->sizeHint().height() - 2 * grid->frameWidth());
+            EXPECT_TRUE(picker.gbList->rect().contains(grid->geometry()));
+            EXPECT_TRUE(picker.rect().contains(picker.gbList->geometry()));
         }
     }
 }
