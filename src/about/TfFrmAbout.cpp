@@ -6,6 +6,8 @@
 #include "i18n/FormLanguage.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QtMath>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -81,7 +83,13 @@ void TfFrmAbout::FitToTexts()
         column = qMax(column, l->sizeHint().width());
     for (QLabel *l : {Label1, Label2, Label3, Label8, Label4, Label9})
         l->resize(column, l->height());
-    const int width = DesignSize.width() + column - DesignLabelWidth;
+    // The memo shows each of its lines unwrapped.
+    const QFontMetrics metrics(Memo1->font());
+    int memo = 0;
+    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+        memo = qMax(memo, metrics.horizontalAdvance(line));
+    memo += 2 * qCeil(Memo1->document()->documentMargin()) + 2 * Memo1->frameWidth() + Memo1->cursorWidth();
+    const int width = qMax(DesignSize.width() + column - DesignLabelWidth, memo + 2 * Memo1->x());
     Memo1->resize(width - 2 * Memo1->x(), Memo1->height());
     setFixedSize(width, DesignSize.height());
 }

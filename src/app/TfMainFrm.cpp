@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
+#include "app/StatusPanel.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "channels/CellGrid.h"
@@ -319,11 +320,7 @@ void TfMainFrm::buildStatusBar()
     MainBar->setSizeGripEnabled(false);
     setStatusBar(MainBar);
     for (int i = 0; i < 5; ++i) {
-        Panels[i] = new QLabel(MainBar);
-        // At least the designed width; a longer text (a simulated port, a long translation) widens it.
-        Panels[i]->setMinimumWidth(PanelWidths[i]);
-        Panels[i]->setFrameShape(QFrame::StyledPanel);
-        Panels[i]->setFrameShadow(QFrame::Sunken);
+        Panels[i] = new StatusPanel(PanelWidths[i], MainBar);
         MainBar->addWidget(Panels[i]);
     }
 }

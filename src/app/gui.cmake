@@ -5,5 +5,6 @@ target_sources(zq410gui PRIVATE
 )
 target_sources(zq410gui PRIVATE
   app/Artwork.h app/Artwork.cpp
+  app/StatusPanel.h app/StatusPanel.cpp
   app/TfMainFrm.h app/TfMainFrm.cpp
 )

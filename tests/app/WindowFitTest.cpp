@@ -24,15 +24,21 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +55,12 @@ QString cutText(const QWidget *w)
             const int needed = label->heightForWidth(label->width());
             return needed <= label->height() ? QString() : report(label->text(), needed, label->height());
         }
-        const int needed = label->sizeHint().width();
+        // A fixed width also bounds the size hint; plain text is measured on its own.
+        const QMargins margins = label->contentsMargins();
+        const int needed = label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+                               ? label->sizeHint().width()
+                               : label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width()
+                                     + margins.left() + margins.right() + 2 * label->margin();
         return needed <= label->width() ? QString() : report(label->text(), needed, label->width());
     }
     if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
@@ -81,6 +92,17 @@ QString cutText(const QWidget *w)
                                                                &option, QStyle::SC_GroupBoxLabel, group);
         const int needed = labelRect.x() + group->fontMetrics().size(Qt::TextShowMnemonic, group->title()).width();
         return needed <= group->width() ? QString() : report(group->title(), needed, group->width());
+    }
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(w); memo && memo->isReadOnly()) {
+        // A read-only memo shows each of its lines unwrapped and all of them without scrolling.
+        const int room = memo->viewport()->width() - 2 * qCeil(memo->document()->documentMargin());
+        for (const QString &line : memo->toPlainText().split(QLatin1Char('\n'))) {
+            const int needed = memo->fontMetrics().horizontalAdvance(line);
+            if (needed > room)
+                return report(line, needed, room);
+        }
+        if (memo->verticalScrollBar()->isVisible())
+            return QStringLiteral("%1 scrolls").arg(memo->objectName());
     }
     return {};
 }
@@ -145,8 +167,19 @@ protected:
         for (const char *name : {"English.Ini", "Chinese.Ini"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
         Channels->setRowCount(2);
-        // The longest port text the status bar shows.
-        UseSimulatedPort(pathOf(QStringLiteral("radio")));
+        // A simulated radio's port gives the longest port text the windows show.
+        m_terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(m_terminal, 0);
+        ASSERT_EQ(grantpt(m_terminal), 0);
+        ASSERT_EQ(unlockpt(m_terminal), 0);
+        UseSimulatedPort(QString::fromLocal8Bit(ptsname(m_terminal)));
+    }
+    void TearDown() override
+    {
+        ForgetSimulatedPort();
+        if (m_terminal >= 0)
+            close(m_terminal);
+        CoreFixture::TearDown();
     }
     void useLanguage(const Language &language)
     {
@@ -154,6 +187,9 @@ protected:
         ALL->LanguageIndex = language.index;
         LoadLanguageTexts(ALL->LanguageName);
     }
+
+private:
+    int m_terminal = -1;
 };
 
 TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
@@ -178,6 +214,8 @@ TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
             const std::unique_ptr<QWidget> shown = w.make();
             shown->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+            // Layouts follow texts set while showing through posted events.
+            QCoreApplication::processEvents();
             const QStringList cut = cutTexts(shown.get());
             EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
         }
