@@ -10,7 +10,9 @@
 #include "i18n/LanguageTexts.h"
 #include "i18n/TfSetLanguage.h"
 #include "radio/PortNames.h"
+#include "radio/TfReadRadio.h"
 #include "radio/TfSetPort.h"
+#include "radio/TfWriteRadio.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
 #include "settings/TfModel.h"
@@ -24,6 +26,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,6 +110,16 @@ QString cutText(const QWidget *w)
     return {};
 }
 
+bool laysOut(const QLayout *layout, const QWidget *w)
+{
+    if (layout->indexOf(w) >= 0)
+        return true;
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QLayout *inner = layout->itemAt(i)->layout(); inner && laysOut(inner, w))
+            return true;
+    return false;
+}
+
 bool isTextWidget(const QWidget *w)
 {
     return qobject_cast<const QLabel *>(w) || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
@@ -123,6 +136,14 @@ QStringList cutTexts(const QWidget *window)
         const QString text = cutText(w);
         if (!text.isEmpty())
             cut.append(text);
+        // A layout that has too little room squeezes its widgets below what they need.
+        const QLayout *layout = w->parentWidget()->layout();
+        if (layout && laysOut(layout, w) && w->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored
+            && w->width() < w->minimumSizeHint().width())
+            cut.append(QStringLiteral("%1 is squeezed to %2 of %3")
+                           .arg(w->objectName())
+                           .arg(w->width())
+                           .arg(w->minimumSizeHint().width()));
         if (!isTextWidget(w))
             continue;
         for (const QObject *o : w->parentWidget()->children()) {
@@ -206,6 +227,8 @@ TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
         window<TfFrmAbout>("about"),
         window<TfEmbeddedMessage>("embedded message"),
         window<TfTestFrequency>("test frequency"),
+        window<TfReadRadio>("read from radio"),
+        window<TfWriteRadio>("write to radio"),
     };
     for (const Language &language : {Language{"English", 0}, Language{"Chinese", 1}}) {
         useLanguage(language);
