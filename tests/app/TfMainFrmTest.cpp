@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -535,6 +536,28 @@ TEST_F(MainFrmTest, AboutOpensModallyAndClosesOnAClick)
     action("nAbout")->trigger();
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainFrmTest, ScrollsToTheChannelWindowWhenSmallerThanIt)
+{
+    struct Case
+    {
+        QSize window;
+        bool horizontal;
+        bool vertical;
+    };
+    const QSize channels = window->ChInfoWindow->size();
+    const QSize around = window->size() - window->MdiArea->viewport()->size();
+    for (const Case &c : {Case{channels + around + QSize(40, 40), false, false},
+                          Case{channels + around - QSize(100, -40), true, false},
+                          Case{channels + around - QSize(-40, 100), false, true},
+                          Case{QSize(400, 300), true, true}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.window.width()).arg(c.window.height()).toStdString());
+        window->resize(c.window);
+        QApplication::processEvents();
+        EXPECT_EQ(window->MdiArea->horizontalScrollBar()->isVisible(), c.horizontal);
+        EXPECT_EQ(window->MdiArea->verticalScrollBar()->isVisible(), c.vertical);
+    }
 }
 
 TEST_F(MainFrmTest, SwitchingLanguageRelabelsWithoutTouchingValuesOrModified)

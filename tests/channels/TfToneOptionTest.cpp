@@ -36,7 +36,9 @@ TEST_F(ToneOptionTest, OpensOnCtcssAndPicksAnInvertedCodeFromTheDcsITable)
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     EXPECT_EQ(picker.windowTitle(), "Channel Tone Option");
-    EXPECT_EQ(picker.size(), QSize(585, 308));
+    // The designed size, grown where the tables need more room to show whole.
+    EXPECT_GE(picker.size().width(), 585);
+    EXPECT_GE(picker.size().height(), 308);
     EXPECT_EQ(picker.gbList->title(), "CTCSS");
     EXPECT_TRUE(picker.gvCtcss->isVisible());
     EXPECT_FALSE(picker.gvDcsI->isVisible());

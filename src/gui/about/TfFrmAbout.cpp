@@ -6,6 +6,8 @@
 #include "i18n/FormLanguage.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QtMath>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -16,7 +18,7 @@ TfFrmAbout::TfFrmAbout(QWidget *parent)
     setObjectName(QStringLiteral("fFrmAbout"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(408, 269);
+    setFixedSize(DesignSize);
     QFont font(QStringLiteral("宋体"), 10);
     setFont(font);
 
@@ -30,7 +32,7 @@ TfFrmAbout::TfFrmAbout(QWidget *parent)
     auto label = [this](QWidget *parent, const char *name, const char *text, int top) {
         auto *l = new QLabel(QLatin1String(text), parent);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(64, top, 330, 20);
+        l->setGeometry(64, top, DesignLabelWidth, 20);
         l->installEventFilter(this);
         return l;
     };
@@ -70,6 +72,26 @@ void TfFrmAbout::FormShow()
     setWindowTitle(ALL->ProductTitle);
     Memo1->clear();
     Memo1->setPlainText(Label5->text() + QLatin1Char('\n') + Label6->text() + QStringLiteral("\n\n") + Label7->text());
+    FitToTexts();
+}
+
+void TfFrmAbout::FitToTexts()
+{
+    // The designed size, widened where a line of the language shown is longer than its column.
+    int column = DesignLabelWidth;
+    for (const QLabel *l : {Label1, Label2, Label3, Label8, Label4, Label9})
+        column = qMax(column, l->sizeHint().width());
+    for (QLabel *l : {Label1, Label2, Label3, Label8, Label4, Label9})
+        l->resize(column, l->height());
+    // The memo shows each of its lines unwrapped.
+    const QFontMetrics metrics(Memo1->font());
+    int memo = 0;
+    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+        memo = qMax(memo, metrics.horizontalAdvance(line));
+    memo += 2 * qCeil(Memo1->document()->documentMargin()) + 2 * Memo1->frameWidth() + Memo1->cursorWidth();
+    const int width = qMax(DesignSize.width() + column - DesignLabelWidth, memo + 2 * Memo1->x());
+    Memo1->resize(width - 2 * Memo1->x(), Memo1->height());
+    setFixedSize(width, DesignSize.height());
 }
 
 void TfFrmAbout::FormMouseDown()

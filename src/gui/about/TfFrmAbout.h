@@ -33,6 +33,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr QSize DesignSize{408, 269};
+    static constexpr int DesignLabelWidth = 330;
+
     void FormShow();
+    void FitToTexts();
     void FormMouseDown();
 };

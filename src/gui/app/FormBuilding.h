@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 // Small helpers the dialogs build their controls with. Every control gets its component name,
@@ -28,4 +31,12 @@ inline QComboBox *makeList(QWidget *parent, const char *name, const QStringList 
     if (index >= 0)
         box->setCurrentIndex(index);
     return box;
+}
+
+// The width a window needs for its whole title in a title bar: the text, the window icon on
+// its left and the three buttons on its right (each about a title bar high).
+inline int TitleBarWidth(const QWidget *window)
+{
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + 4 * bar;
 }

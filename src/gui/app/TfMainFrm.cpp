@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/RecentFiles.h"
 #include "app/ShowMessage.h"
+#include "app/StatusPanel.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "channels/CellGrid.h"
@@ -107,6 +108,9 @@ TfMainFrm::TfMainFrm(QWidget *parent)
 
     MdiArea = new QMdiArea(central);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // A main window smaller than the channel window scrolls to it rather than cutting it off.
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(MdiArea, 1);
 
     ImBack = new QLabel(this);
@@ -326,10 +330,7 @@ void TfMainFrm::buildStatusBar()
     MainBar->setSizeGripEnabled(false);
     setStatusBar(MainBar);
     for (int i = 0; i < 5; ++i) {
-        Panels[i] = new QLabel(MainBar);
-        Panels[i]->setFixedWidth(PanelWidths[i]);
-        Panels[i]->setFrameShape(QFrame::StyledPanel);
-        Panels[i]->setFrameShadow(QFrame::Sunken);
+        Panels[i] = new StatusPanel(PanelWidths[i], MainBar);
         MainBar->addWidget(Panels[i]);
     }
 }

@@ -40,7 +40,6 @@ TfBBatchEdit::TfBBatchEdit(QWidget *parent)
     setWindowTitle(QStringLiteral("Batch Channel Edit"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(531, 291);
 
     eReceive = named(new FrequencyBox(this), "eReceive");
     eReceive->setFrequencyText(FormatFrequency(0.0));
@@ -129,7 +128,9 @@ TfBBatchEdit::TfBBatchEdit(QWidget *parent)
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     right->addLayout(buttons);
+    // The dialog keeps one size, the one its texts need in the language shown.
     auto *layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(fields);
     layout->addLayout(right);
 

@@ -35,6 +35,9 @@ CellGrid *makeGrid(QWidget *parent, const QString &name, ChannelTable *table, in
     grid->setEditingEnabled(false);
     grid->setDefaultRowHeight(rowHeight);
     grid->setFocusedTitleColor(QColor());
+    // The picker sizes each table to show whole (fitTables).
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return grid;
 }
 
@@ -60,9 +63,10 @@ TfToneOption::TfToneOption(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(585, 308);
 
-    auto *voice = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
-    voice->setObjectName(QStringLiteral("GroupBox1"));
-    voice->setGeometry(8, 4, 569, 48);
+    GroupBox1 = new QGroupBox(QStringLiteral("Channel Voice Selection"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 4, 569, 48);
+    QGroupBox *voice = GroupBox1;
     rCTCSS = new QRadioButton(QStringLiteral("CTCSS"), voice);
     rCTCSS->setObjectName(QStringLiteral("rCTCSS"));
     SetTag(rCTCSS, 0);
@@ -122,6 +126,7 @@ void TfToneOption::FormShow()
 {
     fillCtcss();
     fillDcs();
+    fitTables();
     PickedTone.clear();
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, false);
@@ -190,6 +195,21 @@ void TfToneOption::fillDcs()
     finishTable(*m_dcsI);
     m_dcsI->endUpdate();
     m_dcsN->endUpdate();
+}
+
+void TfToneOption::fitTables()
+{
+    // Each table shows whole, without scroll bars; the group and the dialog grow by what the
+    // largest table needs beyond the designed room.
+    QSize tables = gvCtcss->size();
+    for (const CellGrid *g : {gvCtcss, gvDcsN, gvDcsI})
+        tables = tables.expandedTo(g->sizeHint());
+    const QSize growth = tables - gvCtcss->size();
+    for (CellGrid *g : {gvCtcss, gvDcsN, gvDcsI})
+        g->resize(tables);
+    gbList->resize(gbList->size() + growth);
+    GroupBox1->resize(GroupBox1->width() + growth.width(), GroupBox1->height());
+    setFixedSize(size() + growth);
 }
 
 void TfToneOption::rCTCSSClick(QObject *sender)

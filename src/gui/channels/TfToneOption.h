@@ -23,6 +23,7 @@ public:
     CellGrid *gvCtcss = nullptr;
     CellGrid *gvDcsN = nullptr;
     CellGrid *gvDcsI = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
     QGroupBox *gbList = nullptr;
     QRadioButton *rCTCSS = nullptr;
     QRadioButton *rDCSN = nullptr;
@@ -42,6 +43,7 @@ private:
     void pick(CellGrid *grid);
     void fillCtcss();
     void fillDcs();
+    void fitTables();
 
     ChannelTable *m_ctcss = nullptr;
     ChannelTable *m_dcsN = nullptr;

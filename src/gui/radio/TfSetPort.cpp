@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "app/FormBuilding.h"
 #include "app/Tag.h"
 #include "i18n/FormLanguage.h"
 #include "radio/PortNames.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpacerItem>
 
 TfSetPort::TfSetPort(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -60,6 +62,9 @@ TfSetPort::TfSetPort(QWidget *parent)
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons, 3, 0, 1, 3);
+    // Keeps the dialog as wide as its title, which the layout does not see.
+    m_titleRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addItem(m_titleRoom, 4, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     lbNoPermission->setFixedWidth(320);
@@ -80,6 +85,10 @@ void TfSetPort::FormShow()
 {
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, true);
+    const QMargins margins = layout()->contentsMargins();
+    m_titleRoom->changeSize(TitleBarWidth(this) - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                            QSizePolicy::Fixed);
+    layout()->invalidate();
     cbCom->clear();
     QStringList locked;
     for (const PortProbe &p : ProbeSerialPorts()) {

@@ -5,6 +5,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 
 // "Communication Port": chooses ALL->PortName among the ports that can be opened now. Each
 // port's device is shown beside its name; devices that exist but may not be opened for lack
@@ -33,4 +34,5 @@ private:
     QLabel *lbNoPermissionPorts;
     QPushButton *btnOk;
     QPushButton *btnCancel;
+    QSpacerItem *m_titleRoom;
 };

@@ -53,7 +53,6 @@ TfBFunSet::TfBFunSet(QWidget *parent)
     setWindowTitle(QStringLiteral("Function Setting"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(462, 271);
 
     QStringList digits;
     for (int i = 0; i <= 9; ++i)
@@ -131,7 +130,9 @@ TfBFunSet::TfBFunSet(QWidget *parent)
     right->addWidget(frame);
     right->addStretch();
     right->addLayout(buttons);
+    // The dialog keeps one size, the one its texts need in the language shown.
     auto *layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(left);
     layout->addLayout(right);
 
