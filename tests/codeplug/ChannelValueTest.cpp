@@ -44,8 +44,23 @@ TEST(Tone, TextsTheRecordCanCarry)
 
 TEST(Tone, TextsThatAreNoToneAreRefused)
 {
-    for (const char *t : {"abc", "D023", "D023X", "d023n", "D023n", "DG23N", "D 23N", "10000.0", "-5", "None"})
+    for (const char *t : {"abc", "D023", "D023X", "d023n", "D023n", "DG23N", "D 23N", "10000.0", "-5", "None",
+                          "800.0", "835.0", "899.9"})
         EXPECT_FALSE(Tone::fromText(QString::fromLatin1(t))) << t;
+}
+
+// Whatever tone a text gives, the record carries it and gives the same tone back.
+TEST(Tone, EveryToneOfATextComesBackFromItsRecord)
+{
+    for (int tenths = 0; tenths <= 10000; ++tenths) {
+        const QString text = QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
+        const std::optional<Tone> tone = Tone::fromText(text);
+        if (!tone)
+            continue;
+        quint8 low = 0, high = 0;
+        tone->toRecord(low, high);
+        ASSERT_EQ(Tone::fromRecord(low, high), *tone) << text.toStdString();
+    }
 }
 
 TEST(Tone, EveryRecordToneIsWrittenBackAsRead)

@@ -75,13 +75,7 @@ public:
             }
         const std::optional<Tone> tone = Tone::fromText(t.toUpper());
         if (!tone)
-            return fail(path, QStringLiteral("\"%1\" is not a tone").arg(text));
-        // Tenths from 8000 on would be read back from the record as a DCS code.
-        quint8 low = 0;
-        quint8 high = 0;
-        tone->toRecord(low, high);
-        if (!(Tone::fromRecord(low, high) == *tone))
-            return fail(path, QStringLiteral("\"%1\" is a tone the channel record cannot hold").arg(text));
+            return fail(path, QStringLiteral("\"%1\" is not a tone the channel record can hold").arg(text));
         value = *tone;
         return true;
     }

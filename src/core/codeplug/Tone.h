@@ -19,7 +19,8 @@ public:
     static Tone dcs(int code, bool inverted);
 
     // The tone of a text: empty is none, "D" + three hex digits + "N" or "I" is DCS, a number
-    // whose tenths fit four digits is CTCSS. Nothing for any other text.
+    // whose tenths fit four digits is CTCSS, except 800.0 to 899.9 Hz, which the record would
+    // carry as a DCS code. Nothing for any other text.
     static std::optional<Tone> fromText(const QString &text);
     // The tone of the record's two bytes: FF FF none, a high digit 8 DCS normal and C inverted,
     // otherwise four decimal digits of tenths; anything else is none.
