@@ -63,6 +63,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"StepEditChannel", &TLanguage::StepEditChannel},
         {"StepChannelEdit", &TLanguage::StepChannelEdit},
         {"StepBatchEdit", &TLanguage::StepBatchEdit},
+        {"HelpMissing", &TLanguage::HelpMissing},
     };
 }
 

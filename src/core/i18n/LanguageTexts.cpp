@@ -17,7 +17,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 57> Fields = {{
+const std::array<TextField, 58> Fields = {{
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -75,6 +75,7 @@ const std::array<TextField, 57> Fields = {{
     {"StepEditChannel", &TLanguage::StepEditChannel},
     {"StepChannelEdit", &TLanguage::StepChannelEdit},
     {"StepBatchEdit", &TLanguage::StepBatchEdit},
+    {"HelpMissing", &TLanguage::HelpMissing},
 }};
 
 }

@@ -59,4 +59,5 @@ void TLanguage::ResetDefaults()
     StepEditChannel = QStringLiteral("编辑信道 %1");
     StepChannelEdit = QStringLiteral("信道编辑");
     StepBatchEdit = QStringLiteral("批量信道编辑");
+    HelpMissing = QStringLiteral("找不到帮助文件“%1”。");
 }

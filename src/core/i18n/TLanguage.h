@@ -67,4 +67,5 @@ public:
     QString StepEditChannel; // %1: the channel number
     QString StepChannelEdit;
     QString StepBatchEdit;
+    QString HelpMissing; // %1: the help file looked for
 };

@@ -738,7 +738,7 @@ void TfMainFrm::ShowHelp()
     if (path.isEmpty()) {
         const QString chm = ALL->AppDir + ALL->HelpPrefix + QLatin1Char('_') + ALL->LanguageName + QStringLiteral(".chm");
         ShowMessage(Language->Caution,
-                    QStringLiteral("The help file \"%1\" was not found.").arg(QDir::toNativeSeparators(chm)),
+                    Language->HelpMissing.arg(QDir::toNativeSeparators(chm)),
                     MsgInformation);
         return;
     }
