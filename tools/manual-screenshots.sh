@@ -145,6 +145,12 @@ shot_language() {
   xdotool key Up Up Up Up Up
   save main screen
 
+  # New with unsaved changes: the save question over the main window.
+  command ctrl+n
+  save main-message screen
+  xdotool key Escape
+  sleep 0.3
+
   command F11
   save channel-edit
   # The decode tone box of the channel edit dialog: a double click opens the tone picker.
@@ -154,6 +160,11 @@ shot_language() {
   xdotool mousemove $((x + 180)) $((y + 106)) click --repeat 2 --delay 80 1
   focus_top
   save tone-picker
+  # The DCS-N radio button above the tables shows the normal DCS codes.
+  x=$(xwininfo -id "$(top_window)" | awk '/Absolute upper-left X:/ {print $4}')
+  y=$(xwininfo -id "$(top_window)" | awk '/Absolute upper-left Y:/ {print $4}')
+  xdotool mousemove $((x + 230)) $((y + 35)) click 1
+  save tone-picker-dcs
   xdotool key Escape
   focus_top
   xdotool key Escape
