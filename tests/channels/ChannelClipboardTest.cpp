@@ -278,7 +278,8 @@ TEST_F(ChannelClipboardTest, ChannelsBeyondTheLastAreLeftOutAndNamed)
         ASSERT_EQ(plan.channels.size(), c.written) << c.start;
         EXPECT_EQ(plan.channels.first().number, qMax(1, c.start)) << c.start;
         EXPECT_EQ(plan.channels.last().number, qMax(1, c.start) + c.written - 1) << c.start;
-        EXPECT_FALSE(plan.channels[1].channel.has_value()) << c.start;
+        if (c.written > 1)
+            EXPECT_FALSE(plan.channels[1].channel.has_value()) << c.start << ": the row not in use stays so";
         EXPECT_EQ(plan.leftOut, c.leftOut) << c.start;
         if (c.leftOut > 0) {
             ASSERT_TRUE(plan.message.has_value());
