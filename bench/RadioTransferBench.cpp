@@ -110,8 +110,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     TfMaindb db(dir.path());
     const TMacType *model = MacList->ModelAt(0);
-    MakeModelCurrent(*ALL, model);
-    AssignBandText(*ALL, model->DefaultBand);
+    Document->setModel(model, model->DefaultBand);
     Document->clearChannels(ALL->ChannelCount);
     fillChannels();
     SetMessageHandler([](const QString &, const QString &, int type) {

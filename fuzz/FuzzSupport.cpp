@@ -61,8 +61,7 @@ void UseModel(const QString &code)
     const TMacType *model = MacList->FindByCode(code);
     if (!model)
         FuzzFail(QStringLiteral("the catalogue has no model %1").arg(code));
-    MakeModelCurrent(*ALL, model);
-    AssignBandText(*ALL, model->DefaultBand);
+    Document->setModel(model, model->DefaultBand);
     Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }

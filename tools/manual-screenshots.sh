@@ -51,16 +51,8 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 mkdir -p "$out"
 
-# Types one channel into the current row, starting in its RX cell: RX, TX, decode tone, encode
-# tone, then back to the RX cell of the next row.
-channel() {
-  xdotool type --delay 30 "$1"; xdotool key Return
-  xdotool key Right; xdotool type --delay 30 "$2"; xdotool key Return
-  xdotool key Right; sleep 0.2; xdotool type --delay 30 "$3"; xdotool key Return
-  xdotool key Right; sleep 0.2; xdotool type --delay 30 "$4"; xdotool key Return
-  xdotool key Down Left Left Left
-  sleep 0.2
-}
+# shellcheck source=grid-typing.sh
+source tools/grid-typing.sh
 
 # The top-most window on the screen (no window manager runs, so the newest dialog is on top).
 top_window() {

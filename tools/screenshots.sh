@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 builddir=${1:-build}
 
-packages=(xvfb xdotool imagemagick fonts-wqy-microhei)
+packages=(xvfb xdotool imagemagick fonts-wqy-microhei openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,9 +25,11 @@ fi
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -38,18 +40,14 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A window manager gives the program's window the keyboard, as on a desktop.
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
 mkdir -p docs
 
-# Types one channel into the current row, starting in its RX cell: RX, TX, decode tone, encode
-# tone, then back to the RX cell of the next row.
-channel() {
-  xdotool type --delay 30 "$1"; xdotool key Return
-  xdotool key Right; xdotool type --delay 30 "$2"; xdotool key Return
-  xdotool key Right; sleep 0.2; xdotool type --delay 30 "$3"; xdotool key Return
-  xdotool key Right; sleep 0.2; xdotool type --delay 30 "$4"; xdotool key Return
-  xdotool key Down Left Left Left
-  sleep 0.2
-}
+# shellcheck source=grid-typing.sh
+source "$root/tools/grid-typing.sh"
 
 shot() {
   local language=$1 index=$2

@@ -101,7 +101,7 @@ TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
     window.ExecuteCommand(1);
     EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
-    EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("460.05000"));
+    EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
     EXPECT_TRUE(Document->modified());
 }
 

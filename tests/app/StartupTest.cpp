@@ -49,8 +49,8 @@ TEST(DataModule, CreatesEverySingletonAndForgetsThemWhenDestroyed)
         EXPECT_FALSE(Document->modified()) << "a new codeplug has no unsaved changes";
         Document->clearChannels(2);
         Document->setChannel(2, Channel{46005000});
-        EXPECT_EQ(Channels->rowCount(), 4) << "the channel rows follow the document";
-        EXPECT_EQ(Channels->text(ColRx, 3), QStringLiteral("460.05000"));
+        EXPECT_EQ(Channels->rowCount(), 2) << "the channel rows follow the document";
+        EXPECT_EQ(Channels->shownText(2, ColRx), QStringLiteral("460.05000"));
         EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
         EXPECT_EQ(ALL->AppDir, QStringLiteral("/tmp/zq410-startup/"));
         EXPECT_EQ(ALL->ProductTitle, QStringLiteral("ZQ-410"));

@@ -3,7 +3,7 @@
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "app/TfMainFrm.h"
-#include "channels/CellGrid.h"
+#include "channels/ChannelGridView.h"
 #include "channels/TfChInfo.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -46,7 +46,6 @@ protected:
         CoreFixture::SetUp();
         for (const char *name : {"English.Ini", "Chinese.Ini"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
-        Channels->setRowCount(2);
         window = std::make_unique<TfMainFrm>();
         window->OpenHelpFile = [this](const QString &path) { helpOpened.append(path); };
         window->show();
@@ -59,14 +58,19 @@ protected:
     }
 
     QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
-    CellGrid *grid() const { return window->fChInfo->gvData; }
-    // Types a receive frequency into a channel's row through the grid's editor.
-    void typeRx(int row, const QString &keys)
+    ChannelGridView *grid() const { return window->fChInfo->gvData; }
+    QLineEdit *editor() const { return qobject_cast<QLineEdit *>(grid()->openEditor()); }
+    void click(int channel, int col)
     {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellRect(ColRx, row).center());
-        ASSERT_TRUE(grid()->isEditing());
-        QTest::keyClicks(grid()->editor(), keys);
-        QTest::keyClick(grid()->editor(), Qt::Key_Return);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellRect(channel, col).center());
+    }
+    // Types a receive frequency into a channel's row through the grid's editor.
+    void typeRx(int channel, const QString &keys)
+    {
+        click(channel, ColRx);
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClicks(editor(), keys);
+        QTest::keyClick(editor(), Qt::Key_Return);
     }
     QByteArray fileBytes(const QString &path) const
     {
@@ -106,8 +110,8 @@ TEST_F(MainFrmTest, StartsWithTheFirstModelAnEmptyTableAndItsBars)
     EXPECT_EQ(window->MdiArea->subWindowList().size(), 1);
     EXPECT_EQ(window->ChInfoWindow->width(), 810);
     EXPECT_LE(window->ChInfoWindow->height(), 480);
-    EXPECT_EQ(Channels->rowCount(), 18);
-    EXPECT_EQ(Channels->text(ColRx, HeaderRow), "RX Frequency");
+    EXPECT_EQ(Channels->rowCount(), 16);
+    EXPECT_EQ(Channels->title(ColRx), "RX Frequency");
 }
 
 TEST_F(MainFrmTest, MenusAndToolBarCarryTheirTagsShortcutsAndHints)
@@ -275,24 +279,24 @@ TEST_F(MainFrmTest, EveryCommandFirstClosesTheChannelEditors)
 {
     const QString path = pathOf("typed.dat");
     dialogs.saveAnswers({path});
-    typeRx(2, "460.05");
-    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellRect(ColRx, 3).center());
-    QTest::keyClicks(grid()->editor(), "461");
-    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellRect(ColDecode, 2).center());
+    typeRx(1, "460.05");
+    click(2, ColRx);
+    QTest::keyClicks(editor(), "461");
+    click(1, ColDecode);
     ASSERT_TRUE(window->fChInfo->cbQT->isVisible());
     QTest::keyClicks(window->fChInfo->cbQT, "88");
     window->ExecuteCommand(3);
     EXPECT_FALSE(window->fChInfo->cbQT->isVisible());
-    EXPECT_FALSE(grid()->isEditing());
-    EXPECT_EQ(Channels->text(ColDecode, 2), "88.0");
+    EXPECT_EQ(grid()->openEditor(), nullptr);
+    EXPECT_EQ(Channels->shownText(1, ColDecode), "88.0");
     EXPECT_EQ(Document->fileName(), path);
     ASSERT_EQ(fileBytes(path).size(), 992);
 
     // What was saved is what was typed.
     Document->clearChannels(ALL->ChannelCount);
     ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
-    EXPECT_EQ(Channels->text(ColDecode, 2), "88.0");
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
+    EXPECT_EQ(Channels->shownText(1, ColDecode), "88.0");
 }
 
 TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
@@ -300,22 +304,22 @@ TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
     window->ExecuteCommand(1);
     EXPECT_EQ(messages.count(), 0);
 
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     TestFre->RxFreq[1] = "461.00000";
     messages.answer({ResultNo});
     window->ExecuteCommand(1);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked()[0].text, Language->SaveProgram);
     EXPECT_EQ(dialogs.savesAsked(), 0);
-    EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty());
-    EXPECT_TRUE(Channels->value(ColNumber, 2).isEmpty());
-    EXPECT_EQ(Channels->text(ColNumber, 2), "1");
+    EXPECT_TRUE(Channels->shownText(1, ColRx).isEmpty());
+    EXPECT_TRUE(Channels->valueText(1, ColNumber).isEmpty());
+    EXPECT_EQ(Channels->shownText(1, ColNumber), "1");
     EXPECT_FALSE(Document->modified());
     EXPECT_EQ(TestFre->RxFreq[1], "461.00000"); // the test frequencies stay
     EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
 
     const QString path = pathOf("before-new.dat");
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     messages.answer({ResultYes});
     dialogs.saveAnswers({path});
     window->ExecuteCommand(1);
@@ -327,7 +331,7 @@ TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
 
 TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
 {
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     // No file yet: Save asks; a cancelled dialog writes nothing.
     window->ExecuteCommand(3);
     EXPECT_EQ(dialogs.savesAsked(), 1);
@@ -343,7 +347,7 @@ TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
     EXPECT_EQ(window->windowTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]");
 
     // Save again writes to the same file without asking.
-    typeRx(3, "461");
+    typeRx(2, "461");
     window->ExecuteCommand(3);
     EXPECT_EQ(dialogs.savesAsked(), 2);
     EXPECT_FALSE(Document->modified());
@@ -360,24 +364,24 @@ TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
 TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
 {
     const QString good = pathOf("good.dat");
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     ASSERT_TRUE(WriteDataFile(good));
     window->ExecuteCommand(1);
 
     // Cancelled: nothing changes.
-    typeRx(4, "462");
+    typeRx(3, "462");
     messages.answer({ResultNo});
     window->ExecuteCommand(2);
     EXPECT_EQ(dialogs.opensAsked(), 1);
-    EXPECT_EQ(Channels->text(ColRx, 4), "462.00000");
+    EXPECT_EQ(Channels->shownText(3, ColRx), "462.00000");
     EXPECT_TRUE(Document->modified());
 
     messages.answer({ResultNo});
     dialogs.openAnswers({good});
     window->ExecuteCommand(2);
     EXPECT_EQ(Document->fileName(), good);
-    EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
-    EXPECT_TRUE(Channels->text(ColRx, 4).isEmpty());
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
+    EXPECT_TRUE(Channels->shownText(3, ColRx).isEmpty());
     EXPECT_FALSE(Document->modified());
     EXPECT_EQ(window->windowTitle(), "ZQ-410 [" + QDir::toNativeSeparators(good) + "]");
 
@@ -392,7 +396,7 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
         dialogs.openAnswers({path});
         window->ExecuteCommand(2);
         EXPECT_EQ(messages.count(), 1) << path.toStdString();
-        EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+        EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
         EXPECT_TRUE(Document->fileName().isEmpty());
         EXPECT_EQ(window->windowTitle(), "ZQ-410");
     }
@@ -409,7 +413,7 @@ TEST_F(MainFrmTest, ExitAsksFirstAndOffersToSaveUnsavedChanges)
     EXPECT_EQ(messages.texts(), QStringList{Language->ExitProgram});
     EXPECT_FALSE(QFile::exists(pathOf("SysInfo.Ini")));
 
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     ALL->PortName = "COM7";
     messages.clear();
     messages.answer({ResultYes, ResultYes});
@@ -442,8 +446,8 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "command " << c.command << ", save " << c.save);
         Document->setFileName(QString());
-        if (Channels->text(ColRx, 2).isEmpty())
-            typeRx(2, "460.05");
+        if (Channels->shownText(1, ColRx).isEmpty())
+            typeRx(1, "460.05");
         ASSERT_TRUE(Document->modified());
         messages.clear();
         if (c.command == Exit)
@@ -459,7 +463,7 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
 
         EXPECT_EQ(window->isVisible(), c.stops);
         EXPECT_EQ(dialogs.opensAsked(), opensBefore) << "Open goes no further than the save";
-        EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+        EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
         EXPECT_TRUE(Document->modified());
         EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
         const int failures = c.save == Fails ? 1 : 0;
@@ -562,7 +566,7 @@ TEST_F(MainFrmTest, ScrollsToTheChannelWindowWhenSmallerThanIt)
 
 TEST_F(MainFrmTest, SwitchingLanguageRelabelsWithoutTouchingValuesOrModified)
 {
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     Document->setModified(false);
 
     ALL->LanguageName = "Chinese";
@@ -572,12 +576,12 @@ TEST_F(MainFrmTest, SwitchingLanguageRelabelsWithoutTouchingValuesOrModified)
     EXPECT_EQ(window->Panels[3]->text(), QStringLiteral("端口: ") + ALL->PortName);
     EXPECT_EQ(window->stModel->text(), "ZQ-410(UHF)");
     EXPECT_EQ(Language->Caution, QStringLiteral("注意"));
-    EXPECT_EQ(Channels->text(ColRx, HeaderRow), QStringLiteral("接收频率"));
-    EXPECT_EQ(Channels->text(ColDecode, 2), QStringLiteral("无"));
-    EXPECT_EQ(Channels->text(ColPower, 2), QStringLiteral("高"));
-    EXPECT_EQ(Channels->text(ColScanAdd, 2), QStringLiteral("否"));
-    EXPECT_EQ(Channels->value(ColPower, 2), "1");
-    EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+    EXPECT_EQ(Channels->title(ColRx), QStringLiteral("接收频率"));
+    EXPECT_EQ(Channels->shownText(1, ColDecode), QStringLiteral("无"));
+    EXPECT_EQ(Channels->shownText(1, ColPower), QStringLiteral("高"));
+    EXPECT_EQ(Channels->shownText(1, ColScanAdd), QStringLiteral("否"));
+    EXPECT_EQ(Channels->valueText(1, ColPower), "1");
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
     EXPECT_EQ(Channels->noToneText(), QStringLiteral("无"));
     EXPECT_FALSE(Document->modified());
 
@@ -585,10 +589,10 @@ TEST_F(MainFrmTest, SwitchingLanguageRelabelsWithoutTouchingValuesOrModified)
     ALL->LanguageIndex = 0;
     window->ApplyLanguageChange();
     EXPECT_EQ(window->findChild<QMenu *>("nFile")->title(), "&File");
-    EXPECT_EQ(Channels->text(ColRx, HeaderRow), "RX Frequency");
-    EXPECT_EQ(Channels->text(ColDecode, 2), "None");
-    EXPECT_EQ(Channels->text(ColPower, 2), "High");
-    EXPECT_EQ(Channels->value(ColPower, 2), "1");
+    EXPECT_EQ(Channels->title(ColRx), "RX Frequency");
+    EXPECT_EQ(Channels->shownText(1, ColDecode), "None");
+    EXPECT_EQ(Channels->shownText(1, ColPower), "High");
+    EXPECT_EQ(Channels->valueText(1, ColPower), "1");
     EXPECT_EQ(Language->Caution, "Caution");
     EXPECT_FALSE(Document->modified());
 }
@@ -613,7 +617,7 @@ TEST_F(MainFrmTest, LanguageCommandSwitchesThroughTheLanguageDialog)
     action("nLanguageFileSetup")->trigger();
     EXPECT_EQ(ALL->LanguageName, "Chinese");
     EXPECT_EQ(window->findChild<QMenu *>("nSetup")->title(), QStringLiteral("设置(&S)"));
-    EXPECT_EQ(Channels->text(ColTx, HeaderRow), QStringLiteral("发射频率"));
+    EXPECT_EQ(Channels->title(ColTx), QStringLiteral("发射频率"));
     // The same language again is no change.
     answer(1);
     action("nLanguageFileSetup")->trigger();
@@ -621,13 +625,12 @@ TEST_F(MainFrmTest, LanguageCommandSwitchesThroughTheLanguageDialog)
     answer(0);
     action("nLanguageFileSetup")->trigger();
     EXPECT_EQ(window->findChild<QMenu *>("nSetup")->title(), "&Setup");
-    EXPECT_EQ(Channels->text(ColTx, HeaderRow), "TX Frequency");
+    EXPECT_EQ(Channels->title(ColTx), "TX Frequency");
 }
 
 TEST_F(MainFrmTest, AStartUpLanguageRelabelsBothWindowsWhenShown)
 {
     window.reset();
-    Channels->setRowCount(2);
     ALL->LanguageName = "Chinese";
     ALL->LanguageIndex = 1;
     TfMainFrm chinese;
@@ -636,25 +639,24 @@ TEST_F(MainFrmTest, AStartUpLanguageRelabelsBothWindowsWhenShown)
     EXPECT_EQ(chinese.findChild<QMenu *>("nFile")->title(), QStringLiteral("文件(&F)"));
     EXPECT_EQ(chinese.lMode->text(), QStringLiteral("机型: "));
     EXPECT_EQ(chinese.fChInfo->windowTitle(), QStringLiteral("信道信息"));
-    EXPECT_EQ(Channels->text(ColRx, HeaderRow), QStringLiteral("接收频率"));
+    EXPECT_EQ(Channels->title(ColRx), QStringLiteral("接收频率"));
     EXPECT_EQ(chinese.fChInfo->lNone->text(), QStringLiteral("无"));
 }
 
 TEST_F(MainFrmTest, AMissingLanguageFileLeavesTheBuiltInTexts)
 {
     window.reset();
-    Channels->setRowCount(2);
     ALL->LanguageName = "Klingon";
     ALL->LanguageIndex = 1;
     TfMainFrm main;
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     EXPECT_EQ(main.findChild<QMenu *>("nFile")->title(), "&File");
-    EXPECT_EQ(Channels->text(ColRx, HeaderRow), "RX Frequency");
+    EXPECT_EQ(Channels->title(ColRx), "RX Frequency");
     EXPECT_EQ(main.fChInfo->lNone->text(), "None");
     main.ApplyLanguageChange();
     EXPECT_EQ(Language->Caution, QStringLiteral("注意")); // the built-in message texts
-    EXPECT_EQ(Channels->text(ColDecode, HeaderRow), "QT/DQT Dec");
+    EXPECT_EQ(Channels->title(ColDecode), "QT/DQT Dec");
 }
 
 TEST_F(MainFrmTest, AnAppliedReadFillsTheChannelWindowInItsLanguage)
@@ -667,11 +669,11 @@ TEST_F(MainFrmTest, AnAppliedReadFillsTheChannelWindowInItsLanguage)
     image.channels.resize(ALL->ChannelCount);
     image.channels[1] = Channel{46005000, std::nullopt, Tone::dcs(0x023, false), Tone(), 0, 0, 0, 0, 0};
     ASSERT_TRUE(ApplyRead(&image));
-    EXPECT_EQ(Channels->text(ColRx, 3), "460.05000");
-    EXPECT_EQ(Channels->text(ColDecode, 3), "D023N");
-    EXPECT_EQ(Channels->text(ColEncode, 3), "None");
-    EXPECT_EQ(Channels->text(ColPower, 3), "Low");
-    EXPECT_FALSE(Channels->rowInUse(10)) << "what memory held before is gone";
+    EXPECT_EQ(Channels->shownText(2, ColRx), "460.05000");
+    EXPECT_EQ(Channels->shownText(2, ColDecode), "D023N");
+    EXPECT_EQ(Channels->shownText(2, ColEncode), "None");
+    EXPECT_EQ(Channels->shownText(2, ColPower), "Low");
+    EXPECT_FALSE(Document->channel(9).has_value()) << "what memory held before is gone";
     EXPECT_TRUE(Document->modified());
 }
 
@@ -757,16 +759,16 @@ TEST_F(MainFrmTest, FilesOpenedAndSavedAreListedNewestFirst)
     EXPECT_EQ(recentCaptions(*window), QStringList({"&1 f6.dat", "&2 f3.dat", "&3 f5.dat", "&4 f4.dat"}));
 
     // Chosen from the menu: the save question first, and Escape keeps what is there.
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     messages.answer({ScriptedMessages::Escape});
     window->nRecentFiles->actions().at(2)->trigger();
     EXPECT_EQ(Document->fileName(), saved);
-    EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
     messages.answer({ResultNo});
     window->nRecentFiles->actions().at(2)->trigger();
     EXPECT_EQ(messages.texts(), QStringList({Language->SaveProgram, Language->SaveProgram}));
     EXPECT_EQ(Document->fileName(), files[4]);
-    EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty());
+    EXPECT_TRUE(Channels->shownText(1, ColRx).isEmpty());
     EXPECT_EQ(recentCaptions(*window), QStringList({"&1 f5.dat", "&2 f6.dat", "&3 f3.dat", "&4 f4.dat"}));
 
     // Kept in SysInfo.Ini at exit.
@@ -786,7 +788,7 @@ TEST_F(MainFrmTest, RecentFileThatIsGoneIsTakenOffTheList)
     for (const QString &file : files)
         window->OpenDataFile(file);
     ASSERT_TRUE(QFile::remove(files[1]));
-    typeRx(2, "460.05");
+    typeRx(1, "460.05");
     messages.clear();
 
     window->nRecentFiles->actions().at(0)->trigger();
@@ -796,7 +798,7 @@ TEST_F(MainFrmTest, RecentFileThatIsGoneIsTakenOffTheList)
     EXPECT_EQ(ALL->RecentFiles, QStringList({files[0]}));
     // Nothing else changed: no save question, the codeplug and its file stay.
     EXPECT_EQ(Document->fileName(), files[1]);
-    EXPECT_EQ(Channels->text(ColRx, 2), "460.05000");
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
 }
 
 TEST_F(MainFrmTest, DroppedDataFileOpensAfterTheSaveQuestion)
@@ -815,7 +817,7 @@ TEST_F(MainFrmTest, DroppedDataFileOpensAfterTheSaveQuestion)
     };
     for (const auto &c : cases) {
         window->ExecuteCommand(1);
-        typeRx(2, "460.05");
+        typeRx(1, "460.05");
         messages.clear();
         messages.answer({ResultNo});
         QMimeData data;
@@ -830,10 +832,10 @@ TEST_F(MainFrmTest, DroppedDataFileOpensAfterTheSaveQuestion)
         EXPECT_EQ(Document->fileName(), c.opened) << c.what;
         if (c.opened.isEmpty()) {
             EXPECT_EQ(messages.count(), 0) << c.what;
-            EXPECT_EQ(Channels->text(ColRx, 2), "460.05000") << c.what;
+            EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000") << c.what;
         } else {
             EXPECT_EQ(messages.texts(), QStringList{Language->SaveProgram}) << c.what;
-            EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty()) << c.what;
+            EXPECT_TRUE(Channels->shownText(1, ColRx).isEmpty()) << c.what;
         }
     }
 }

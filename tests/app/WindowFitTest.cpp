@@ -4,8 +4,8 @@
 #include "app/TfMainFrm.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
-#include "channels/CellGrid.h"
 #include "channels/TfToneOption.h"
+#include "channels/ToneTable.h"
 #include "codeplug/ChannelTable.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TfSetLanguage.h"
@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@
 #include <QTextDocument>
 #include <QtMath>
 #include <QStyleOptionButton>
+#include <QTableWidgetItem>
 #include <QTest>
 
 #include <fcntl.h>
@@ -187,7 +189,6 @@ protected:
         CoreFixture::SetUp();
         for (const char *name : {"English.Ini", "Chinese.Ini"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
-        Channels->setRowCount(2);
         // A simulated radio's port gives the longest port text the windows show.
         m_terminal = posix_openpt(O_RDWR | O_NOCTTY);
         ASSERT_GE(m_terminal, 0);
@@ -261,8 +262,39 @@ TEST_F(WindowFitTest, ToneTablesShowWholeWithoutScrollBars)
             EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
             EXPECT_GE(grid->viewport()->width(), grid->sizeHint().width() - 2 * grid->frameWidth());
             EXPECT_GE(grid->viewport()->height(), grid->sizeHint().height() - 2 * grid->frameWidth());
+            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+            EXPECT_LE(grid->verticalHeader()->length(), grid->viewport()->height());
             EXPECT_TRUE(picker.gbList->rect().contains(grid->geometry()));
             EXPECT_TRUE(picker.rect().contains(picker.gbList->geometry()));
+        }
+    }
+}
+
+TEST_F(WindowFitTest, EveryToneTableCellIsWideEnoughForItsText)
+{
+    for (const Language &language : {Language{"English", 0}, Language{"Chinese", 1}}) {
+        useLanguage(language);
+        TfToneOption picker;
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        for (ToneTable *table : {picker.gvCtcss, picker.gvDcsN, picker.gvDcsI}) {
+            SCOPED_TRACE(table->objectName().toStdString() + " in " + language.name);
+            // The style keeps a margin on either side of a cell's text.
+            const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            int texts = 0;
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QTableWidgetItem *cell = table->item(r, c);
+                    if (!cell || cell->text().isEmpty())
+                        continue;
+                    ++texts;
+                    QFont font = table->font();
+                    font.setBold(cell->font().bold());
+                    const int needed = QFontMetrics(font, table).horizontalAdvance(cell->text()) + margins;
+                    const int room = table->visualItemRect(cell).width();
+                    EXPECT_LE(needed, room) << cell->text().toStdString() << " in column " << c;
+                }
+            EXPECT_GT(texts, 100);
         }
     }
 }

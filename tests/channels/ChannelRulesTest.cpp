@@ -175,36 +175,42 @@ TEST(EnterFrequency, ReadsAndWritesThePointWhateverTheNumberFormat)
 class RowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ClearChannelTable(table, 16); }
+    void SetUp() override { codeplug.clearChannels(16); }
 
-    // Every text and value of columns 2 to 10 and the mark of a row.
-    void expectRow(int row, const QStringList &texts, const QStringList &values, const QString &mark) const
+    // Every shown and value text of the RX to busy lockout columns and the in-use mark of a
+    // channel.
+    void expectRow(int number, const QStringList &texts, const QStringList &values, const QString &mark) const
     {
         for (int col = ColRx; col <= ColBusyLockout; ++col) {
-            EXPECT_EQ(table.text(col, row), texts.value(col - ColRx)) << "column " << col;
-            EXPECT_EQ(table.value(col, row), values.value(col - ColRx)) << "column " << col;
+            EXPECT_EQ(table.shownText(number, col), texts.value(col - ColRx)) << "column " << col;
+            EXPECT_EQ(table.valueText(number, col), values.value(col - ColRx)) << "column " << col;
         }
-        EXPECT_EQ(table.value(ColNumber, row), mark);
+        EXPECT_EQ(table.valueText(number, ColNumber), mark);
     }
 
-    ChannelTable table;
+    TALL all = uhf();
+    TLanguage language;
+    Codeplug codeplug;
+    ChannelTable table {codeplug, all, language};
 };
 
 TEST_F(RowTest, ANewChannelGetsTheDefaultsInTheTablesLanguage)
 {
-    table.setNoToneText(QStringLiteral("无"));
-    table.setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
-    table.setWidthItems({QStringLiteral("宽带"), QStringLiteral("窄带")});
-    table.setYesNoItems({QStringLiteral("是"), QStringLiteral("否")});
+    ChannelTexts chinese = table.texts();
+    chinese.noTone = QStringLiteral("无");
+    chinese.power = QStringList {QStringLiteral("低"), QStringLiteral("高")};
+    chinese.width = QStringList {QStringLiteral("宽带"), QStringLiteral("窄带")};
+    chinese.yesNo = QStringList {QStringLiteral("是"), QStringLiteral("否")};
+    table.setTexts(chinese);
 
     const Channel fresh = NewChannel(45500000);
     EXPECT_EQ(fresh, (Channel {45500000, 45500000, Tone(), Tone(), 1, 0, 1, 1, 1}));
-    StoreChannelRow(table, 3, fresh);
-    expectRow(3,
+    codeplug.setChannel(2, fresh);
+    expectRow(2,
               {"455.00000", "455.00000", "无", "无", "高", "宽带", "否", "否", "否"},
-              {"", "", "", "", "1", "0", "1", "1", "1"}, "1");
-    EXPECT_FALSE(table.readOnly(ColTx, 3));
-    EXPECT_TRUE(table.text(ColRx, 4).isEmpty()) << "the next row stays free";
+              {"455.00000", "455.00000", "", "", "1", "0", "1", "1", "1"}, "1");
+    EXPECT_TRUE(table.isEditable(2, ColTx));
+    EXPECT_TRUE(table.shownText(3, ColRx).isEmpty()) << "the next place stays free";
 }
 
 TEST_F(RowTest, NewChannelValuesAreTheLanguageIndependentItemIndices)
@@ -223,15 +229,16 @@ TEST_F(RowTest, NewChannelValuesAreTheLanguageIndependentItemIndices)
 TEST_F(RowTest, WrittenChannelsAndClearedRows)
 {
     const Channel channel {46256250, std::nullopt, Tone::ctcss(885), Tone(), 0, 1, 0, 1, 0};
-    StoreChannelRow(table, 6, channel);
-    expectRow(6, {"462.56250", "", "88.5", "None", "Low", "Narrow", "Yes", "No", "Yes"},
-              {"", "", "", "", "0", "1", "0", "1", "0"}, "1");
-    EXPECT_FALSE(table.readOnly(ColTx, 6));
+    codeplug.setChannel(5, channel);
+    expectRow(5, {"462.56250", "", "88.5", "None", "Low", "Narrow", "Yes", "No", "Yes"},
+              {"462.56250", "", "88.5", "", "0", "1", "0", "1", "0"}, "1");
+    EXPECT_TRUE(table.isEditable(5, ColTx));
+    EXPECT_FALSE(table.isEditable(5, ColEncode)) << "a channel without TX sends no tone";
 
-    ClearChannelRow(table, 6);
-    expectRow(6, {}, {}, QString());
-    EXPECT_TRUE(table.readOnly(ColTx, 6));
-    EXPECT_EQ(table.text(ColNumber, 6), QStringLiteral("5")) << "the channel number stays";
+    codeplug.setChannel(5, std::nullopt);
+    expectRow(5, {}, {}, QString());
+    EXPECT_FALSE(table.isEditable(5, ColTx));
+    EXPECT_EQ(table.shownText(5, ColNumber), QStringLiteral("5")) << "the channel number stays";
 }
 
 class BatchTest : public ::testing::Test

@@ -1,12 +1,12 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
-#include "channels/CellGrid.h"
 #include "channels/ChannelSpinBox.h"
 #include "channels/FrequencyBox.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
 #include "channels/TfToneOption.h"
 #include "channels/ToneBox.h"
+#include "channels/ToneTable.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
@@ -43,22 +43,20 @@ protected:
         QTimer::singleShot(0, [tone] {
             auto *picker = qobject_cast<TfToneOption *>(QApplication::activeModalWidget());
             ASSERT_NE(picker, nullptr);
-            CellGrid *grid = tone.endsWith(QLatin1Char('I')) ? picker->gvDcsI
-                           : tone.endsWith(QLatin1Char('N')) ? picker->gvDcsN
-                                                             : picker->gvCtcss;
-            QRadioButton *radio = grid == picker->gvDcsI ? picker->rDCSI
-                                : grid == picker->gvDcsN ? picker->rDCSN
-                                                         : picker->rCTCSS;
+            ToneTable *table = tone.endsWith(QLatin1Char('I')) ? picker->gvDcsI
+                             : tone.endsWith(QLatin1Char('N')) ? picker->gvDcsN
+                                                               : picker->gvCtcss;
+            QRadioButton *radio = table == picker->gvDcsI ? picker->rDCSI
+                                : table == picker->gvDcsN ? picker->rDCSN
+                                                          : picker->rCTCSS;
             QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-            const ChannelTable *t = grid->table();
-            for (int r = 1; r < t->rowCount(); ++r)
-                for (int c = 1; c < t->colCount(); ++c)
-                    if (t->text(c, r) == tone) {
-                        const QPoint at = grid->cellRect(c, r).center();
-                        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-                        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-                        return;
-                    }
+            const QList<QTableWidgetItem *> cells = table->findItems(tone, Qt::MatchExactly);
+            if (!cells.isEmpty()) {
+                const QPoint at = table->visualItemRect(cells.first()).center();
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+                return;
+            }
             picker->reject();
         });
     }
@@ -74,7 +72,7 @@ TEST_F(DialogCodeplugTest, ATonePickedInThePickerIsStoredAsItIs)
     pickLater(QStringLiteral("D525N"));
     QTest::mouseDClick(edit.cbDQT->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(edit.cbDQT->currentText(), QStringLiteral("D525N"));
-    EXPECT_EQ(Channels->text(ColEncode, 2), QStringLiteral("D525N"));
+    EXPECT_EQ(Channels->shownText(1, ColEncode), QStringLiteral("D525N"));
 
     TfBBatchEdit batch;
     batch.show();
@@ -143,7 +141,7 @@ TEST_F(DialogCodeplugTest, TheCommandsOpenOnTheCurrentRowWithTheModelsChannelCou
         ++shown;
         QTest::mouseClick(edit->btnClose, Qt::LeftButton);
     });
-    OpenChannelEdit(nullptr, 6, ALL->ChannelCount);
+    OpenChannelEdit(nullptr, 5, ALL->ChannelCount);
     QTimer::singleShot(0, [&shown] {
         auto *batch = qobject_cast<TfBBatchEdit *>(QApplication::activeModalWidget());
         ASSERT_NE(batch, nullptr);

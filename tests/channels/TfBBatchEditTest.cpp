@@ -58,7 +58,7 @@ protected:
 
     void ok() { QTest::mouseClick(dialog->btnOk, Qt::LeftButton); }
 
-    QString cell(int col, int channel) const { return Channels->text(col, channel + 1); }
+    QString cell(int col, int channel) const { return Channels->shownText(channel, col); }
 
     void TearDown() override
     {
@@ -84,25 +84,26 @@ TEST_F(BatchEditTest, RunsOverAllChannelsStepByStep)
 
 TEST_F(BatchEditTest, EveryChannelOfTheRunGetsTheSameSettings)
 {
-    Channels->setNoToneText(QStringLiteral("无"));
+    ChannelTexts texts = Channels->texts();
+    texts.noTone = QStringLiteral("无");
+    Channels->setTexts(texts);
     start("450.0", "455.0", "12.5");
     dialog->cbDQT->setToneText(QStringLiteral("D023N"));
     dialog->cbfsgl->setCurrentIndex(0);
     QTest::keyClick(dialog->chpppy, Qt::Key_Space);
     ok();
     for (int ch = 1; ch <= 16; ++ch) {
-        const int row = ch + 1;
-        EXPECT_EQ(Channels->value(ColNumber, row), QStringLiteral("1"));
-        EXPECT_EQ(Channels->text(ColDecode, row), QStringLiteral("无"));
-        EXPECT_EQ(Channels->text(ColEncode, row), QStringLiteral("D023N"));
-        EXPECT_EQ(Channels->text(ColPower, row), QStringLiteral("Low"));
-        EXPECT_EQ(Channels->value(ColPower, row), QStringLiteral("0"));
-        EXPECT_EQ(Channels->text(ColWidth, row), QStringLiteral("Wide"));
-        EXPECT_EQ(Channels->value(ColWidth, row), QStringLiteral("0"));
-        EXPECT_EQ(Channels->text(ColScanAdd, row), QStringLiteral("No"));
-        EXPECT_EQ(Channels->value(ColScanAdd, row), QStringLiteral("1"));
-        EXPECT_EQ(Channels->text(ColBeatShift, row), QStringLiteral("Yes"));
-        EXPECT_EQ(Channels->value(ColBeatShift, row), QStringLiteral("0"));
+        EXPECT_EQ(Channels->valueText(ch, ColNumber), QStringLiteral("1"));
+        EXPECT_EQ(Channels->shownText(ch, ColDecode), QStringLiteral("无"));
+        EXPECT_EQ(Channels->shownText(ch, ColEncode), QStringLiteral("D023N"));
+        EXPECT_EQ(Channels->shownText(ch, ColPower), QStringLiteral("Low"));
+        EXPECT_EQ(Channels->valueText(ch, ColPower), QStringLiteral("0"));
+        EXPECT_EQ(Channels->shownText(ch, ColWidth), QStringLiteral("Wide"));
+        EXPECT_EQ(Channels->valueText(ch, ColWidth), QStringLiteral("0"));
+        EXPECT_EQ(Channels->shownText(ch, ColScanAdd), QStringLiteral("No"));
+        EXPECT_EQ(Channels->valueText(ch, ColScanAdd), QStringLiteral("1"));
+        EXPECT_EQ(Channels->shownText(ch, ColBeatShift), QStringLiteral("Yes"));
+        EXPECT_EQ(Channels->valueText(ch, ColBeatShift), QStringLiteral("0"));
     }
     EXPECT_EQ(cell(ColTx, 3), QStringLiteral("455.02500"));
 }
@@ -118,11 +119,11 @@ TEST_F(BatchEditTest, ARangeChangesOnlyItsChannels)
     EXPECT_EQ(cell(ColRx, 5), QStringLiteral("450.05000"));
     for (int ch : {1, 2, 6, 16}) {
         EXPECT_TRUE(cell(ColRx, ch).isEmpty()) << ch;
-        EXPECT_TRUE(Channels->value(ColNumber, ch + 1).isEmpty()) << ch;
+        EXPECT_TRUE(Channels->valueText(ch, ColNumber).isEmpty()) << ch;
     }
     // Every TX cell is editable after a batch, also those of free rows.
-    for (int row = FirstChannelRow; row < Channels->rowCount(); ++row)
-        EXPECT_FALSE(Channels->readOnly(ColTx, row)) << row;
+    for (int ch = 1; ch <= Channels->rowCount(); ++ch)
+        EXPECT_TRUE(Channels->isEditable(ch, ColTx)) << ch;
 
     // The whole run is one step of the edit history.
     QUndoStack &history = Document->undoStack();

@@ -63,8 +63,8 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
     }
 
-    QString cell(int col, int channel) const { return Channels->text(col, channel + 1); }
-    QString value(int col, int channel) const { return Channels->value(col, channel + 1); }
+    QString cell(int col, int channel) const { return Channels->shownText(channel, col); }
+    QString value(int col, int channel) const { return Channels->valueText(channel, col); }
 
     void TearDown() override
     {
@@ -120,7 +120,9 @@ TEST_F(ChannelEditTest, TypedChannelNumbersStayWithinTheModel)
 TEST_F(ChannelEditTest, AFrequencyTypedIntoAFreeChannelMakesItAChannelWithTheControlsShown)
 {
     // The no-tone text of a language whose tone boxes call item 0 differently.
-    Channels->setNoToneText(QStringLiteral("无"));
+    ChannelTexts texts = Channels->texts();
+    texts.noTone = QStringLiteral("无");
+    Channels->setTexts(texts);
     open(5);
     // Power is the one control a free channel keeps: Low from channel 5.
     type(dialog->sexd, QStringLiteral("2"));
@@ -140,7 +142,7 @@ TEST_F(ChannelEditTest, AFrequencyTypedIntoAFreeChannelMakesItAChannelWithTheCon
         EXPECT_EQ(value(col, 2), QStringLiteral("1")) << col;
     }
     EXPECT_EQ(value(ColNumber, 2), QStringLiteral("1"));
-    EXPECT_FALSE(Channels->readOnly(ColTx, 3));
+    EXPECT_TRUE(Channels->isEditable(2, ColTx));
     EXPECT_TRUE(dialog->pMain->isEnabled());
     EXPECT_TRUE(Document->modified());
     EXPECT_EQ(messages.count(), 0);
@@ -209,7 +211,7 @@ TEST_F(ChannelEditTest, ErasingTheReceiveFrequencyFreesTheChannel)
         EXPECT_TRUE(value(col, 5).isEmpty()) << col;
     }
     EXPECT_TRUE(value(ColNumber, 5).isEmpty());
-    EXPECT_TRUE(Channels->readOnly(ColTx, 6));
+    EXPECT_FALSE(Channels->isEditable(5, ColTx));
     EXPECT_FALSE(dialog->pMain->isEnabled());
     EXPECT_TRUE(Document->modified());
 }

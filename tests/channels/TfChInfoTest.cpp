@@ -1,6 +1,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
-#include "channels/CellGrid.h"
+#include "channels/ChannelGridView.h"
 #include "channels/ChannelRules.h"
 #include "channels/TfChInfo.h"
 #include "channels/TfToneOption.h"
@@ -10,10 +10,14 @@
 #include "support/CoreFixture.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -29,8 +33,6 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
-        // The table as the program starts: no rows built before the window's first show.
-        Channels->setRowCount(2);
         window = std::make_unique<TfChInfo>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -42,23 +44,39 @@ protected:
         CoreFixture::TearDown();
     }
 
-    void click(int col, int row)
+    // Clicks a channel's cell; the number column is the grid's row headers.
+    void click(int col, int channel, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellRect(col, row).center());
+        if (col == ColNumber) {
+            QHeaderView *numbers = grid()->verticalHeader();
+            const QPoint at(numbers->width() / 2,
+                            numbers->sectionViewportPosition(channel - 1) + numbers->sectionSize(channel - 1) / 2);
+            QTest::mouseClick(numbers->viewport(), Qt::LeftButton, modifiers, at);
+            return;
+        }
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, grid()->cellRect(channel, col).center());
     }
+    QLineEdit *editor() const { return qobject_cast<QLineEdit *>(grid()->openEditor()); }
     // Types into a cell through the grid's editor, as a user does: click, type, Enter.
-    void type(int col, int row, const QString &keys)
+    void type(int col, int channel, const QString &keys)
     {
-        click(col, row);
-        ASSERT_TRUE(grid()->isEditing()) << "no editor on " << col << "," << row;
-        QTest::keyClick(grid()->editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(grid()->editor(), Qt::Key_Backspace);
-        QTest::keyClicks(grid()->editor(), keys);
-        QTest::keyClick(grid()->editor(), Qt::Key_Return);
+        click(col, channel);
+        ASSERT_NE(editor(), nullptr) << "no editor on " << col << "," << channel;
+        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor(), Qt::Key_Backspace);
+        QTest::keyClicks(editor(), keys);
+        QTest::keyClick(editor(), Qt::Key_Return);
     }
-    CellGrid *grid() const { return window->gvData; }
-    QString text(int col, int row) const { return Channels->text(col, row); }
-    QString value(int col, int row) const { return Channels->value(col, row); }
+    ChannelGridView *grid() const { return window->gvData; }
+    // Opens a box's list, moves in it with a key and takes the item, as a user does.
+    void choose(QComboBox *box, Qt::Key key)
+    {
+        box->showPopup();
+        QTest::keyClick(box->view(), key);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    }
+    QString text(int col, int channel) const { return Channels->shownText(channel, col); }
+    QString value(int col, int channel) const { return Channels->valueText(channel, col); }
     QComboBox *visibleBox() const
     {
         for (QComboBox *b : {window->cbQT, window->cbDQT, window->cbfsgl, window->cbkz, window->cbHave})
@@ -74,46 +92,49 @@ TEST_F(ChInfoTest, FirstShowLaysOutTheTable)
 {
     EXPECT_EQ(window->width(), 810);
     EXPECT_LE(window->height(), 480);
-    ASSERT_EQ(Channels->colCount(), 11);
-    ASSERT_EQ(Channels->rowCount(), 18);
-    EXPECT_EQ(text(1, 1), "Channel No.");
-    EXPECT_EQ(text(10, 1), "Busy Lockout");
-    EXPECT_EQ(text(1, 2), "1");
-    EXPECT_EQ(text(1, 17), "16");
-    EXPECT_EQ(Channels->columnWidth(2), 90);
-    EXPECT_EQ(Channels->alignment(2, 5), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(Channels->alignment(6, 5), Qt::AlignHCenter | Qt::AlignVCenter);
-    EXPECT_FALSE(Channels->readOnly(ColRx, 3));
-    EXPECT_TRUE(Channels->readOnly(ColTx, 3));
+    ASSERT_EQ(grid()->model(), Channels);
+    ASSERT_EQ(Channels->rowCount(), 16);
+    EXPECT_EQ(Channels->title(ColNumber), "Channel No.");
+    EXPECT_EQ(Channels->title(ColBusyLockout), "Busy Lockout");
+    EXPECT_EQ(grid()->model()->headerData(ColRx - 1, Qt::Horizontal).toString(), "RX Frequency");
+    EXPECT_EQ(grid()->model()->headerData(0, Qt::Vertical).toString(), "1");
+    EXPECT_EQ(grid()->model()->headerData(15, Qt::Vertical).toString(), "16");
+    EXPECT_EQ(grid()->channelColumnWidth(ColNumber), 80) << "the channel numbers stay at the left";
+    EXPECT_TRUE(grid()->isColumnHidden(ColNumber - 1));
+    EXPECT_EQ(grid()->channelColumnWidth(ColRx), 90);
+    EXPECT_EQ(grid()->channelColumnWidth(ColBusyLockout), 80);
+    const auto align = [](int col) { return Channels->data(Channels->cell(4, col), Qt::TextAlignmentRole).toInt(); };
+    EXPECT_EQ(align(ColRx), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(align(ColPower), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_TRUE(Channels->isEditable(2, ColRx));
+    EXPECT_FALSE(Channels->isEditable(2, ColTx));
     EXPECT_EQ(window->lNone->text(), "None");
     EXPECT_EQ(Channels->noToneText(), "None");
-    EXPECT_EQ(Channels->fixedCols(), 1);
-    EXPECT_EQ(Channels->fixedRows(), 1);
 }
 
 TEST_F(ChInfoTest, ReceiveFrequencyInAFreeRowMakesAChannelWithTheDefaults)
 {
-    type(ColRx, 2, "455");
+    type(ColRx, 1, "455");
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(text(ColRx, 2), "455.00000");
-    EXPECT_EQ(value(ColNumber, 2), "1");
-    EXPECT_EQ(text(ColTx, 2), "455.00000");
-    EXPECT_EQ(text(ColDecode, 2), "None");
+    EXPECT_EQ(text(ColRx, 1), "455.00000");
+    EXPECT_EQ(value(ColNumber, 1), "1");
+    EXPECT_EQ(text(ColTx, 1), "455.00000");
+    EXPECT_EQ(text(ColDecode, 1), "None");
     ASSERT_TRUE(Document->channel(1));
     EXPECT_EQ(*Document->channel(1), NewChannel(45500000)) << "the document holds the new channel";
-    EXPECT_EQ(text(ColEncode, 2), "None");
-    EXPECT_EQ(text(ColPower, 2), "High");
-    EXPECT_EQ(value(ColPower, 2), "1");
-    EXPECT_EQ(text(ColWidth, 2), "Wide");
-    EXPECT_EQ(value(ColWidth, 2), "0");
+    EXPECT_EQ(text(ColEncode, 1), "None");
+    EXPECT_EQ(text(ColPower, 1), "High");
+    EXPECT_EQ(value(ColPower, 1), "1");
+    EXPECT_EQ(text(ColWidth, 1), "Wide");
+    EXPECT_EQ(value(ColWidth, 1), "0");
     for (int c : {ColScanAdd, ColBeatShift, ColBusyLockout}) {
-        EXPECT_EQ(text(c, 2), "No");
-        EXPECT_EQ(value(c, 2), "1");
+        EXPECT_EQ(text(c, 1), "No");
+        EXPECT_EQ(value(c, 1), "1");
     }
-    EXPECT_FALSE(Channels->readOnly(ColTx, 2));
+    EXPECT_TRUE(Channels->isEditable(1, ColTx));
     EXPECT_TRUE(Document->modified());
     // The next row stays free.
-    EXPECT_TRUE(text(ColRx, 3).isEmpty());
+    EXPECT_TRUE(text(ColRx, 2).isEmpty());
 }
 
 TEST_F(ChInfoTest, TypedFrequenciesAreCheckedAndSnappedToTheRaster)
@@ -136,7 +157,7 @@ TEST_F(ChInfoTest, TypedFrequenciesAreCheckedAndSnappedToTheRaster)
         {"440", "440.00000", Language->OutRange},
         {"1.2.3", "470.00000", Language->OutRange},
     };
-    int row = FirstChannelRow;
+    int row = 1;
     for (const Case &c : cases) {
         messages.clear();
         type(ColRx, row, QString::fromLatin1(c.typed));
@@ -154,9 +175,9 @@ TEST_F(ChInfoTest, TypedFrequenciesAreCheckedAndSnappedToTheRaster)
     }
     // A TX entry is checked the same way but does not touch the rest of the row.
     messages.clear();
-    type(ColTx, FirstChannelRow, "465.0073");
-    EXPECT_EQ(text(ColTx, FirstChannelRow), "465.00625");
-    EXPECT_EQ(text(ColRx, FirstChannelRow), "460.00625");
+    type(ColTx, 1, "465.0073");
+    EXPECT_EQ(text(ColTx, 1), "465.00625");
+    EXPECT_EQ(text(ColRx, 1), "460.00625");
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -168,82 +189,82 @@ TEST_F(ChInfoTest, TheDecimalPointCanBeTypedWhateverTheNumberFormat)
         CommaLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
         ~CommaLocale() { QLocale::setDefault(saved); }
     } comma;
-    type(ColRx, 2, "460,0125");
-    type(ColRx, 3, "461.05");
-    EXPECT_EQ(text(ColRx, 2), "460.01250");
-    EXPECT_EQ(text(ColRx, 3), "461.05000");
+    type(ColRx, 1, "460,0125");
+    type(ColRx, 2, "461.05");
+    EXPECT_EQ(text(ColRx, 1), "460.01250");
+    EXPECT_EQ(text(ColRx, 2), "461.05000");
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(',').toStdString();
-    click(ColDecode, 2);
+    click(ColDecode, 1);
     ASSERT_EQ(visibleBox(), window->cbQT);
     window->cbQT->lineEdit()->selectAll();
     QTest::keyClicks(window->cbQT, "67,0");
     QTest::keyClick(window->cbQT, Qt::Key_Return);
-    EXPECT_EQ(text(ColDecode, 2), "67.0");
+    EXPECT_EQ(text(ColDecode, 1), "67.0");
 }
 
 TEST_F(ChInfoTest, ErasingReceiveFreesTheRowAndErasingTransmitLeavesAChannelWithoutIt)
 {
-    type(ColRx, 2, "460.05");
-    type(ColRx, 3, "461.05");
-    type(ColTx, 3, "");
-    EXPECT_TRUE(text(ColTx, 3).isEmpty());
-    EXPECT_EQ(value(ColNumber, 3), "1");
-    EXPECT_EQ(text(ColPower, 3), "High");
+    type(ColRx, 1, "460.05");
+    type(ColRx, 2, "461.05");
+    type(ColTx, 2, "");
+    EXPECT_TRUE(text(ColTx, 2).isEmpty());
+    EXPECT_EQ(value(ColNumber, 2), "1");
+    EXPECT_EQ(text(ColPower, 2), "High");
 
-    type(ColRx, 2, "");
-    EXPECT_TRUE(value(ColNumber, 2).isEmpty());
+    type(ColRx, 1, "");
+    EXPECT_TRUE(value(ColNumber, 1).isEmpty());
     for (int c = ColRx; c <= ColBusyLockout; ++c) {
-        EXPECT_TRUE(text(c, 2).isEmpty()) << c;
-        EXPECT_TRUE(value(c, 2).isEmpty()) << c;
+        EXPECT_TRUE(text(c, 1).isEmpty()) << c;
+        EXPECT_TRUE(value(c, 1).isEmpty()) << c;
     }
-    EXPECT_TRUE(Channels->readOnly(ColTx, 2));
+    EXPECT_FALSE(Channels->isEditable(1, ColTx));
     // The TX cell of a free row opens no editor.
-    click(ColTx, 2);
-    EXPECT_FALSE(grid()->isEditing());
+    click(ColTx, 1);
+    EXPECT_EQ(grid()->openEditor(), nullptr);
 }
 
 TEST_F(ChInfoTest, BoxesOpenOnlyOverCellsThatTakeThem)
 {
-    type(ColRx, 2, "460.05");
-    type(ColRx, 3, "461.05");
-    type(ColTx, 3, "");
+    type(ColRx, 1, "460.05");
+    type(ColRx, 2, "461.05");
+    type(ColTx, 2, "");
 
-    click(ColDecode, 4); // a free row
+    click(ColDecode, 3); // a free row
     EXPECT_EQ(visibleBox(), nullptr);
-    click(ColPower, 4);
+    click(ColPower, 3);
     EXPECT_EQ(visibleBox(), nullptr);
-    click(ColEncode, 3); // no TX frequency
+    click(ColEncode, 2); // no TX frequency
     EXPECT_EQ(visibleBox(), nullptr);
 
     const bool modified = Document->modified();
     Document->setModified(false);
-    click(ColDecode, 3);
+    click(ColDecode, 2);
     ASSERT_EQ(visibleBox(), window->cbQT);
     EXPECT_EQ(window->cbQT->currentText(), "None");
-    const QRect cell = grid()->cellRect(ColDecode, 3);
-    const QPoint at = grid()->viewport()->mapTo(window.get(), cell.topLeft());
-    EXPECT_EQ(window->cbQT->pos(), at + QPoint(2, 2));
-    EXPECT_EQ(window->cbQT->width(), 80);
+    const QRect cell = grid()->cellRect(2, ColDecode);
+    EXPECT_EQ(window->cbQT->pos(), grid()->viewport()->mapTo(window.get(), cell.topLeft())) << "laid over its cell";
+    EXPECT_EQ(window->cbQT->width(), cell.width());
     // Laying a box over a cell is no edit.
     EXPECT_FALSE(Document->modified());
     Document->setModified(modified);
 
-    click(ColEncode, 2);
+    click(ColEncode, 1);
     EXPECT_EQ(visibleBox(), window->cbDQT);
-    click(ColWidth, 2);
+    click(ColWidth, 1);
     EXPECT_EQ(visibleBox(), window->cbkz);
     EXPECT_EQ(window->cbkz->currentIndex(), 0);
-    click(ColBusyLockout, 2);
+    click(ColBusyLockout, 1);
     EXPECT_EQ(visibleBox(), window->cbHave);
     EXPECT_EQ(window->cbHave->currentIndex(), 1);
-    // The header brings back the box of the cell selected before.
-    click(ColRx, 1);
-    EXPECT_EQ(visibleBox(), window->cbHave);
+    // Escape closes the box and leaves the cell as it was.
+    QTest::keyClick(window->cbHave, Qt::Key_Escape);
+    EXPECT_EQ(visibleBox(), nullptr);
+    EXPECT_EQ(text(ColBusyLockout, 1), "No");
 }
 
 TEST_F(ChInfoTest, ToneBoxesFilterKeysAndStoreTheToneTextRule)
 {
-    type(ColRx, 2, "460.05");
+    type(ColRx, 1, "460.05");
     struct Case
     {
         const char *typed;
@@ -253,7 +274,7 @@ TEST_F(ChInfoTest, ToneBoxesFilterKeysAndStoreTheToneTextRule)
         {"d023n", "D777N"}, {"88", "88.0"}, {"D023i", "D023I"}, {"D0x2y3zN", "D023N"}, {"67,0", "67.0"}, {"", "None"},
     };
     for (const Case &c : cases) {
-        click(ColDecode, 2);
+        click(ColDecode, 1);
         QComboBox *box = visibleBox();
         ASSERT_EQ(box, window->cbQT);
         box->lineEdit()->selectAll();
@@ -263,75 +284,75 @@ TEST_F(ChInfoTest, ToneBoxesFilterKeysAndStoreTheToneTextRule)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_FALSE(box->isVisible());
         EXPECT_TRUE(grid()->hasFocus());
-        EXPECT_EQ(text(ColDecode, 2), QString::fromLatin1(c.stored)) << c.typed;
+        EXPECT_EQ(grid()->currentChannel(), 2) << "Enter moves down";
+        EXPECT_EQ(text(ColDecode, 1), QString::fromLatin1(c.stored)) << c.typed;
         EXPECT_TRUE(Document->modified());
     }
     // Choosing an item writes it at once; the no-tone item gives the no-tone text.
-    click(ColEncode, 2);
+    click(ColEncode, 1);
     ASSERT_EQ(visibleBox(), window->cbDQT);
     window->cbDQT->setCurrentIndex(40);
     emit window->cbDQT->activated(40);
-    EXPECT_EQ(text(ColEncode, 2), "D023N");
+    EXPECT_EQ(text(ColEncode, 1), "D023N");
     window->cbDQT->setCurrentIndex(0);
     emit window->cbDQT->activated(0);
-    EXPECT_EQ(text(ColEncode, 2), "None");
+    EXPECT_EQ(text(ColEncode, 1), "None");
 }
 
 TEST_F(ChInfoTest, ListBoxesWriteTheirIndexAndText)
 {
-    type(ColRx, 2, "460.05");
-    click(ColPower, 2);
+    type(ColRx, 1, "460.05");
+    click(ColPower, 1);
     ASSERT_EQ(visibleBox(), window->cbfsgl);
     Document->setModified(false);
-    QTest::keyClick(window->cbfsgl, Qt::Key_Up);
-    EXPECT_EQ(text(ColPower, 2), "Low");
-    EXPECT_EQ(value(ColPower, 2), "0");
+    choose(window->cbfsgl, Qt::Key_Up);
+    EXPECT_EQ(text(ColPower, 1), "Low");
+    EXPECT_EQ(value(ColPower, 1), "0");
     EXPECT_TRUE(Document->modified());
-    click(ColScanAdd, 2);
+    click(ColScanAdd, 1);
     ASSERT_EQ(visibleBox(), window->cbHave);
-    QTest::keyClick(window->cbHave, Qt::Key_Up);
-    EXPECT_EQ(text(ColScanAdd, 2), "Yes");
-    EXPECT_EQ(value(ColScanAdd, 2), "0");
-    EXPECT_EQ(text(ColBeatShift, 2), "No");
+    choose(window->cbHave, Qt::Key_Up);
+    EXPECT_EQ(text(ColScanAdd, 1), "Yes");
+    EXPECT_EQ(value(ColScanAdd, 1), "0");
+    EXPECT_EQ(text(ColBeatShift, 1), "No");
     // Focus loss hides the box.
-    click(ColRx, 3);
+    click(ColRx, 2);
     EXPECT_EQ(visibleBox(), nullptr);
 }
 
 TEST_F(ChInfoTest, EveryEditInTheGridIsOneNamedStepThatUndoes)
 {
     QUndoStack &history = Document->undoStack();
-    type(ColRx, 3, "460.05");
-    click(ColPower, 3);
+    type(ColRx, 2, "460.05");
+    click(ColPower, 2);
     ASSERT_EQ(visibleBox(), window->cbfsgl);
-    QTest::keyClick(window->cbfsgl, Qt::Key_Up);
-    click(ColRx, 4);
+    choose(window->cbfsgl, Qt::Key_Up);
+    click(ColRx, 3);
     ASSERT_EQ(history.count(), 2);
     EXPECT_EQ(history.text(0), Language->StepEditChannel.arg(2));
     EXPECT_EQ(history.text(1), Language->StepEditChannel.arg(2));
 
     history.undo();
-    EXPECT_EQ(text(ColPower, 3), "High");
+    EXPECT_EQ(text(ColPower, 2), "High");
     EXPECT_EQ(Document->channel(2)->power, 1);
     history.undo();
     EXPECT_FALSE(Document->channel(2));
-    EXPECT_TRUE(text(ColRx, 3).isEmpty()) << "the grid shows what the document holds";
-    EXPECT_TRUE(Channels->readOnly(ColTx, 3));
+    EXPECT_TRUE(text(ColRx, 2).isEmpty()) << "the grid shows what the document holds";
+    EXPECT_FALSE(Channels->isEditable(2, ColTx));
     history.redo();
-    EXPECT_EQ(text(ColRx, 3), "460.05000");
+    EXPECT_EQ(text(ColRx, 2), "460.05000");
 }
 
 TEST_F(ChInfoTest, TransmitTypedIntoARowNotInUseMakesNoChannel)
 {
     // A batch run leaves the TX cells of free rows editable; a channel still needs its RX.
-    OpenTxCells(*Channels);
-    click(ColTx, 5);
-    QTest::keyClick(grid(), Qt::Key_F2);
-    ASSERT_TRUE(grid()->isEditing());
-    QTest::keyClicks(grid()->editor(), "455");
-    QTest::keyClick(grid()->editor(), Qt::Key_Return);
+    Channels->openTxCells();
+    click(ColTx, 4);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "455");
+    QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_FALSE(Document->channel(4));
-    EXPECT_TRUE(text(ColTx, 5).isEmpty());
+    EXPECT_TRUE(text(ColTx, 4).isEmpty());
     EXPECT_EQ(Document->undoStack().count(), 0);
 }
 
@@ -340,10 +361,7 @@ TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSele
     ASSERT_GT(window->currentChannel(), 0);
     EXPECT_EQ(window->selectedChannels(), QList<int> {window->currentChannel()}) << "nothing selected yet";
 
-    const auto pick = [&](int channel, Qt::KeyboardModifiers modifiers) {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers,
-                          grid()->cellRect(ColNumber, channel + 1).center());
-    };
+    const auto pick = [&](int channel, Qt::KeyboardModifiers modifiers) { click(ColNumber, channel, modifiers); };
     const struct
     {
         int channel;
@@ -363,43 +381,43 @@ TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSele
         EXPECT_EQ(window->selectedChannels(), s.selected) << s.channel;
         EXPECT_EQ(window->currentChannel(), s.channel);
     }
-    EXPECT_TRUE(Channels->hasBackground(ColRx, 5)) << "selected rows are marked";
-    EXPECT_FALSE(Channels->hasBackground(ColRx, 4));
+    EXPECT_TRUE(grid()->selectionModel()->isRowSelected(3)) << "selected rows are marked";
+    EXPECT_FALSE(grid()->selectionModel()->isRowSelected(4));
 
     // A click into a cell ends the selection; the current row's channel stands for it.
-    click(ColPower, 9);
+    click(ColPower, 8);
     EXPECT_EQ(window->currentChannel(), 8);
     EXPECT_EQ(window->selectedChannels(), QList<int> {8});
-    EXPECT_FALSE(Channels->hasBackground(ColRx, 5));
+    EXPECT_FALSE(grid()->selectionModel()->isRowSelected(3));
 }
 
 TEST_F(ChInfoTest, CloseEditorsCommitsWhatWasTypedAndHidesTheBoxes)
 {
-    type(ColRx, 2, "460.05");
-    click(ColDecode, 2);
+    type(ColRx, 1, "460.05");
+    click(ColDecode, 1);
     QTest::keyClicks(visibleBox(), "100");
     window->CloseEditors();
     EXPECT_EQ(visibleBox(), nullptr);
-    EXPECT_EQ(text(ColDecode, 2), "100.0");
+    EXPECT_EQ(text(ColDecode, 1), "100.0");
 
-    click(ColRx, 3);
-    QTest::keyClicks(grid()->editor(), "462");
+    click(ColRx, 2);
+    QTest::keyClicks(editor(), "462");
     window->CloseEditors();
-    EXPECT_FALSE(grid()->isEditing());
-    EXPECT_EQ(text(ColRx, 3), "462.00000");
+    EXPECT_EQ(grid()->openEditor(), nullptr);
+    EXPECT_EQ(text(ColRx, 2), "462.00000");
 }
 
 TEST_F(ChInfoTest, DoubleClickInAToneBoxPicksFromThePicker)
 {
-    type(ColRx, 2, "460.05");
-    click(ColEncode, 2);
+    type(ColRx, 1, "460.05");
+    click(ColEncode, 1);
     ASSERT_EQ(visibleBox(), window->cbDQT);
     bool picked = false;
     QTimer::singleShot(0, [&] {
         auto *picker = qobject_cast<TfToneOption *>(QApplication::activeModalWidget());
         ASSERT_NE(picker, nullptr);
         QTest::mouseClick(picker->rDCSI, Qt::LeftButton, {}, QPoint(8, picker->rDCSI->height() / 2));
-        const QPoint at = picker->gvDcsI->cellRect(2, 1).center();
+        const QPoint at = picker->gvDcsI->visualRect(picker->gvDcsI->model()->index(0, 1)).center();
         QTest::mouseClick(picker->gvDcsI->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(picker->gvDcsI->viewport(), Qt::LeftButton, {}, at);
         picked = true;
@@ -407,16 +425,16 @@ TEST_F(ChInfoTest, DoubleClickInAToneBoxPicksFromThePicker)
     Document->setModified(false);
     QTest::mouseDClick(window->cbDQT->lineEdit(), Qt::LeftButton);
     EXPECT_TRUE(picked);
-    EXPECT_EQ(text(ColEncode, 2), "D023I");
+    EXPECT_EQ(text(ColEncode, 1), "D023I");
     EXPECT_EQ(window->cbDQT->currentText(), "D023I");
     EXPECT_TRUE(Document->modified());
 }
 
 TEST_F(ChInfoTest, RelabelGridRederivesShownTextsFromValuesAndKeepsModified)
 {
-    type(ColRx, 2, "460.05");
-    type(ColRx, 3, "461.05");
-    click(ColDecode, 3);
+    type(ColRx, 1, "460.05");
+    type(ColRx, 2, "461.05");
+    click(ColDecode, 2);
     QTest::keyClicks(visibleBox(), "88");
     QTest::keyClick(visibleBox(), Qt::Key_Return);
     Document->setModified(false);
@@ -428,16 +446,16 @@ TEST_F(ChInfoTest, RelabelGridRederivesShownTextsFromValuesAndKeepsModified)
     ALL->LanguageName = "Test";
     window->RelabelGrid();
 
-    EXPECT_EQ(text(ColRx, 1), "RX");
-    EXPECT_EQ(text(ColDecode, 2), "Off");
-    EXPECT_EQ(text(ColEncode, 2), "Off");
-    EXPECT_EQ(text(ColDecode, 3), "88.0");
-    EXPECT_EQ(text(ColPower, 2), "Hi");
-    EXPECT_EQ(text(ColWidth, 2), "W");
-    EXPECT_EQ(text(ColBusyLockout, 2), "N");
-    EXPECT_EQ(value(ColPower, 2), "1");
-    EXPECT_EQ(value(ColBusyLockout, 2), "1");
-    EXPECT_TRUE(text(ColDecode, 4).isEmpty());
+    EXPECT_EQ(Channels->title(ColRx), "RX");
+    EXPECT_EQ(text(ColDecode, 1), "Off");
+    EXPECT_EQ(text(ColEncode, 1), "Off");
+    EXPECT_EQ(text(ColDecode, 2), "88.0");
+    EXPECT_EQ(text(ColPower, 1), "Hi");
+    EXPECT_EQ(text(ColWidth, 1), "W");
+    EXPECT_EQ(text(ColBusyLockout, 1), "N");
+    EXPECT_EQ(value(ColPower, 1), "1");
+    EXPECT_EQ(value(ColBusyLockout, 1), "1");
+    EXPECT_TRUE(text(ColDecode, 3).isEmpty());
     EXPECT_EQ(window->lNone->text(), "Off");
     EXPECT_EQ(Channels->noToneText(), "Off");
     EXPECT_EQ(Channels->itemText(ColPower, 1), "Hi");
@@ -445,9 +463,139 @@ TEST_F(ChInfoTest, RelabelGridRederivesShownTextsFromValuesAndKeepsModified)
     EXPECT_FALSE(Document->modified());
     EXPECT_FALSE(ALL->Relabeling);
     // A new channel takes the new texts.
-    type(ColRx, 4, "462");
-    EXPECT_EQ(text(ColDecode, 4), "Off");
-    EXPECT_EQ(text(ColScanAdd, 4), "N");
+    type(ColRx, 3, "462");
+    EXPECT_EQ(text(ColDecode, 3), "Off");
+    EXPECT_EQ(text(ColScanAdd, 3), "N");
+}
+
+TEST_F(ChInfoTest, TheKeyboardMovesBetweenCellsAndEditsThem)
+{
+    type(ColRx, 1, "460.05");
+    grid()->setCurrentCell(1, ColRx);
+    grid()->setFocus();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int channel;
+        int col;
+    } moves[] = {
+        {Qt::Key_Right, {}, 1, ColTx},       {Qt::Key_Tab, {}, 1, ColDecode},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 1, ColTx}, {Qt::Key_Down, {}, 2, ColTx},
+        {Qt::Key_Left, {}, 2, ColRx},        {Qt::Key_Up, {}, 1, ColRx},
+    };
+    for (const auto &m : moves) {
+        QTest::keyClick(grid(), m.key, m.modifiers);
+        EXPECT_EQ(grid()->currentChannel(), m.channel) << m.key;
+        EXPECT_EQ(grid()->currentColumn(), m.col) << m.key;
+        EXPECT_EQ(grid()->openEditor(), nullptr) << "moving is no editing";
+    }
+
+    // A digit starts editing a frequency with that digit; Enter writes it and moves down.
+    grid()->setCurrentCell(3, ColRx);
+    QTest::keyClick(grid(), Qt::Key_4);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "4");
+    QTest::keyClicks(editor(), "61.5");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(text(ColRx, 3), "461.50000");
+    EXPECT_EQ(grid()->currentChannel(), 4);
+    EXPECT_EQ(grid()->openEditor(), nullptr);
+    // A letter starts nothing on a frequency.
+    QTest::keyClick(grid(), Qt::Key_X);
+    EXPECT_EQ(grid()->openEditor(), nullptr);
+
+    // Up and Down in the editor keep the text and move.
+    grid()->setCurrentCell(5, ColRx);
+    QTest::keyClick(grid(), Qt::Key_4);
+    QTest::keyClicks(editor(), "62");
+    QTest::keyClick(editor(), Qt::Key_Up);
+    EXPECT_EQ(text(ColRx, 5), "462.00000");
+    EXPECT_EQ(grid()->currentChannel(), 4);
+    EXPECT_EQ(grid()->openEditor(), nullptr);
+
+    // F2 edits the text as it stands; Escape leaves the cell as it was.
+    grid()->setCurrentCell(3, ColRx);
+    QTest::keyClick(grid(), Qt::Key_F2);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "461.50000");
+    QTest::keyClicks(editor(), "9");
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_EQ(grid()->openEditor(), nullptr);
+    EXPECT_EQ(text(ColRx, 3), "461.50000");
+
+    // Typing into a tone cell opens its box with what was typed.
+    grid()->setCurrentCell(1, ColEncode);
+    QTest::keyClick(grid(), Qt::Key_6);
+    ASSERT_EQ(visibleBox(), window->cbDQT);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(text(ColEncode, 1), "67.0");
+    EXPECT_EQ(grid()->currentChannel(), 2);
+
+    // Tab in a box writes what was typed and goes on to the next cell.
+    click(ColDecode, 1);
+    ASSERT_EQ(visibleBox(), window->cbQT);
+    QTest::keyClicks(window->cbQT, "88");
+    QTest::keyClick(window->cbQT, Qt::Key_Tab);
+    EXPECT_EQ(text(ColDecode, 1), "88.0");
+    EXPECT_EQ(grid()->currentColumn(), ColEncode);
+
+    // Up and Down in a closed list leave the value and move to the next row.
+    click(ColPower, 1);
+    ASSERT_EQ(visibleBox(), window->cbfsgl);
+    QTest::keyClick(window->cbfsgl, Qt::Key_Down);
+    EXPECT_EQ(text(ColPower, 1), "High");
+    EXPECT_EQ(visibleBox(), nullptr);
+    EXPECT_EQ(grid()->currentChannel(), 2);
+    EXPECT_EQ(grid()->currentColumn(), ColPower);
+}
+
+TEST_F(ChInfoTest, ToneBoxesOfferTheToneListWhileTyping)
+{
+    type(ColRx, 1, "460.05");
+    click(ColDecode, 1);
+    QComboBox *box = visibleBox();
+    ASSERT_EQ(box, window->cbQT);
+    ASSERT_NE(box->completer(), nullptr);
+    EXPECT_EQ(box->completer()->completionMode(), QCompleter::PopupCompletion) << "offered, never typed for the user";
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, "88");
+    EXPECT_EQ(box->completer()->completionPrefix(), "88");
+    EXPECT_EQ(box->completer()->currentCompletion(), "88.5");
+    EXPECT_EQ(box->currentText(), "88");
+    // Enter while the list is offered writes the typed tone at once, as without the list.
+    QAbstractItemView *offer = box->completer()->popup();
+    ASSERT_TRUE(offer->isVisible());
+    QTest::keyClick(offer, Qt::Key_Return);
+    EXPECT_EQ(text(ColDecode, 1), "88.0") << "the typed tone stays as typed";
+    EXPECT_EQ(visibleBox(), nullptr);
+    EXPECT_EQ(grid()->currentChannel(), 2);
+    EXPECT_EQ(Document->undoStack().count(), 2) << "one step for the RX, one for the tone";
+}
+
+TEST_F(ChInfoTest, ChannelNumbersAndTitlesStayWhileTheCellsScroll)
+{
+    window->resize(300, 150);
+    QApplication::processEvents();
+    QHeaderView *numbers = grid()->verticalHeader();
+    QHeaderView *titles = grid()->horizontalHeader();
+    const QRect numbersAt = numbers->geometry();
+    const QRect titlesAt = titles->geometry();
+
+    QScrollBar *across = grid()->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    across->setValue(across->maximum());
+    EXPECT_EQ(numbers->geometry(), numbersAt);
+    EXPECT_LT(grid()->cellRect(1, ColRx).right(), 0) << "the RX cells scrolled away beside the numbers";
+
+    QScrollBar *down = grid()->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    down->setValue(down->maximum());
+    EXPECT_EQ(titles->geometry(), titlesAt);
+    EXPECT_LT(grid()->cellRect(1, ColBusyLockout).bottom(), 0) << "channel 1 scrolled away below the titles";
+    EXPECT_TRUE(numbers->isVisible());
+    EXPECT_TRUE(titles->isVisible());
 }
 
 TEST_F(ChInfoTest, ClosingOnlyMinimises)

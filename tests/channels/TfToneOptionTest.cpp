@@ -1,9 +1,10 @@
-#include "channels/CellGrid.h"
 #include "channels/TfToneOption.h"
-#include "codeplug/ChannelTable.h"
+#include "channels/ToneTable.h"
 #include "support/CoreFixture.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -12,21 +13,22 @@ namespace {
 class ToneOptionTest : public CoreFixture
 {
 protected:
-    // Finds the cell of a grid that shows `text`.
-    static QPoint cellOf(CellGrid *grid, const QString &text)
+    // The cell of a table that shows `text`.
+    static QTableWidgetItem *cellOf(ToneTable *table, const QString &text)
     {
-        ChannelTable *t = grid->table();
-        for (int r = 1; r < t->rowCount(); ++r)
-            for (int c = 1; c < t->colCount(); ++c)
-                if (t->text(c, r) == text)
-                    return {c, r};
-        return {-1, -1};
+        const QList<QTableWidgetItem *> found = table->findItems(text, Qt::MatchExactly);
+        return found.size() == 1 ? found.first() : nullptr;
     }
-    static void doubleClick(CellGrid *grid, QPoint cell)
+    static void doubleClick(ToneTable *table, const QTableWidgetItem *cell)
     {
-        const QPoint at = grid->cellRect(cell.x(), cell.y()).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_NE(cell, nullptr);
+        const QPoint at = table->visualItemRect(cell).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void choose(QRadioButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
 };
 
@@ -43,18 +45,20 @@ TEST_F(ToneOptionTest, OpensOnCtcssAndPicksAnInvertedCodeFromTheDcsITable)
     EXPECT_TRUE(picker.gvCtcss->isVisible());
     EXPECT_FALSE(picker.gvDcsI->isVisible());
 
-    QTest::mouseClick(picker.rDCSI, Qt::LeftButton, {}, QPoint(8, picker.rDCSI->height() / 2));
+    choose(picker.rDCSI);
     EXPECT_EQ(picker.gbList->title(), "DCS-I");
     EXPECT_TRUE(picker.gvDcsI->isVisible());
     EXPECT_FALSE(picker.gvCtcss->isVisible());
     EXPECT_FALSE(picker.gvDcsN->isVisible());
 
-    const QPoint d023i = cellOf(picker.gvDcsI, "D023I");
-    ASSERT_EQ(d023i, QPoint(2, 1));
-    // The number beside a code is not a pick column: nothing happens.
-    doubleClick(picker.gvDcsI, {1, 1});
+    QTableWidgetItem *d023i = cellOf(picker.gvDcsI, "D023I");
+    ASSERT_EQ(d023i, picker.gvDcsI->item(0, 1));
+    // The number beside a code is not a pick column: nothing happens, and no cell opens an editor.
+    doubleClick(picker.gvDcsI, picker.gvDcsI->item(0, 0));
     EXPECT_TRUE(picker.isVisible());
     EXPECT_TRUE(picker.PickedTone.isEmpty());
+    EXPECT_TRUE(picker.gvDcsI->viewport()->findChildren<QLineEdit *>().isEmpty());
+    EXPECT_EQ(picker.gvDcsI->item(0, 0)->text(), "1");
     doubleClick(picker.gvDcsI, d023i);
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(picker.result(), QDialog::Accepted);
@@ -65,39 +69,69 @@ TEST_F(ToneOptionTest, TablesCarryTheirCodesColoursAndBoldPickColumns)
 {
     TfToneOption picker;
     picker.show();
-    ChannelTable *ctcss = picker.gvCtcss->table();
-    ASSERT_EQ(ctcss->colCount(), 16);
-    ASSERT_EQ(ctcss->rowCount(), 10);
-    // Filled down each group of three columns before the next group begins.
-    EXPECT_EQ(ctcss->text(1, 1), "01");
-    EXPECT_EQ(ctcss->text(2, 1), "67.0");
-    EXPECT_EQ(ctcss->text(3, 1), "XZ");
-    EXPECT_EQ(ctcss->text(2, 9), "88.5");
-    EXPECT_EQ(ctcss->text(5, 1), "91.5");
-    EXPECT_EQ(ctcss->text(14, 6), "254.1");
-    EXPECT_TRUE(ctcss->text(14, 7).isEmpty());
-    EXPECT_EQ(ctcss->columnWidth(1), 32);
-    EXPECT_EQ(ctcss->columnWidth(2), 43);
-    EXPECT_EQ(ctcss->background(1, 3), 0xF98DE3u);
-    EXPECT_EQ(ctcss->background(2, 3), 0xFFFFFFu);
-    EXPECT_EQ(ctcss->background(3, 3), 0xE1F970u);
-    EXPECT_TRUE(ctcss->bold(2, 4));
-    EXPECT_FALSE(ctcss->bold(1, 4));
-    EXPECT_EQ(ctcss->alignment(3, 5), Qt::AlignCenter);
-    EXPECT_TRUE(ctcss->borders(3, 5));
+    ToneTable *ctcss = picker.gvCtcss;
+    ASSERT_EQ(ctcss->columnCount(), 15);
+    ASSERT_EQ(ctcss->rowCount(), 9);
+    // Filled down each group of code, tone and label before the next group begins.
+    EXPECT_EQ(ctcss->item(0, 0)->text(), "01");
+    EXPECT_EQ(ctcss->item(0, 1)->text(), "67.0");
+    EXPECT_EQ(ctcss->item(0, 2)->text(), "XZ");
+    EXPECT_EQ(ctcss->item(8, 1)->text(), "88.5");
+    EXPECT_EQ(ctcss->item(0, 4)->text(), "91.5");
+    EXPECT_EQ(ctcss->item(5, 13)->text(), "254.1");
+    EXPECT_TRUE(ctcss->item(6, 13)->text().isEmpty());
+    // The designed widths are the least a column keeps.
+    EXPECT_GE(ctcss->columnWidth(0), 32);
+    EXPECT_GE(ctcss->columnWidth(1), 43);
+    EXPECT_GE(ctcss->rowHeight(0), 24);
+    EXPECT_EQ(ctcss->item(2, 0)->background().color(), QColor(249, 141, 227));
+    EXPECT_EQ(ctcss->item(2, 1)->background().color(), QColor(Qt::white));
+    EXPECT_EQ(ctcss->item(2, 2)->background().color(), QColor(225, 249, 112));
+    // An empty cell at the end keeps its group's colour.
+    EXPECT_EQ(ctcss->item(8, 14)->background().color(), QColor(225, 249, 112));
+    EXPECT_TRUE(ctcss->item(3, 1)->font().bold());
+    EXPECT_FALSE(ctcss->item(3, 0)->font().bold());
+    EXPECT_TRUE(ctcss->isPickColumn(1));
+    EXPECT_FALSE(ctcss->isPickColumn(2));
 
-    ChannelTable *n = picker.gvDcsN->table();
-    ChannelTable *i = picker.gvDcsI->table();
-    EXPECT_EQ(n->text(1, 1), "1");
-    EXPECT_EQ(n->text(2, 1), "D023N");
-    EXPECT_EQ(i->text(2, 1), "D023I");
-    EXPECT_EQ(i->text(1, 1), "1");
-    EXPECT_EQ(n->text(12, 9), "D525N"); // number 64: group 6, row 9
-    EXPECT_EQ(n->text(16, 8), "D754N"); // number 85: group 8, row 8
-    EXPECT_TRUE(n->text(16, 9).isEmpty());
-    EXPECT_TRUE(n->text(15, 9).isEmpty());
-    EXPECT_EQ(n->background(1, 2), 0x2FE7DCu);
-    EXPECT_TRUE(i->bold(4, 2));
+    ToneTable *n = picker.gvDcsN;
+    ToneTable *i = picker.gvDcsI;
+    for (ToneTable *dcs : {n, i}) {
+        ASSERT_EQ(dcs->columnCount(), 16);
+        ASSERT_EQ(dcs->rowCount(), 11);
+        EXPECT_GE(dcs->columnWidth(0), 25);
+        EXPECT_GE(dcs->columnWidth(1), 43);
+        EXPECT_GE(dcs->rowHeight(0), 20);
+    }
+    EXPECT_EQ(n->item(0, 0)->text(), "1");
+    EXPECT_EQ(n->item(0, 1)->text(), "D023N");
+    EXPECT_EQ(i->item(0, 1)->text(), "D023I");
+    EXPECT_EQ(i->item(0, 0)->text(), "1");
+    EXPECT_EQ(n->item(8, 11)->text(), "D525N"); // number 64: group 6, row 9
+    EXPECT_EQ(n->item(7, 15)->text(), "D754N"); // number 85: group 8, row 8
+    EXPECT_TRUE(n->item(8, 15)->text().isEmpty());
+    EXPECT_TRUE(n->item(8, 14)->text().isEmpty());
+    EXPECT_EQ(n->item(1, 0)->background().color(), QColor(47, 231, 220));
+    EXPECT_TRUE(i->item(1, 3)->font().bold());
+    EXPECT_TRUE(i->isPickColumn(3));
+    EXPECT_FALSE(i->isPickColumn(2));
+
+    // Every cell centred, read-only and framed by the table's lines; no title row or column.
+    for (ToneTable *t : {ctcss, n, i}) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        EXPECT_TRUE(t->showGrid());
+        EXPECT_EQ(t->gridStyle(), Qt::SolidLine);
+        EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_FALSE(t->horizontalHeader()->isVisible());
+        EXPECT_FALSE(t->verticalHeader()->isVisible());
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem *cell = t->item(r, c);
+                ASSERT_NE(cell, nullptr) << r << "," << c;
+                EXPECT_EQ(Qt::Alignment(cell->textAlignment()), Qt::AlignCenter) << r << "," << c;
+                EXPECT_FALSE(cell->flags() & Qt::ItemIsEditable) << r << "," << c;
+            }
+    }
 }
 
 TEST_F(ToneOptionTest, PicksTonesTheDropDownListLacksAndEmptyCellsPickNothing)
@@ -111,7 +145,7 @@ TEST_F(ToneOptionTest, PicksTonesTheDropDownListLacksAndEmptyCellsPickNothing)
     {
         TfToneOption picker;
         picker.show();
-        QTest::mouseClick(picker.rDCSN, Qt::LeftButton, {}, QPoint(8, picker.rDCSN->height() / 2));
+        choose(picker.rDCSN);
         EXPECT_EQ(picker.gbList->title(), "DCS-N");
         doubleClick(picker.gvDcsN, cellOf(picker.gvDcsN, "D525N"));
         EXPECT_EQ(picker.PickedTone, "D525N");
@@ -119,7 +153,7 @@ TEST_F(ToneOptionTest, PicksTonesTheDropDownListLacksAndEmptyCellsPickNothing)
     {
         TfToneOption picker;
         picker.show();
-        doubleClick(picker.gvCtcss, {14, 8});
+        doubleClick(picker.gvCtcss, picker.gvCtcss->item(7, 13));
         EXPECT_FALSE(picker.isVisible());
         EXPECT_TRUE(picker.PickedTone.isEmpty());
     }

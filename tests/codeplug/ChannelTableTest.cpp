@@ -1,5 +1,10 @@
+#include "app/Globals.h"
+#include "app/TALL.h"
+#include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "i18n/TLanguage.h"
+#include "support/CoreFixture.h"
 
 #include <QSignalSpy>
 
@@ -20,86 +25,106 @@ Channel sampleChannel()
     return c;
 }
 
-TEST(ClearChannelTable, BuildsRowsWithNumbersWhenTheCountDiffers)
+class ChannelTableTest : public CoreFixture
 {
-    ChannelTable t;
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        codeplug = Document;
+        table = Channels;
+        language = Language;
+    }
+    void setPowerItems(const QStringList &items)
+    {
+        ChannelTexts texts = table->texts();
+        texts.power = items;
+        table->setTexts(texts);
+    }
+    bool edit(int number, int col, const QVariant &value) { return table->setData(table->cell(number, col), value); }
+
+    Codeplug *codeplug = nullptr;
+    ChannelTable *table = nullptr;
+    const TLanguage *language = nullptr;
+};
+
+TEST_F(ChannelTableTest, OneRowPerPlaceNumberedWithTheColumnsAlignedByTheirKind)
+{
     for (int c = 1; c <= ChannelColumnCount; ++c)
-        t.setColumnKind(c, c == ColNumber || c >= ColPower ? 2 : 3);
-    t.setText(ColRx, 1, QStringLiteral("RX Frequency"));
-    ClearChannelTable(t, 16);
-    ASSERT_EQ(t.rowCount(), 18);
-    EXPECT_EQ(t.fixedRows(), 1);
-    EXPECT_EQ(t.text(ColRx, 1), QStringLiteral("RX Frequency")) << "the header row stays";
-    for (int r = 2; r <= 17; ++r) {
-        EXPECT_EQ(t.text(ColNumber, r), QString::number(r - 1));
-        EXPECT_TRUE(t.value(ColNumber, r).isEmpty());
+        table->setColumnKind(c, c == ColNumber || c >= ColPower ? 2 : 3);
+    ASSERT_EQ(table->rowCount(), 16);
+    ASSERT_EQ(table->columnCount(), ChannelColumnCount);
+    EXPECT_EQ(table->headerData(ColRx - 1, Qt::Horizontal).toString(), QStringLiteral("RX Frequency"));
+    EXPECT_EQ(table->headerData(ColRx - 1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter))
+        << "titles are centred";
+    for (int k = 1; k <= 16; ++k) {
+        EXPECT_EQ(table->shownText(k, ColNumber), QString::number(k));
+        EXPECT_EQ(table->headerData(k - 1, Qt::Vertical).toString(), QString::number(k));
+        EXPECT_TRUE(table->valueText(k, ColNumber).isEmpty());
         for (int c = ColRx; c <= ColBusyLockout; ++c)
-            EXPECT_TRUE(t.text(c, r).isEmpty());
-        EXPECT_FALSE(t.readOnly(ColRx, r)) << "RX cells are editable";
-        EXPECT_TRUE(t.readOnly(ColTx, r));
-        EXPECT_TRUE(t.readOnly(ColPower, r));
-        EXPECT_EQ(t.shade(ColNumber, r), CellShade::ButtonFace);
-        EXPECT_EQ(t.alignment(ColRx, r) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(t.alignment(ColPower, r) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            EXPECT_TRUE(table->shownText(k, c).isEmpty());
+        EXPECT_TRUE(table->isEditable(k, ColRx)) << "RX cells are editable";
+        EXPECT_FALSE(table->isEditable(k, ColTx));
+        EXPECT_FALSE(table->isEditable(k, ColPower));
+        EXPECT_FALSE(table->isEditable(k, ColNumber));
+        const auto align = [&](int col) {
+            return Qt::Alignment(table->data(table->cell(k, col), Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+        };
+        EXPECT_EQ(align(ColRx), Qt::AlignRight);
+        EXPECT_EQ(align(ColPower), Qt::AlignHCenter);
     }
-    EXPECT_EQ(t.alignment(ColRx, 1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << "titles are centred";
+    EXPECT_FALSE(table->cell(17, ColRx).isValid());
+    EXPECT_TRUE(table->shownText(17, ColRx).isEmpty()) << "places outside the table read as empty";
+    EXPECT_TRUE(table->shownText(1, 11).isEmpty());
 }
 
-TEST(ClearChannelTable, EmptiesRowsInPlaceWhenTheCountMatches)
+TEST_F(ChannelTableTest, AChannelShowsItsTextsAndValuesAndAClearedPlaceShowsNothing)
 {
-    ChannelTable t;
-    ClearChannelTable(t, 16);
-    StoreChannelRow(t, 5, sampleChannel());
-    ASSERT_TRUE(t.rowInUse(5));
-    ASSERT_FALSE(t.readOnly(ColTx, 5));
-    ClearChannelTable(t, 16);
-    EXPECT_EQ(t.rowCount(), 18);
-    EXPECT_EQ(t.text(ColNumber, 5), QStringLiteral("4")) << "channel numbers stay";
-    EXPECT_TRUE(t.value(ColNumber, 5).isEmpty()) << "the in-use mark goes";
+    codeplug->setChannel(5, sampleChannel());
+    ASSERT_EQ(table->valueText(5, ColNumber), QStringLiteral("1"));
+    EXPECT_EQ(table->shownText(5, ColRx), QStringLiteral("462.56250"));
+    EXPECT_TRUE(table->shownText(5, ColTx).isEmpty());
+    EXPECT_EQ(table->shownText(5, ColDecode), QStringLiteral("88.5"));
+    EXPECT_EQ(table->shownText(5, ColEncode), QStringLiteral("None"));
+    EXPECT_EQ(table->shownText(5, ColPower), QStringLiteral("High"));
+    EXPECT_EQ(table->shownText(5, ColWidth), QStringLiteral("Wide"));
+    EXPECT_EQ(table->shownText(5, ColScanAdd), QStringLiteral("Yes"));
+    EXPECT_EQ(table->shownText(5, ColBusyLockout), QStringLiteral("No"));
+    EXPECT_EQ(table->valueText(5, ColBusyLockout), QStringLiteral("1"));
+    EXPECT_EQ(table->valueText(5, ColPower), QStringLiteral("1"));
+    EXPECT_EQ(table->data(table->cell(5, ColPower), Qt::EditRole).toInt(), 1) << "lists edit by item index";
+    EXPECT_EQ(table->data(table->cell(5, ColPower), ChannelTable::ValueRole).toString(), QStringLiteral("1"));
+    EXPECT_TRUE(table->isEditable(5, ColTx)) << "a channel in use takes a TX frequency";
+    EXPECT_FALSE(table->isEditable(5, ColEncode)) << "no TX, no encode tone";
+
+    codeplug->clearChannels(16);
+    EXPECT_EQ(table->rowCount(), 16);
+    EXPECT_EQ(table->shownText(5, ColNumber), QStringLiteral("5")) << "channel numbers stay";
+    EXPECT_TRUE(table->valueText(5, ColNumber).isEmpty()) << "the in-use mark goes";
     for (int c = ColRx; c <= ColBusyLockout; ++c) {
-        EXPECT_TRUE(t.text(c, 5).isEmpty());
-        EXPECT_TRUE(t.value(c, 5).isEmpty());
+        EXPECT_TRUE(table->shownText(5, c).isEmpty());
+        EXPECT_TRUE(table->valueText(5, c).isEmpty());
     }
-    EXPECT_TRUE(t.readOnly(ColTx, 5));
+    EXPECT_FALSE(table->isEditable(5, ColTx));
 }
 
-TEST(ChannelRows, StoreShowsAChannelInItsRow)
+TEST_F(ChannelTableTest, ToneCellShowingTheCurrentNoToneTextCarriesNoTone)
 {
-    ChannelTable t;
-    ClearChannelTable(t, 16);
-    StoreChannelRow(t, 2, sampleChannel());
-    EXPECT_EQ(t.value(ColNumber, 2), QStringLiteral("1"));
-    EXPECT_EQ(t.text(ColRx, 2), QStringLiteral("462.56250"));
-    EXPECT_TRUE(t.text(ColTx, 2).isEmpty());
-    EXPECT_EQ(t.text(ColDecode, 2), QStringLiteral("88.5"));
-    EXPECT_EQ(t.text(ColEncode, 2), QStringLiteral("None"));
-    EXPECT_EQ(t.text(ColPower, 2), QStringLiteral("High"));
-    EXPECT_EQ(t.text(ColWidth, 2), QStringLiteral("Wide"));
-    EXPECT_EQ(t.text(ColScanAdd, 2), QStringLiteral("Yes"));
-    EXPECT_EQ(t.text(ColBusyLockout, 2), QStringLiteral("No"));
-    EXPECT_EQ(t.value(ColBusyLockout, 2), QStringLiteral("1"));
-
-    EXPECT_EQ(t.value(ColPower, 2), QStringLiteral("1"));
-    EXPECT_FALSE(t.readOnly(ColTx, 2)) << "a channel in use takes a TX frequency";
-}
-
-TEST(ChannelRows, ToneCellShowingTheCurrentNoToneTextCarriesNoTone)
-{
-    ChannelTable t;
-    ClearChannelTable(t, 16);
-    t.setNoToneText(QStringLiteral("无"));
+    ChannelTexts texts = table->texts();
+    texts.noTone = QStringLiteral("无");
+    table->setTexts(texts);
     Channel c = sampleChannel();
     c.decode = Tone();
-    StoreChannelRow(t, 3, c);
-    EXPECT_EQ(t.text(ColDecode, 3), QStringLiteral("无"));
-    EXPECT_TRUE(ChannelValueText(c, ColDecode).isEmpty()) << "the value text of no tone is empty";
+    codeplug->setChannel(2, c);
+    EXPECT_EQ(table->shownText(2, ColDecode), QStringLiteral("无"));
+    EXPECT_TRUE(table->valueText(2, ColDecode).isEmpty()) << "the value text of no tone is empty";
 }
 
 TEST(ChannelTexts, ValueAndShownTextsOfEveryColumn)
 {
-    ChannelTable t;
-    t.setNoToneText(QStringLiteral("Off"));
-    t.setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
+    ChannelTexts texts = BuiltInChannelTexts();
+    texts.noTone = QStringLiteral("Off");
+    texts.power = QStringList {QStringLiteral("低"), QStringLiteral("高")};
     const Channel c {46005000, std::nullopt, Tone::dcs(0x023, true), Tone(), 0, 1, 0, 1, 1};
     struct Case
     {
@@ -115,68 +140,117 @@ TEST(ChannelTexts, ValueAndShownTextsOfEveryColumn)
     };
     for (const Case &k : cases) {
         EXPECT_EQ(ChannelValueText(c, k.col), QString::fromUtf8(k.value)) << k.col;
-        EXPECT_EQ(ChannelShownText(c, k.col, t), QString::fromUtf8(k.shown)) << k.col;
+        EXPECT_EQ(ChannelShownText(c, k.col, texts), QString::fromUtf8(k.shown)) << k.col;
     }
     Channel odd = c;
     odd.power = 2;
     EXPECT_EQ(ChannelValueText(odd, ColPower), QStringLiteral("2"));
-    EXPECT_TRUE(ChannelShownText(odd, ColPower, t).isEmpty()) << "an index outside the list shows nothing";
+    EXPECT_TRUE(ChannelShownText(odd, ColPower, texts).isEmpty()) << "an index outside the list shows nothing";
 }
 
-TEST(ShowChannels, RowsFollowTheDocumentAndARowCountThatDiffersRebuildsThem)
+TEST_F(ChannelTableTest, RowsFollowTheDocumentAndANewChannelCountResetsThem)
 {
-    Codeplug codeplug;
-    codeplug.clearChannels(16);
-    ChannelTable table;
-    ClearChannelTable(table, 16);
-    StoreChannelRow(table, 9, sampleChannel()); // the old content goes
-    table.setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
-    QObject::connect(&codeplug, &Codeplug::channelsChanged, &table,
-                     [&](int first, int last) { ShowChannels(table, codeplug, first, last); });
+    setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
+    QSignalSpy changed(table, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(table, &QAbstractItemModel::modelReset);
 
     Channel c = sampleChannel();
-    c.tx.reset();
-    codeplug.setChannel(1, c);
-    ShowChannels(table, codeplug, 8, 8);
-    EXPECT_FALSE(table.rowInUse(9));
-    EXPECT_TRUE(table.value(ColNumber, 9).isEmpty());
-    EXPECT_EQ(table.text(ColRx, 2), QStringLiteral("462.56250"));
-    EXPECT_TRUE(table.text(ColTx, 2).isEmpty()) << "no TX stays empty and the channel stays in use";
-    EXPECT_EQ(table.value(ColNumber, 2), QStringLiteral("1"));
-    EXPECT_FALSE(table.readOnly(ColTx, 2));
-    EXPECT_EQ(table.text(ColPower, 2), QStringLiteral("高"));
+    codeplug->setChannel(1, c);
+    ASSERT_EQ(changed.count(), 1) << "one channel is one change of its row";
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex(), table->cell(1, ColNumber));
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex(), table->cell(1, ColBusyLockout));
+    EXPECT_EQ(table->shownText(1, ColRx), QStringLiteral("462.56250"));
+    EXPECT_TRUE(table->shownText(1, ColTx).isEmpty()) << "no TX stays empty and the channel stays in use";
+    EXPECT_EQ(table->shownText(1, ColPower), QStringLiteral("高"));
 
-    codeplug.setChannel(1, std::nullopt);
-    EXPECT_FALSE(table.rowInUse(2));
-    EXPECT_TRUE(table.readOnly(ColTx, 2));
+    codeplug->setChannel(1, std::nullopt);
+    EXPECT_FALSE(table->isEditable(1, ColTx));
 
-    codeplug.setChannel(5, c);
-    codeplug.clearChannels(2);
-    EXPECT_EQ(table.rowCount(), 4) << "rebuilt for the new channel count";
-    codeplug.setChannel(2, c);
-    EXPECT_EQ(table.text(ColRx, 3), QStringLiteral("462.56250"));
-    codeplug.setChannel(3, c); // no such channel
-    EXPECT_EQ(table.rowCount(), 4);
+    changed.clear();
+    codeplug->clearChannels(16);
+    EXPECT_EQ(changed.count(), 1) << "many channels are one change";
+    EXPECT_EQ(resets.count(), 0);
+
+    codeplug->setChannel(5, c);
+    codeplug->clearChannels(2);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(table->rowCount(), 2) << "rebuilt for the new channel count";
+    codeplug->setChannel(2, c);
+    EXPECT_EQ(table->shownText(2, ColRx), QStringLiteral("462.56250"));
+    codeplug->setChannel(3, c); // no such channel
+    EXPECT_EQ(table->rowCount(), 2);
 }
 
-TEST(ChannelTable, SuspendedUpdatesEndInOneReset)
+TEST_F(ChannelTableTest, ANewLanguageChangesEveryShownTextAndTheTitles)
 {
-    ChannelTable t;
-    ClearChannelTable(t, 16);
-    QSignalSpy cells(&t, &ChannelTable::cellChanged);
-    QSignalSpy resets(&t, &ChannelTable::tableReset);
-    t.setText(ColRx, 2, QStringLiteral("1"));
-    EXPECT_EQ(cells.count(), 1);
-    t.beginUpdate();
-    t.beginUpdate();
-    t.setText(ColRx, 3, QStringLiteral("2"));
-    t.endUpdate();
-    EXPECT_EQ(resets.count(), 0) << "still suspended";
-    t.endUpdate();
-    EXPECT_EQ(cells.count(), 1);
-    EXPECT_EQ(resets.count(), 1);
-    EXPECT_TRUE(t.text(50, 50).isEmpty()) << "cells outside the table read as empty";
-    t.setText(50, 50, QStringLiteral("x")); // ignored, no crash
+    codeplug->setChannel(3, sampleChannel());
+    QSignalSpy changed(table, &QAbstractItemModel::dataChanged);
+    QSignalSpy titles(table, &QAbstractItemModel::headerDataChanged);
+    ChannelTexts texts = table->texts();
+    texts.titles[ColRx - 1] = QStringLiteral("接收频率");
+    texts.power = QStringList {QStringLiteral("低"), QStringLiteral("高")};
+    table->setTexts(texts);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(titles.count(), 1);
+    EXPECT_EQ(table->title(ColRx), QStringLiteral("接收频率"));
+    EXPECT_EQ(table->shownText(3, ColPower), QStringLiteral("高"));
+    EXPECT_EQ(table->valueText(3, ColPower), QStringLiteral("1")) << "values do not depend on the language";
+    table->setTexts(texts);
+    EXPECT_EQ(changed.count(), 1) << "the same texts change nothing";
+}
+
+TEST_F(ChannelTableTest, EditsGoThroughTheChannelRulesAsOneNamedStepEach)
+{
+    QSignalSpy messages(table, &ChannelTable::ruleMessage);
+    ASSERT_TRUE(edit(4, ColRx, QStringLiteral("460.0073")));
+    ASSERT_TRUE(codeplug->channel(4));
+    EXPECT_EQ(*codeplug->channel(4), NewChannel(46000625)) << "snapped to the raster, with the new-channel values";
+    EXPECT_TRUE(codeplug->modified());
+    ASSERT_EQ(codeplug->undoStack().count(), 1);
+    EXPECT_EQ(codeplug->undoStack().text(0), language->StepEditChannel.arg(4));
+    EXPECT_EQ(messages.count(), 0);
+
+    ASSERT_TRUE(edit(4, ColTx, QStringLiteral("700")));
+    EXPECT_EQ(codeplug->channel(4)->tx, Frequency(47000000)) << "above the model: the band's upper end";
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.at(0).at(1).toString(), language->ErrRange);
+
+    ASSERT_TRUE(edit(4, ColEncode, QStringLiteral("D023N")));
+    EXPECT_EQ(codeplug->channel(4)->encode, Tone::dcs(0x023, false)) << "the tone-text rule";
+    ASSERT_TRUE(edit(4, ColDecode, table->noToneText()));
+    EXPECT_TRUE(codeplug->channel(4)->decode.isNone());
+    ASSERT_TRUE(edit(4, ColWidth, 1));
+    EXPECT_EQ(codeplug->channel(4)->width, 1);
+    EXPECT_FALSE(edit(4, ColWidth, 2)) << "no such item";
+    EXPECT_EQ(codeplug->channel(4)->width, 1);
+
+    const int steps = codeplug->undoStack().count();
+    ASSERT_TRUE(edit(4, ColRx, table->shownText(4, ColRx)));
+    ASSERT_TRUE(edit(4, ColWidth, 1));
+    EXPECT_EQ(codeplug->undoStack().count(), steps) << "an unchanged value is no step";
+
+    EXPECT_FALSE(edit(5, ColPower, 0)) << "a place not in use has no power";
+    EXPECT_FALSE(edit(5, ColTx, QStringLiteral("460"))) << "a place not in use takes no TX";
+    table->openTxCells();
+    ASSERT_TRUE(edit(5, ColTx, QStringLiteral("460")));
+    EXPECT_FALSE(codeplug->channel(5)) << "a place becomes a channel only through its RX";
+
+    ASSERT_TRUE(edit(4, ColRx, QString()));
+    EXPECT_FALSE(codeplug->channel(4)) << "erasing RX frees the place";
+    codeplug->undoStack().undo();
+    ASSERT_TRUE(codeplug->channel(4));
+    EXPECT_EQ(table->shownText(4, ColRx), QStringLiteral("460.00625")) << "the rows follow an undo";
+}
+
+TEST_F(ChannelTableTest, OpenTxCellsStayOpenUntilTheirPlaceChanges)
+{
+    table->openTxCells();
+    EXPECT_TRUE(table->isEditable(1, ColTx));
+    EXPECT_TRUE(table->isEditable(9, ColTx));
+    codeplug->setChannel(9, sampleChannel());
+    codeplug->setChannel(9, std::nullopt);
+    EXPECT_FALSE(table->isEditable(9, ColTx));
+    EXPECT_TRUE(table->isEditable(1, ColTx));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "codeplug/CodeplugEdit.h"
 #include "codeplug/TFrqList.h"
 #include "codeplug/TMacList.h"
+#include "codeplug/TMacType.h"
 #include "support/CoreFixture.h"
 
 #include <QSignalSpy>
@@ -51,12 +52,12 @@ TEST_F(CodeplugDocument, ChannelsComeAndGoAsValuesAndEveryChangeIsAnnounced)
     EXPECT_FALSE(Document->channel(5));
     Document->setChannel(5, five);
     EXPECT_EQ(Document->channel(5), five);
-    EXPECT_EQ(Channels->text(ColRx, 6), QStringLiteral("455.00000")) << "the channel window's rows show it";
+    EXPECT_EQ(Channels->shownText(5, ColRx), QStringLiteral("455.00000")) << "the channel window's rows show it";
     EXPECT_EQ(announced(), QList<Range> {range(5, 5)});
 
     Document->setChannel(5, std::nullopt);
     EXPECT_FALSE(Document->channel(5));
-    EXPECT_FALSE(Channels->hasInUseMark(6));
+    EXPECT_FALSE(!Channels->valueText(5, ColNumber).isEmpty());
     EXPECT_EQ(announced(), QList<Range> {range(5, 5)});
 
     Document->setChannel(16, five);
@@ -79,13 +80,16 @@ TEST_F(CodeplugDocument, OnlyRealChangesOfChannelsThatExistAreAnnouncedAndTheRow
     EXPECT_TRUE(announced().isEmpty());
     EXPECT_EQ(Document->channels().size(), ALL->ChannelCount);
 
-    Channels->setValue(ColPower, 4, QStringLiteral("0"));
-    EXPECT_TRUE(announced().isEmpty()) << "the rows are not codeplug data";
+    ChannelTexts chinese = Channels->texts();
+    chinese.power = QStringList {QStringLiteral("低"), QStringLiteral("高")};
+    Channels->setTexts(chinese);
+    EXPECT_TRUE(announced().isEmpty()) << "the table's texts are not codeplug data";
     EXPECT_EQ(Document->channel(3)->power, 1);
+    EXPECT_EQ(Channels->shownText(3, ColPower), QStringLiteral("高"));
     Channel changed = five;
     changed.power = 0;
     Document->setChannel(3, changed);
-    EXPECT_EQ(Channels->text(ColPower, 4), QStringLiteral("Low"));
+    EXPECT_EQ(Channels->shownText(3, ColPower), QStringLiteral("低"));
     EXPECT_EQ(announced(), QList<Range> {range(3, 3)});
 }
 
@@ -129,6 +133,30 @@ TEST_F(CodeplugDocument, SettingsMessageModifiedAndFileNameAreAnnouncedOnlyWhenT
     ASSERT_EQ(fileName.count(), 2);
     EXPECT_EQ(fileName.at(0).at(0).toString(), QStringLiteral("/tmp/a.dat"));
     EXPECT_TRUE(Document->fileName().isEmpty());
+}
+
+TEST_F(CodeplugDocument, ModelAndBandChangeThroughTheDocumentWithTheirLimits)
+{
+    QSignalSpy changed(Document, &Codeplug::modelChanged);
+    const TMacType *vhf = MacList->FindByCode(QStringLiteral("5918"));
+    ASSERT_NE(vhf, nullptr);
+    Document->setModel(vhf, vhf->Bands.last());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(ALL->CurrentModel, vhf);
+    EXPECT_EQ(ALL->ModelCode, vhf->Code);
+    EXPECT_EQ(ALL->ChannelCount, vhf->ChannelCount);
+    EXPECT_EQ(ALL->BandText, vhf->Bands.last());
+    EXPECT_LT(ALL->BandLow, ALL->BandHigh) << "the band's limits are read from its text";
+
+    Document->setBand(vhf->Bands.last());
+    EXPECT_EQ(changed.count(), 1) << "the same band is no change";
+    Document->setBand(vhf->Bands.first());
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(ALL->BandText, vhf->Bands.first());
+
+    Document->setModel(vhf, vhf->DefaultBand, QStringLiteral("5919"));
+    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5919")) << "the code a file or radio carries is kept";
+    EXPECT_EQ(ALL->CurrentModel, vhf);
 }
 
 TEST_F(CodeplugDocument, ApplyingADecodedCodeplugReplacesItWhole)

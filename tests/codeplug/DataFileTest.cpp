@@ -59,10 +59,10 @@ struct Snapshot
         s.modified = Document->modified();
         s.fun = *Fun;
         s.message = *EnMsg;
-        for (int r = 0; r < Channels->rowCount(); ++r)
-            for (int c = 0; c < Channels->colCount(); ++c)
-                s.cells << Channels->text(c, r) << Channels->value(c, r)
-                        << QString::number(Channels->readOnly(c, r));
+        for (int k = 1; k <= Channels->rowCount(); ++k)
+            for (int c = ColNumber; c <= ColBusyLockout; ++c)
+                s.cells << Channels->shownText(k, c) << Channels->valueText(k, c)
+                        << QString::number(Channels->isEditable(k, c));
         return s;
     }
     bool operator==(const Snapshot &) const = default;
@@ -143,7 +143,7 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         SCOPED_TRACE(code);
         useModel(QString::fromLatin1(code));
         const QString band = MacList->FindByCode(QString::fromLatin1(code))->Bands.first();
-        AssignBandText(*ALL, band);
+        Document->setBand(band);
         fillSampleCodeplug();
         if (ALL->ModelFreqLimitA <= 300.0) { // a VHF channel
             Channel v;
@@ -407,7 +407,7 @@ TEST_F(DataFile, AnyDamagedFileGivesACodeplugOrARefusal)
             EXPECT_TRUE(Snapshot::take() == before) << "iteration " << i;
             EXPECT_EQ(messages.count(), 1);
         } else {
-            EXPECT_EQ(Channels->rowCount(), ALL->ChannelCount + 2);
+            EXPECT_EQ(Channels->rowCount(), ALL->ChannelCount);
             // What was read can be saved and reads back the same, as long as the identity record
             // named a model of the catalogue (the header of the saved file carries that code).
             EXPECT_LE(messages.count(), 1) << "at most the note on the band";

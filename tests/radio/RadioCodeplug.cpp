@@ -79,7 +79,7 @@ RadioMemory TestCodeplug::memory() const
 
 void TestCodeplug::load() const
 {
-    AssignBandText(*ALL, bandText);
+    Document->setBand(bandText);
     Document->clearChannels(ALL->ChannelCount);
     for (auto it = channels.cbegin(); it != channels.cend(); ++it)
         Document->setChannel(it.key(), it.value());
@@ -91,9 +91,9 @@ MemorySnapshot MemorySnapshot::take()
 {
     MemorySnapshot s;
     s.channels = Document->channels();
-    for (int r = 0; r < Channels->rowCount(); ++r)
-        for (int c = 0; c < Channels->colCount(); ++c)
-            s.cells << Channels->text(c, r) + QLatin1Char('|') + Channels->value(c, r);
+    for (int k = 1; k <= Channels->rowCount(); ++k)
+        for (int c = ColNumber; c <= ColBusyLockout; ++c)
+            s.cells << Channels->shownText(k, c) + QLatin1Char('|') + Channels->valueText(k, c);
     s.fun = *Fun;
     s.message = *EnMsg;
     s.modelCode = ALL->ModelCode;

@@ -470,16 +470,16 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_TRUE(Document->modified());
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
-    EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
+    EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("462.56250"));
 
     // The read is one step of the edit history: undone, the codeplug is the one before it.
     EXPECT_EQ(window.nUndo->text(), QStringLiteral("&Undo ") + Language->StepReadFromRadio);
     window.ExecuteCommand(38);
-    EXPECT_TRUE(Channels->text(ColRx, 2).isEmpty());
+    EXPECT_TRUE(Channels->shownText(1, ColRx).isEmpty());
     EXPECT_NE(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_FALSE(Document->modified());
     window.ExecuteCommand(39);
-    EXPECT_EQ(Channels->text(ColRx, 2), QStringLiteral("462.56250"));
+    EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("462.56250"));
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_TRUE(Document->modified());
     ForgetSimulatedPort();

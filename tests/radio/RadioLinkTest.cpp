@@ -54,10 +54,10 @@ protected:
             if (c.channels.contains(n)) {
                 ASSERT_TRUE(channel) << "channel " << n;
                 EXPECT_EQ(*channel, c.channels[n]) << "channel " << n;
-                EXPECT_TRUE(Channels->hasInUseMark(n + 1)) << "the channel window shows it";
+                EXPECT_TRUE(!Channels->valueText(n, ColNumber).isEmpty()) << "the channel window shows it";
             } else {
                 EXPECT_FALSE(channel) << "channel " << n;
-                EXPECT_FALSE(Channels->rowInUse(n + 1));
+                EXPECT_FALSE(Document->channel(n).has_value());
             }
         }
         EXPECT_EQ(*Fun, c.fun);
@@ -98,7 +98,7 @@ TEST_F(RadioLink, ReadOfTheOtherModelMakesItCurrentAndAnUnprogrammedRadioGivesFa
     EXPECT_EQ(ALL->ModelCode, QStringLiteral("5918"));
     EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz")) << "the model's default band, not the table's first";
     for (int n = 1; n <= 16; ++n)
-        EXPECT_FALSE(Channels->rowInUse(n + 1)) << n;
+        EXPECT_FALSE(Document->channel(n).has_value()) << n;
     TFun fallback;
     fallback.BatterySave = fallback.BeepTone = fallback.VoxEnabled = fallback.VoxInhibitOnReceive = 1;
     fallback.VoiceLanguage = fallback.ScanMode = fallback.VoicePrompt = fallback.HighVolInhibitTx = 1;

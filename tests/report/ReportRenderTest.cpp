@@ -70,7 +70,7 @@ protected:
         AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, header);
         for (const Setting &s : settings)
             AppendBodyRow(*myAdo, SectionFunSet, funTitle, s.label, s.value);
-        AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
+        AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
     }
 
     void fillSixteenChannels()
@@ -208,10 +208,12 @@ TEST_F(ReportRenderTest, PdfInChineseShowsTheChineseTexts)
     const QStringList titles = {"信道号", "接收频率", "发射频率", "接收亚音", "发射亚音", "功率", "带宽", "扫描",
                                 "移频", "繁忙锁定"};
     SetChannelTitles(*Channels, titles);
-    Channels->setNoToneText(QStringLiteral("无"));
-    Channels->setPowerItems({"低", "高"});
-    Channels->setWidthItems({"宽带", "窄带"});
-    Channels->setYesNoItems({"是", "否"});
+    ChannelTexts texts = Channels->texts();
+    texts.noTone = QStringLiteral("无");
+    texts.power = QStringList {"低", "高"};
+    texts.width = QStringList {"宽带", "窄带"};
+    texts.yesNo = QStringList {"是", "否"};
+    Channels->setTexts(texts);
     fillSixteenChannels();
     const ReportHeaderTexts header{"机型：", "频段：", ALL->BandText};
     fill(chineseSettings(*Language), "功能设置", header);

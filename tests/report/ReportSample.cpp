@@ -15,8 +15,10 @@ QStringList BuiltInChannelTitles()
 
 void SetChannelTitles(ChannelTable &table, const QStringList &titles)
 {
-    for (int c = 0; c < titles.size(); ++c)
-        table.setText(c + 1, HeaderRow, titles[c]);
+    ChannelTexts texts = table.texts();
+    for (int c = 0; c < titles.size() && c < int(texts.titles.size()); ++c)
+        texts.titles[c] = titles[c];
+    table.setTexts(texts);
 }
 
 SampleChannel SampleChannelOf(int k)

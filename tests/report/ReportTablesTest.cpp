@@ -66,7 +66,7 @@ TEST_F(ReportTablesTest, ChannelRowsFollowTheTitleRowAndSkipChannelsWithoutRx)
     StoreSampleChannel(5);
     Document->setChannel(5, std::nullopt);
 
-    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
 
     const QString s = QStringLiteral("信道信息");
     const QList<Row> expected = {
@@ -89,15 +89,17 @@ TEST_F(ReportTablesTest, ChannelRowsFollowTheTitleRowAndSkipChannelsWithoutRx)
 
 TEST_F(ReportTablesTest, ChannelRowsShowTheNoToneTextAndTheTitlesOfAnotherLanguage)
 {
-    Channels->setNoToneText(QStringLiteral("无"));
-    Channels->setPowerItems({QStringLiteral("低"), QStringLiteral("高")});
+    ChannelTexts texts = Channels->texts();
+    texts.noTone = QStringLiteral("无");
+    texts.power = QStringList {QStringLiteral("低"), QStringLiteral("高")};
+    Channels->setTexts(texts);
     SetChannelTitles(*Channels, {"信道号", "接收频率", "发射频率", "接收亚音", "发射亚音", "功率", "带宽", "扫描",
                                  "移频", "繁忙锁定"});
     StoreSampleChannel(5); // no decode tone
     Language->Channel = QStringLiteral("Channel ");
     Language->Info = QStringLiteral("Info");
 
-    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
 
     ASSERT_EQ(myAdo->RowCount(), 7);
     EXPECT_EQ(myAdo->TextAt(1, "TypeName"), QStringLiteral("Channel Info"));
@@ -110,7 +112,7 @@ TEST_F(ReportTablesTest, ChannelRowsShowTheNoToneTextAndTheTitlesOfAnotherLangua
 
 TEST_F(ReportTablesTest, ACodeplugWithoutChannelsPrintsOnlyTheEmptyLine)
 {
-    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
     ASSERT_EQ(myAdo->RowCount(), 1);
     EXPECT_EQ(rowsOf(*myAdo).first(), Row({"8", "信道信息", "", "", "", ""}));
 }
@@ -130,7 +132,7 @@ TEST_F(ReportTablesTest, TextsAreCutToTheFieldWidthInLegacyBytes)
         EmptyTable(*myAdo);
         Language->Channel = c.channel;
         Language->Info = c.info;
-        AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
+        AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
         EXPECT_EQ(myAdo->TextAt(0, "TypeName"), c.expected) << qPrintable(c.channel + c.info);
     }
 
@@ -161,7 +163,7 @@ TEST_F(ReportTablesTest, EmptyingBeforeEachRunGivesTheSameRowsTwice)
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
         AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, {"M", "F", ALL->BandText});
-        AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
+        AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
         runs.append(rowsOf(*myMain) + rowsOf(*myAdo));
     }
     EXPECT_EQ(runs[0].size(), 1 + 1 + 3 * 6);

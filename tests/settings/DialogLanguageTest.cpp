@@ -1,6 +1,5 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
-#include "channels/CellGrid.h"
 #include "channels/FrequencyBox.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
@@ -138,9 +137,9 @@ TEST_F(ChineseDialogTest, ChannelEditStoresTheChannelTablesTexts)
     dialog.eReceive->selectAll();
     QTest::keyClicks(dialog.eReceive, QStringLiteral("455"));
     QTest::keyClick(dialog.eReceive, Qt::Key_Return);
-    EXPECT_EQ(Channels->text(ColDecode, 2), QStringLiteral("None"));
-    EXPECT_EQ(Channels->text(ColPower, 2), QStringLiteral("High"));
-    EXPECT_EQ(Channels->text(ColScanAdd, 2), QStringLiteral("No"));
+    EXPECT_EQ(Channels->shownText(1, ColDecode), QStringLiteral("None"));
+    EXPECT_EQ(Channels->shownText(1, ColPower), QStringLiteral("High"));
+    EXPECT_EQ(Channels->shownText(1, ColScanAdd), QStringLiteral("No"));
     EXPECT_EQ(dialog.cbfsgl->currentText(), QStringLiteral("高"));
 }
 
@@ -151,7 +150,26 @@ TEST_F(ChineseDialogTest, TestFrequencyTitlesAndNoticeComeFromTheFile)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("测试频率"));
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("测试频率不一致。请从电台读取数据或写入电台。"));
     EXPECT_EQ(dialog.gvData->gridTitle(2), QStringLiteral("接收[MHz]"));
-    EXPECT_EQ(dialog.gvData->table()->text(2, 2), QStringLiteral("460.05000"));
+    EXPECT_EQ(dialog.gvData->horizontalHeaderItem(1)->text(), QStringLiteral("接收[MHz]"));
+    EXPECT_EQ(dialog.gvData->item(0, 1)->text(), QStringLiteral("460.05000"));
+}
+
+TEST_F(ChineseDialogTest, TestFrequencyTitlesTakeTheGridKeysFromOne)
+{
+    QFile file(pathOf(QStringLiteral("Odd.Ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[fTestFrequency]\ngvData.0=zero\ngvData.1=Ch\ngvData.3=TX\ngvData.4=four\n");
+    file.close();
+    ALL->LanguageName = QStringLiteral("Odd");
+    TfTestFrequency dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.gvData->columnCount(), 3);
+    EXPECT_EQ(dialog.gvData->horizontalHeaderItem(0)->text(), QStringLiteral("Ch"));
+    // A key the file lacks keeps the built-in title.
+    EXPECT_EQ(dialog.gvData->horizontalHeaderItem(1)->text(), QStringLiteral("接收[MHz]"));
+    EXPECT_EQ(dialog.gvData->horizontalHeaderItem(2)->text(), QStringLiteral("TX"));
+    EXPECT_EQ(dialog.gvData->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog.gvData->item(0, 1)->text(), QStringLiteral("460.05000"));
 }
 
 } // namespace

@@ -1,28 +1,31 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/TfMainFrm.h"
-#include "channels/CellGrid.h"
+#include "channels/ChannelGridView.h"
 #include "channels/ChannelClipboard.h"
 #include "channels/ChannelCsv.h"
 #include "channels/TfChInfo.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
+#include "codeplug/TMacType.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
 #include "settings/MessageEdit.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
-#include "support/CoreFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -45,40 +48,20 @@ Channel channel(Frequency rx, int power = 1)
     return c;
 }
 
-class EditHistoryTest : public CoreFixture
+class EditHistoryTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        CoreFixture::SetUp();
-        window = std::make_unique<TfMainFrm>();
-        window->show();
-        ASSERT_NE(window->fChInfo, nullptr);
+        MainWindowFixture::SetUp();
         base = FrequencyFromMhz(ALL->BandLow) + 100000; // 1 MHz above the band's lower end
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CoreFixture::TearDown();
     }
 
     // Runs a command whose modal dialog `act` fills and confirms.
     template<typename Dialog>
     void runDialog(int tag, const std::function<void(Dialog *)> &act)
     {
-        bool seen = false;
-        QTimer::singleShot(0, [&seen, act] {
-            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (QWidget *other = QApplication::activeModalWidget())
-                    other->close();
-                return;
-            }
-            seen = true;
-            act(dialog);
-        });
-        window->ExecuteCommand(tag);
-        ASSERT_TRUE(seen);
+        ASSERT_TRUE(runCommand<Dialog>(tag, act));
     }
 
     QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
@@ -89,10 +72,9 @@ protected:
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name),
                                     ALL->AppDir + QLatin1String(name)));
     }
-    void selectChannel(int number) { ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(ColRx, number + 1)); }
+    void selectChannel(int number) { ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(number, ColRx)); }
     QUndoStack &history() { return Document->undoStack(); }
 
-    std::unique_ptr<TfMainFrm> window;
     Frequency base = 0;
 };
 
@@ -140,11 +122,12 @@ TEST_F(EditHistoryTest, ShortcutsActOnTheCellEditorsTextWhileItIsOpen)
     selectChannel(2);
     window->ExecuteCommand(42);
     ASSERT_FALSE(Document->channel(2).has_value());
-    CellGrid *grid = window->fChInfo->gvData;
+    ChannelGridView *grid = window->fChInfo->gvData;
 
     selectChannel(1);
-    ASSERT_TRUE(grid->startEditing(false));
-    QLineEdit *editor = grid->editor();
+    ASSERT_TRUE(grid->editCurrentCell());
+    auto *editor = qobject_cast<QLineEdit *>(grid->openEditor());
+    ASSERT_NE(editor, nullptr);
     editor->setFocus();
     const QString shown = editor->text();
     QTest::keyClicks(editor, QStringLiteral("9"));
@@ -154,7 +137,7 @@ TEST_F(EditHistoryTest, ShortcutsActOnTheCellEditorsTextWhileItIsOpen)
     EXPECT_FALSE(Document->channel(2).has_value()) << "the delete step was not undone";
     EXPECT_TRUE(Document->channel(1).has_value()) << "Delete acts on the text";
     EXPECT_EQ(history().index(), 1);
-    grid->endEditing(false);
+    grid->closeOpenEditor(false);
 
     // Outside the editor the keys run the Edit menu's commands.
     grid->setFocus();
@@ -167,6 +150,24 @@ TEST_F(EditHistoryTest, ShortcutsActOnTheCellEditorsTextWhileItIsOpen)
     QTest::keyClick(grid, Qt::Key_Delete);
     EXPECT_FALSE(Document->channel(1).has_value());
     EXPECT_EQ(history().count(), 2);
+}
+
+TEST_F(EditHistoryTest, TheStatusBarNamesTheBandAnUndoOrRedoBringsBack)
+{
+    const QString before = ALL->BandText;
+    const QStringList bands = ALL->CurrentModel->Bands;
+    ASSERT_GT(bands.size(), 1);
+    const QString other = bands.first() == before ? bands.last() : bands.first();
+    {
+        CodeplugEdit step(*Document, QStringLiteral("Read"));
+        Document->setBand(other);
+    }
+    EXPECT_EQ(window->stFreq->text(), other);
+    window->ExecuteCommand(38);
+    EXPECT_EQ(ALL->BandText, before);
+    EXPECT_EQ(window->stFreq->text(), before);
+    window->ExecuteCommand(39);
+    EXPECT_EQ(window->stFreq->text(), other);
 }
 
 TEST_F(EditHistoryTest, UndoAndRedoFollowTheFunctionSettings)

@@ -1,7 +1,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/TfMainFrm.h"
-#include "channels/CellGrid.h"
+#include "channels/ChannelGridView.h"
 #include "channels/ChannelSpinBox.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
@@ -15,7 +15,7 @@
 #include "settings/TfEmbeddedMessage.h"
 #include "settings/TfModel.h"
 #include "settings/TfTestFrequency.h"
-#include "support/CoreFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,50 +28,12 @@
 
 namespace {
 
-class MainWindowCommandsTest : public CoreFixture
-{
-protected:
-    void SetUp() override
-    {
-        CoreFixture::SetUp();
-        window = std::make_unique<TfMainFrm>();
-        window->show();
-        ASSERT_NE(window->fChInfo, nullptr);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CoreFixture::TearDown();
-    }
-
-    // Runs a command and hands the modal dialog it opens to `check`, which must close it.
-    template<typename Dialog>
-    bool runCommand(int tag, const std::function<void(Dialog *)> &check)
-    {
-        bool seen = false;
-        QTimer::singleShot(0, [&seen, check] {
-            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                if (QWidget *other = QApplication::activeModalWidget())
-                    other->close();
-                return;
-            }
-            seen = true;
-            check(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        window->ExecuteCommand(tag);
-        return seen;
-    }
-
-    std::unique_ptr<TfMainFrm> window;
-};
+using MainWindowCommandsTest = MainWindowFixture;
 
 TEST_F(MainWindowCommandsTest, ChannelEditOpensOnTheChannelWindowsCurrentRow)
 {
     Document->setChannel(5, Channel{45500000, 45600000});
-    ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(ColRx, 6));
+    ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(5, ColRx));
     EXPECT_TRUE(runCommand<TfBInfoEdit>(10, [](TfBInfoEdit *edit) {
         EXPECT_EQ(edit->sexd->value(), 5);
         EXPECT_EQ(edit->sexd->maximum(), ALL->ChannelCount);
@@ -107,7 +69,7 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
     EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
     EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz"));
     EXPECT_EQ(Fun->SquelchLevel, 5);
-    EXPECT_TRUE(Channels->text(ColRx, 3).isEmpty());
+    EXPECT_TRUE(Channels->shownText(2, ColRx).isEmpty());
     EXPECT_FALSE(Document->modified());
 }
 
@@ -153,21 +115,21 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
             EXPECT_EQ(messages.count(), c.save == Fails ? 3 : 2);
             EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
             EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
-            EXPECT_EQ(Channels->text(ColRx, 3), QStringLiteral("145.50000"));
+            EXPECT_EQ(Channels->shownText(2, ColRx), QStringLiteral("145.50000"));
             EXPECT_EQ(Fun->SquelchLevel, 9);
             EXPECT_TRUE(Document->modified());
         }
     }
     EXPECT_EQ(messages.count(), 2) << "no second offer to save";
     EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
-    EXPECT_TRUE(Channels->text(ColRx, 3).isEmpty());
+    EXPECT_TRUE(Channels->shownText(2, ColRx).isEmpty());
     EXPECT_FALSE(Document->modified());
 
     ASSERT_EQ(ReadDataFile(saved), ReadDataFileResult::Ok);
     EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
     EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
-    EXPECT_EQ(Channels->text(ColRx, 3), QStringLiteral("145.50000"));
-    EXPECT_EQ(Channels->text(ColTx, 3), QStringLiteral("146.10000"));
+    EXPECT_EQ(Channels->shownText(2, ColRx), QStringLiteral("145.50000"));
+    EXPECT_EQ(Channels->shownText(2, ColTx), QStringLiteral("146.10000"));
     EXPECT_EQ(Fun->SquelchLevel, 9);
 }
 

@@ -1,13 +1,13 @@
 #include "app/Globals.h"
+#include "app/ShowMessage.h"
 #include "app/TALL.h"
-#include "channels/CellGrid.h"
-#include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TTestFre.h"
 #include "i18n/TLanguage.h"
 #include "settings/TfTestFrequency.h"
 #include "support/CoreFixture.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,18 +31,29 @@ protected:
         CoreFixture::TearDown();
     }
 
-    // Types into a cell with the grid's editor and commits with Enter.
+    FrequencyTable *table() const { return dialog->gvData; }
+    // Opens the editor of channel n's cell in column col (1 RX, 2 TX) with its text selected.
+    QLineEdit *edit(int n, int col)
+    {
+        table()->setCurrentCell(n - 1, col);
+        table()->editItem(table()->item(n - 1, col));
+        return table()->editor();
+    }
+    // Types into a cell's editor and commits with Enter.
     void type(int n, int col, const QString &text)
     {
-        ASSERT_TRUE(dialog->gvData->setCurrentCell(col, n + 1));
-        ASSERT_TRUE(dialog->gvData->startEditing(true));
+        QLineEdit *editor = edit(n, col);
+        ASSERT_NE(editor, nullptr);
         if (text.isEmpty())
-            QTest::keyClick(dialog->gvData->editor(), Qt::Key_Backspace);
+            QTest::keyClick(editor, Qt::Key_Backspace);
         else
-            QTest::keyClicks(dialog->gvData->editor(), text);
-        QTest::keyClick(dialog->gvData->editor(), Qt::Key_Return);
+            QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor closes after the key has reached it.
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(table()->isEditing());
     }
-    QString cell(int n, int col) const { return dialog->gvData->table()->text(col, n + 1); }
+    QString cell(int n, int col) const { return table()->item(n - 1, col)->text(); }
 
     std::unique_ptr<TfTestFrequency> dialog;
 };
@@ -50,18 +61,22 @@ protected:
 TEST_F(TestFrequencyTest, ShowsTheSixteenPairsAndWritesThemBackOnOk)
 {
     open();
-    const ChannelTable &t = *dialog->gvData->table();
-    EXPECT_EQ(t.colCount(), 4);
-    EXPECT_EQ(t.rowCount(), 18);
-    EXPECT_EQ(t.text(1, 1), QStringLiteral("信道"));
-    EXPECT_EQ(t.text(2, 1), QStringLiteral("接收[MHz]"));
-    EXPECT_EQ(t.text(3, 1), QStringLiteral("发射[MHz]"));
-    EXPECT_EQ(t.text(1, 17), QStringLiteral("16"));
-    EXPECT_EQ(cell(1, 2), QStringLiteral("460.05000"));
-    EXPECT_EQ(cell(3, 3), QStringLiteral("479.90000"));
-    EXPECT_TRUE(cell(7, 2).isEmpty());
-    EXPECT_TRUE(t.readOnly(1, 5));
-    EXPECT_FALSE(t.readOnly(2, 5));
+    const FrequencyTable &t = *table();
+    EXPECT_EQ(t.columnCount(), 3);
+    EXPECT_EQ(t.rowCount(), 16);
+    EXPECT_EQ(t.gridColumnCount(), 4);
+    EXPECT_EQ(t.gridTitle(1), QStringLiteral("信道"));
+    EXPECT_EQ(t.gridTitle(2), QStringLiteral("接收[MHz]"));
+    EXPECT_EQ(t.gridTitle(3), QStringLiteral("发射[MHz]"));
+    EXPECT_EQ(t.item(15, 0)->text(), QStringLiteral("16"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("460.05000"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("479.90000"));
+    EXPECT_TRUE(cell(7, 1).isEmpty());
+    EXPECT_FALSE(t.item(4, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(t.item(4, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(edit(5, 0), nullptr);
+    EXPECT_NE(edit(5, 1), nullptr);
+    table()->endEditing(false);
 
     const TTestFre before = *TestFre;
     QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
@@ -89,8 +104,8 @@ TEST_F(TestFrequencyTest, CommittedCellsAreCheckedAgainstModelAndBand)
     open();
     for (const auto &c : cases) {
         messages.clear();
-        type(8, 3, QString::fromLatin1(c.typed));
-        EXPECT_EQ(cell(8, 3), QString::fromLatin1(c.shown)) << c.typed;
+        type(8, 2, QString::fromLatin1(c.typed));
+        EXPECT_EQ(cell(8, 2), QString::fromLatin1(c.shown)) << c.typed;
         if (*c.message) {
             ASSERT_EQ(messages.count(), 1) << c.typed;
             EXPECT_EQ(messages.asked().at(0).caption, Language->Caution);
@@ -102,26 +117,99 @@ TEST_F(TestFrequencyTest, CommittedCellsAreCheckedAgainstModelAndBand)
     }
     EXPECT_TRUE(dialog->Edited);
     // Signs and letters cannot be typed, nor a sixth digit after the point.
-    type(9, 2, QStringLiteral("-4a60.1234567"));
-    EXPECT_EQ(cell(9, 2), QStringLiteral("460.12345"));
+    type(9, 1, QStringLiteral("-4a60.1234567"));
+    EXPECT_EQ(cell(9, 1), QStringLiteral("460.12345"));
 }
 
 TEST_F(TestFrequencyTest, ATextThatIsNoNumberIsReportedAndTheCellKeepsItsText)
 {
     open();
-    type(1, 2, QString());
+    type(1, 1, QString());
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked().at(0).text, QStringLiteral("'' is not a valid floating point value"));
-    EXPECT_EQ(cell(1, 2), QStringLiteral("460.05000"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("460.05000"));
     messages.clear();
-    type(2, 2, QStringLiteral("."));
+    type(2, 1, QStringLiteral("."));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked().at(0).text, QStringLiteral("'.' is not a valid floating point value"));
-    EXPECT_EQ(cell(2, 2), QStringLiteral("440.05000"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("440.05000"));
     EXPECT_FALSE(dialog->Edited);
     messages.clear();
     QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(TestFrequencyTest, KeysOnACellOpenItsEditorWhereACommaTypesAPointAndEscapeCancels)
+{
+    open();
+    // A digit typed on a cell replaces its text; "," types "." and letters are dropped.
+    table()->setCurrentCell(4, 2);
+    QTest::keyClick(table(), Qt::Key_4);
+    QLineEdit *editor = table()->editor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("6x2,5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("462.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(5, 2), QStringLiteral("462.50000"));
+    EXPECT_TRUE(dialog->Edited);
+
+    // Escape leaves the cell as it was, without a message.
+    dialog->Edited = false;
+    messages.clear();
+    const QString before = cell(6, 1);
+    table()->setCurrentCell(5, 1);
+    QTest::keyClick(table(), Qt::Key_Return);
+    editor = table()->editor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("700"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(table()->isEditing());
+    EXPECT_EQ(cell(6, 1), before);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_FALSE(dialog->Edited);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // OK takes a text still being typed; Cancel drops it.
+    for (const bool ok : {true, false}) {
+        *TestFre = TTestFre();
+        open();
+        QTest::keyClicks(edit(12, 2), QStringLiteral("455"));
+        QTest::mouseClick(ok ? dialog->btnOk : dialog->btnCancel, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        if (ok)
+            EXPECT_EQ(TestFre->TxFreq[12], QStringLiteral("455.00000"));
+        else
+            EXPECT_EQ(TestFre->TxFreq[12], QString());
+    }
+}
+
+TEST_F(TestFrequencyTest, AMessageThatTakesTheFocusFromTheEditorIsShownOnce)
+{
+    open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    // A message box takes the keyboard from the editor while the commit runs.
+    QStringList shown;
+    const MessageHandler scripted = SetMessageHandler([&](const QString &, const QString &text, int) {
+        shown.append(text);
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.close();
+        return int(ResultOk);
+    });
+    QLineEdit *editor = edit(4, 1);
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("700"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    SetMessageHandler(scripted);
+    EXPECT_EQ(shown, QStringList{Language->ErrRange});
+    EXPECT_EQ(cell(4, 1), QStringLiteral("470.00000"));
+    EXPECT_FALSE(table()->isEditing());
 }
 
 TEST_F(TestFrequencyTest, ClosingAfterAnEditShowsTheNoticeWhateverTheWay)
@@ -129,7 +217,7 @@ TEST_F(TestFrequencyTest, ClosingAfterAnEditShowsTheNoticeWhateverTheWay)
     for (int way = 0; way < 3; ++way) {
         *TestFre = TTestFre();
         open();
-        type(10, 2, QStringLiteral("455"));
+        type(10, 1, QStringLiteral("455"));
         messages.clear();
         if (way == 0)
             QTest::mouseClick(dialog->btnOk, Qt::LeftButton);

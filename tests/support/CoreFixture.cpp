@@ -22,8 +22,7 @@ void CoreFixture::useModel(const QString &code, const QString &band)
 {
     const TMacType *model = MacList->FindByCode(code);
     ASSERT_NE(model, nullptr);
-    MakeModelCurrent(*ALL, model);
-    AssignBandText(*ALL, band.isEmpty() ? model->DefaultBand : band);
+    Document->setModel(model, band.isEmpty() ? model->DefaultBand : band);
     Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }

@@ -78,8 +78,7 @@ Options parse(const QStringList &args, const QStringList &withValue, const QStri
 // The model, band and empty codeplug the program holds right after start-up.
 void makeStartupCodeplug(const TMacType *model, const QString &band)
 {
-    MakeModelCurrent(*ALL, model);
-    AssignBandText(*ALL, band);
+    Document->setModel(model, band);
     Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }
@@ -256,12 +255,11 @@ int RunDump(const QStringList &args)
 
     std::vector<QStringList> rows;
     for (int k = 1; k <= ALL->ChannelCount; ++k) {
-        const int r = k + 1;
-        if (!Channels->rowInUse(r))
+        if (!Document->channel(k))
             continue;
         QStringList row{QString::number(k)};
         for (int c = ColRx; c <= ColBusyLockout; ++c)
-            row.append(Channels->text(c, r));
+            row.append(Channels->shownText(k, c));
         rows.push_back(row);
     }
 

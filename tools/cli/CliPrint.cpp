@@ -6,6 +6,7 @@
 #include "app/TALL.h"
 #include "app/TfMaindb.h"
 #include "channels/TfChInfo.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
@@ -132,8 +133,7 @@ int RunPrint(int argc, char *argv[])
     }
     // As the main window's first show: the first model with its default band, then the channel
     // window, which sets up the table's titles and texts in the current language.
-    MakeModelCurrent(*ALL, MacList->ModelAt(0));
-    AssignBandText(*ALL, MacList->ModelAt(0)->DefaultBand);
+    Document->setModel(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
     TfChInfo channels;
     channels.setAttribute(Qt::WA_DontShowOnScreen);
     channels.show();

@@ -87,8 +87,7 @@ QString portNameFor(const QString &port)
 void LoadStartupCodeplug()
 {
     const TMacType *model = MacList->ModelAt(0);
-    MakeModelCurrent(*ALL, model);
-    AssignBandText(*ALL, model->DefaultBand);
+    Document->setModel(model, model->DefaultBand);
     Document->clearChannels(ALL->ChannelCount);
     Document->setModified(false);
 }

@@ -10,6 +10,7 @@ class TFun;
 class TFrqList;
 class TLanguage;
 class ChannelTable;
+class PortRegistry;
 class Codeplug;
 class TMemTable;
 
@@ -23,8 +24,11 @@ extern TLanguage *Language;
 // The codeplug being edited. EnMsg and Fun name its message and its function settings; changes
 // go through the document, which announces them.
 extern Codeplug *Document;
-// The document's channels as the channel window shows them, following every change of them.
+// The channel table: the document's channels in the texts of the current language, the model
+// the channel window's grid shows.
 extern ChannelTable *Channels;
+// The port mappings of this run.
+extern PortRegistry *Ports;
 // The report's tables, held by the data module: the body rows (myAdo) and the page header
 // (myMain). Created empty at start-up and refilled by every print run.
 extern TMemTable *myAdo;

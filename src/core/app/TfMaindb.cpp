@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
+#include "radio/PortRegistry.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFrqList.h"
@@ -30,6 +31,7 @@ Codeplug *Document = nullptr;
 TFrqList *FrqList = nullptr;
 TLanguage *Language = nullptr;
 ChannelTable *Channels = nullptr;
+PortRegistry *Ports = nullptr;
 TMemTable *myAdo = nullptr;
 TMemTable *myMain = nullptr;
 
@@ -52,6 +54,7 @@ TfMaindb::~TfMaindb()
 {
     myMain = nullptr;
     myAdo = nullptr;
+    Ports = nullptr;
     Channels = nullptr;
     Language = nullptr;
     FrqList = nullptr;
@@ -88,10 +91,10 @@ void TfMaindb::DataModuleCreate(const QString &appDir, const FileLocations &file
     FrqList = m_frqList.get();
     m_language = std::make_unique<TLanguage>();
     Language = m_language.get();
-    m_channelRows = std::make_unique<ChannelTable>();
+    m_channelRows = std::make_unique<ChannelTable>(*Document, *ALL, *Language);
     Channels = m_channelRows.get();
-    QObject::connect(Document, &Codeplug::channelsChanged, Channels,
-                     [](int first, int last) { ShowChannels(*Channels, *Document, first, last); });
+    m_ports = std::make_unique<PortRegistry>();
+    Ports = m_ports.get();
 
     // The directory of the executable, with a trailing separator, and where the files are.
     ALL->AppDir = AsFolder(appDir);

@@ -14,6 +14,7 @@ class TFun;
 class TFrqList;
 class TLanguage;
 class ChannelTable;
+class PortRegistry;
 class Codeplug;
 class TMemTable;
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<TFrqList> m_frqList;
     std::unique_ptr<TLanguage> m_language;
     std::unique_ptr<ChannelTable> m_channelRows;
+    std::unique_ptr<PortRegistry> m_ports;
     std::unique_ptr<TMemTable> m_myAdo;
     std::unique_ptr<TMemTable> m_myMain;
 };

@@ -3,6 +3,7 @@
 #include "app/TALL.h"
 #include "app/Utilities.h"
 #include "channels/ToneCodes.h"
+#include "codeplug/ChannelTable.h"
 #include "i18n/IniFile.h"
 #include "i18n/TLanguage.h"
 
@@ -16,20 +17,6 @@ const QByteArray PrivateHeader = QByteArrayLiteral("ZQ410-CHANNELS 1");
 constexpr int TextColumns = 10;
 
 } // namespace
-
-ChannelTexts BuiltInChannelTexts()
-{
-    ChannelTexts t;
-    t.titles = {QStringLiteral("Channel No."), QStringLiteral("RX Frequency"), QStringLiteral("TX Frequency"),
-                QStringLiteral("QT/DQT Dec"),  QStringLiteral("QT/DQT Enc"),   QStringLiteral("TX Power"),
-                QStringLiteral("W/N"),         QStringLiteral("Scan Add"),     QStringLiteral("Beat Shift"),
-                QStringLiteral("Busy Lockout")};
-    t.noTone = QStringLiteral("None");
-    t.power = {QStringLiteral("Low"), QStringLiteral("High")};
-    t.width = {QStringLiteral("Wide"), QStringLiteral("Narrow")};
-    t.yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
-    return t;
-}
 
 namespace {
 
@@ -172,11 +159,10 @@ QString ChannelsAsText(const QVector<CopiedChannel> &channels, const ChannelText
             fields[2] = ch->tx ? FrequencyText(*ch->tx) : QString();
             fields[3] = tone(ch->decode);
             fields[4] = tone(ch->encode);
-            fields[5] = itemOf(texts.power, ch->power);
-            fields[6] = itemOf(texts.width, ch->width);
-            fields[7] = itemOf(texts.yesNo, ch->scanAdd);
-            fields[8] = itemOf(texts.yesNo, ch->beatShift);
-            fields[9] = itemOf(texts.yesNo, ch->busyLockout);
+            for (int col = ColPower; col <= ColBusyLockout; ++col) {
+                const ListColumn list = ListColumnOf(col);
+                fields[col - 1] = itemOf(texts.*list.items, (*ch).*list.flag);
+            }
         }
         lines.append(fields.join(QLatin1Char('\t')));
     }
@@ -191,8 +177,8 @@ QByteArray ChannelsAsPrivateData(const QVector<CopiedChannel> &channels)
         if (const auto &ch = c.channel) {
             fields << QString::number(ch->rx) << (ch->tx ? QString::number(*ch->tx) : QStringLiteral("-"))
                    << toneCode(ch->decode) << toneCode(ch->encode);
-            for (int flag : {ch->power, ch->width, ch->scanAdd, ch->beatShift, ch->busyLockout})
-                fields << QString::number(flag);
+            for (int col = ColPower; col <= ColBusyLockout; ++col)
+                fields << QString::number((*ch).*ListColumnOf(col).flag);
         } else {
             fields << QStringLiteral("-");
         }
@@ -242,12 +228,12 @@ ClipboardChannels ChannelsFromPrivateData(const QByteArray &data, const TLanguag
             ch.tx = f.at(2).toLongLong(&txOk);
         const std::optional<Tone> decode = toneOfCode(f.at(3));
         const std::optional<Tone> encode = toneOfCode(f.at(4));
-        int *flags[] = {&ch.power, &ch.width, &ch.scanAdd, &ch.beatShift, &ch.busyLockout};
         bool flagsOk = true;
-        for (int i = 0; i < 5; ++i) {
+        for (int col = ColPower; col <= ColBusyLockout; ++col) {
             bool flagOk = false;
-            *flags[i] = f.at(5 + i).toInt(&flagOk);
-            flagsOk = flagsOk && flagOk && (*flags[i] == 0 || *flags[i] == 1);
+            int &flag = ch.*ListColumnOf(col).flag;
+            flag = f.at(col - 1).toInt(&flagOk);
+            flagsOk = flagsOk && flagOk && (flag == 0 || flag == 1);
         }
         if (!rxOk || !txOk || ch.rx < 0 || (ch.tx && *ch.tx < 0) || !decode || !encode || !flagsOk)
             return refused(language.PasteDamaged);
@@ -310,22 +296,13 @@ ClipboardChannels ChannelsFromText(const QString &text, const QVector<ChannelTex
             return refused(badValue(language, lineNumber, f.at(4), shown.titles[4]));
         ch.decode = *decode;
         ch.encode = *encode;
-        struct ListColumn
-        {
-            int column;
-            QStringList ChannelTexts::*items;
-            int Channel::*flag;
-        };
-        const ListColumn lists[] = {
-            {5, &ChannelTexts::power, &Channel::power},       {6, &ChannelTexts::width, &Channel::width},
-            {7, &ChannelTexts::yesNo, &Channel::scanAdd},     {8, &ChannelTexts::yesNo, &Channel::beatShift},
-            {9, &ChannelTexts::yesNo, &Channel::busyLockout},
-        };
-        for (const ListColumn &l : lists) {
-            const std::optional<int> index = indexOfItem(f.at(l.column), l.items, languages);
+        for (int col = ColPower; col <= ColBusyLockout; ++col) {
+            const ListColumn list = ListColumnOf(col);
+            const QString &text = f.at(col - 1);
+            const std::optional<int> index = indexOfItem(text, list.items, languages);
             if (!index)
-                return refused(badValue(language, lineNumber, f.at(l.column), shown.titles[l.column]));
-            ch.*l.flag = *index;
+                return refused(badValue(language, lineNumber, text, shown.titles[col - 1]));
+            ch.*list.flag = *index;
         }
         entry.channel = ch;
         result.channels.append(entry);

@@ -2,6 +2,7 @@
 
 #include "channels/ChannelRules.h"
 #include "codeplug/Channel.h"
+#include "codeplug/ChannelTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,19 +21,6 @@ class TLanguage;
 // The private format's MIME type.
 extern const char *const ChannelsMimeType;
 
-// The texts a channel is shown with in one language: the column titles from the channel number
-// to busy lockout, the no-tone text and the items of the list columns.
-struct ChannelTexts
-{
-    std::array<QString, 10> titles;
-    QString noTone;
-    QStringList power; // Low, High
-    QStringList width; // Wide, Narrow
-    QStringList yesNo; // Yes, No
-};
-
-// The channel window's own texts, shown while no language file has been applied.
-ChannelTexts BuiltInChannelTexts();
 // The channel window's texts as a language file holds them; its built-in texts for keys the file
 // lacks.
 ChannelTexts ChannelTextsOfLanguageFile(const QString &path);

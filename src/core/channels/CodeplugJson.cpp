@@ -1,6 +1,8 @@
 #include "channels/CodeplugJson.h"
 
 #include "app/Utilities.h"
+#include "codeplug/ChannelTable.h"
+#include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
@@ -16,8 +18,6 @@ namespace {
 
 // A settings value travels to the radio as one byte.
 constexpr int MaxSettingValue = 255;
-// The length of a message line in the message records and the message dialog.
-constexpr int MessageLineLength = 32;
 // The most the record's eight digits of 10 Hz hold.
 constexpr double MaxMhz = 999.99999;
 
@@ -123,23 +123,19 @@ bool readChannel(JsonReader &r, const QJsonValue &value, const QString &path, in
         return false;
     if (!r.string(o, path, "encode", encode) || !r.tone(encode, path + QStringLiteral(".encode"), ch.encode))
         return false;
-    struct ListField
+    const struct
     {
         const char *key;
-        QStringList ChannelTexts::*items;
-        int Channel::*flag;
+        int col;
+    } lists[] = {
+        {"power", ColPower}, {"width", ColWidth}, {"scanAdd", ColScanAdd}, {"beatShift", ColBeatShift},
+        {"busyLockout", ColBusyLockout},
     };
-    const ListField lists[] = {
-        {"power", &ChannelTexts::power, &Channel::power},
-        {"width", &ChannelTexts::width, &Channel::width},
-        {"scanAdd", &ChannelTexts::yesNo, &Channel::scanAdd},
-        {"beatShift", &ChannelTexts::yesNo, &Channel::beatShift},
-        {"busyLockout", &ChannelTexts::yesNo, &Channel::busyLockout},
-    };
-    for (const ListField &l : lists) {
+    for (const auto &l : lists) {
+        const ListColumn list = ListColumnOf(l.col);
         QString text;
         if (!r.string(o, path, l.key, text)
-            || !r.item(text, path + QLatin1Char('.') + QLatin1String(l.key), l.items, ch.*l.flag))
+            || !r.item(text, path + QLatin1Char('.') + QLatin1String(l.key), list.items, ch.*list.flag))
             return false;
     }
     return true;

@@ -1,263 +1,241 @@
 #include "codeplug/ChannelTable.h"
 
+#include "app/TALL.h"
+#include "app/Utilities.h"
+#include "channels/ChannelRules.h"
+#include "channels/ToneCodes.h"
 #include "codeplug/Codeplug.h"
+#include "codeplug/CodeplugEdit.h"
+#include "i18n/TLanguage.h"
 
-ChannelTable::ChannelTable(QObject *parent)
-    : QObject(parent),
-      m_noTone(QStringLiteral("None")),
-      m_power({QStringLiteral("Low"), QStringLiteral("High")}),
-      m_width({QStringLiteral("Wide"), QStringLiteral("Narrow")}),
-      m_yesNo({QStringLiteral("Yes"), QStringLiteral("No")})
+namespace {
+
+int listIndex(const Channel &channel, int col)
 {
-    resize(ChannelColumnCount + 1, 2);
+    const ListColumn list = ListColumnOf(col);
+    return list.flag ? channel.*list.flag : -1;
 }
 
-void ChannelTable::resize(int cols, int rows)
+QVariant alignmentOfKind(int kind)
 {
-    cols = qMax(cols, 0);
-    rows = qMax(rows, 0);
-    QVector<ChannelCell> cells(qsizetype(cols) * rows);
-    for (int r = 0; r < qMin(rows, m_rows); ++r)
-        for (int c = 0; c < qMin(cols, m_cols); ++c)
-            cells[qsizetype(r) * cols + c] = m_cells[qsizetype(r) * m_cols + c];
-    m_cells = std::move(cells);
-    m_rows = rows;
-    m_cols = cols;
-    m_widths.resize(cols);
-    m_kinds.resize(cols);
-    if (m_suspended > 0)
-        m_pendingReset = true;
+    switch (kind) {
+    case 1:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case 2:
+        return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    case 3:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool validColumn(int col)
+{
+    return col >= ColNumber && col <= ColBusyLockout;
+}
+
+} // namespace
+
+ChannelTable::ChannelTable(Codeplug &codeplug, const TALL &all, const TLanguage &language, QObject *parent)
+    : QAbstractTableModel(parent),
+      m_codeplug(codeplug),
+      m_all(all),
+      m_language(language),
+      m_texts(BuiltInChannelTexts()),
+      m_rows(codeplug.channelCount()),
+      m_txOpen(codeplug.channelCount(), false)
+{
+    connect(&m_codeplug, &Codeplug::channelsChanged, this, &ChannelTable::documentChanged);
+}
+
+int ChannelTable::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ChannelTable::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ChannelColumnCount;
+}
+
+QModelIndex ChannelTable::cell(int number, int col) const
+{
+    return index(number - 1, col - 1);
+}
+
+QString ChannelTable::shownText(int number, int col) const
+{
+    if (number < 1 || number > m_rows || !validColumn(col))
+        return {};
+    if (col == ColNumber)
+        return QString::number(number);
+    const std::optional<Channel> channel = m_codeplug.channel(number);
+    return channel ? ChannelShownText(*channel, col, m_texts) : QString();
+}
+
+QString ChannelTable::valueText(int number, int col) const
+{
+    const std::optional<Channel> channel = m_codeplug.channel(number);
+    if (!channel || !validColumn(col))
+        return {};
+    return col == ColNumber ? QStringLiteral("1") : ChannelValueText(*channel, col);
+}
+
+bool ChannelTable::isEditable(int number, int col) const
+{
+    if (number < 1 || number > m_rows)
+        return false;
+    const std::optional<Channel> channel = m_codeplug.channel(number);
+    switch (col) {
+    case ColRx:
+        return true;
+    case ColTx:
+        return channel || m_txOpen.value(number - 1);
+    case ColEncode:
+        return channel && channel->tx;
+    case ColNumber:
+        return false;
+    default:
+        return channel && validColumn(col);
+    }
+}
+
+QVariant ChannelTable::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int number = numberOf(index);
+    const int col = columnOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+        return shownText(number, col);
+    case Qt::EditRole: {
+        const int item = listIndex(m_codeplug.channel(number).value_or(Channel()), col);
+        if (item >= 0 && m_codeplug.channel(number))
+            return item;
+        return shownText(number, col);
+    }
+    case ValueRole:
+        return valueText(number, col);
+    case Qt::TextAlignmentRole:
+        return alignmentOfKind(m_kinds[index.column()]);
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return QString::number(section + 1);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    if (role == Qt::DisplayRole)
+        return title(section + 1);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags ChannelTable::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (isEditable(numberOf(index), columnOf(index)))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ChannelTable::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    const int number = numberOf(index);
+    const int col = columnOf(index);
+    if (!isEditable(number, col))
+        return false;
+    if (col == ColRx || col == ColTx)
+        return setFrequency(number, col, value.toString());
+
+    std::optional<Channel> channel = m_codeplug.channel(number);
+    if (col == ColDecode || col == ColEncode) {
+        const ToneChoice choice = ChooseTone(value.toString(), m_texts.noTone);
+        const Tone tone = choice.noTone ? Tone() : Tone::fromText(choice.tone).value_or(Tone());
+        (col == ColDecode ? channel->decode : channel->encode) = tone;
+    } else {
+        bool ok = false;
+        const int item = value.toInt(&ok);
+        if (!ok || item < 0 || item >= itemsOfColumn(col).size())
+            return false;
+        (*channel).*ListColumnOf(col).flag = item;
+    }
+    if (channel == m_codeplug.channel(number))
+        return true;
+    CodeplugEdit step(m_codeplug, m_language.StepEditChannel.arg(number));
+    m_codeplug.setChannel(number, channel);
+    m_codeplug.setModified(true);
+    return true;
+}
+
+bool ChannelTable::setFrequency(int number, int col, const QString &typed)
+{
+    if (typed == shownText(number, col))
+        return true;
+    CodeplugEdit step(m_codeplug, m_language.StepEditChannel.arg(number));
+    m_codeplug.setModified(true);
+    const FrequencyEntry entry = EnterFrequency(typed, FrequencyField::ChannelGrid, m_all, m_language);
+    if (entry.message)
+        emit ruleMessage(entry.message->caption, entry.message->text);
+    std::optional<Channel> channel = m_codeplug.channel(number);
+    if (entry.outcome == FrequencyEntry::Outcome::Erased) {
+        if (col == ColRx)
+            channel.reset();
+        else if (channel)
+            channel->tx.reset();
+        m_codeplug.setChannel(number, channel);
+        return true;
+    }
+    double mhz = 0.0;
+    ParseNumber(entry.text, mhz);
+    const Frequency frequency = FrequencyFromMhz(mhz);
+    if (!channel) {
+        // A place not in use becomes a channel only through its RX frequency.
+        if (col == ColRx)
+            m_codeplug.setChannel(number, NewChannel(frequency));
+        return true;
+    }
+    if (col == ColRx)
+        channel->rx = frequency;
     else
-        emit tableReset();
+        channel->tx = frequency;
+    m_codeplug.setChannel(number, channel);
+    return true;
 }
 
-void ChannelTable::setRowCount(int rows)
+void ChannelTable::setTexts(const ChannelTexts &texts)
 {
-    if (rows != m_rows)
-        resize(m_cols, rows);
-}
-
-void ChannelTable::setColCount(int cols)
-{
-    if (cols != m_cols)
-        resize(cols, m_rows);
-}
-
-void ChannelTable::setFixedRows(int n)
-{
-    m_fixedRows = n;
-}
-
-void ChannelTable::setFixedCols(int n)
-{
-    m_fixedCols = n;
-}
-
-bool ChannelTable::contains(int col, int row) const
-{
-    return col >= 0 && row >= 0 && col < m_cols && row < m_rows;
-}
-
-ChannelCell *ChannelTable::cell(int col, int row)
-{
-    return contains(col, row) ? &m_cells[qsizetype(row) * m_cols + col] : nullptr;
-}
-
-const ChannelCell *ChannelTable::cell(int col, int row) const
-{
-    return contains(col, row) ? &m_cells[qsizetype(row) * m_cols + col] : nullptr;
-}
-
-QString ChannelTable::text(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c ? c->text : QString();
-}
-
-QString ChannelTable::value(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c ? c->value : QString();
-}
-
-bool ChannelTable::readOnly(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c ? c->readOnly : true;
-}
-
-Qt::Alignment ChannelTable::alignment(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c ? c->alignment : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-CellShade ChannelTable::shade(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c ? c->shade : CellShade::Normal;
-}
-
-void ChannelTable::changed(int col, int row)
-{
-    if (m_suspended == 0)
-        emit cellChanged(col, row);
-    else
-        m_pendingReset = true;
-}
-
-void ChannelTable::setText(int col, int row, const QString &text)
-{
-    if (ChannelCell *c = cell(col, row); c && c->text != text) {
-        c->text = text;
-        changed(col, row);
-    }
-}
-
-void ChannelTable::setValue(int col, int row, const QString &value)
-{
-    if (ChannelCell *c = cell(col, row); c && c->value != value) {
-        c->value = value;
-        changed(col, row);
-    }
-}
-
-void ChannelTable::setReadOnly(int col, int row, bool readOnly)
-{
-    if (ChannelCell *c = cell(col, row); c && c->readOnly != readOnly) {
-        c->readOnly = readOnly;
-        changed(col, row);
-    }
-}
-
-void ChannelTable::setAlignment(int col, int row, Qt::Alignment alignment)
-{
-    if (ChannelCell *c = cell(col, row); c && c->alignment != alignment) {
-        c->alignment = alignment;
-        changed(col, row);
-    }
-}
-
-void ChannelTable::setShade(int col, int row, CellShade shade)
-{
-    if (ChannelCell *c = cell(col, row); c && c->shade != shade) {
-        c->shade = shade;
-        changed(col, row);
-    }
-}
-
-bool ChannelTable::bold(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c && c->bold;
-}
-
-void ChannelTable::setBold(int col, int row, bool bold)
-{
-    if (ChannelCell *c = cell(col, row); c && c->bold != bold) {
-        c->bold = bold;
-        changed(col, row);
-    }
-}
-
-bool ChannelTable::hasBackground(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c && c->hasBackground;
-}
-
-quint32 ChannelTable::background(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c ? c->background : 0;
-}
-
-void ChannelTable::setBackground(int col, int row, quint32 rgb)
-{
-    rgb &= 0xFFFFFFu;
-    if (ChannelCell *c = cell(col, row); c && (!c->hasBackground || c->background != rgb)) {
-        c->hasBackground = true;
-        c->background = rgb;
-        changed(col, row);
-    }
-}
-
-void ChannelTable::clearBackground(int col, int row)
-{
-    if (ChannelCell *c = cell(col, row); c && c->hasBackground) {
-        c->hasBackground = false;
-        c->background = 0;
-        changed(col, row);
-    }
-}
-
-bool ChannelTable::borders(int col, int row) const
-{
-    const ChannelCell *c = cell(col, row);
-    return c && c->borders;
-}
-
-void ChannelTable::setBorders(int col, int row, bool borders)
-{
-    if (ChannelCell *c = cell(col, row); c && c->borders != borders) {
-        c->borders = borders;
-        changed(col, row);
-    }
-}
-
-int ChannelTable::columnWidth(int col) const
-{
-    return col >= 0 && col < m_widths.size() ? m_widths[col] : 0;
-}
-
-void ChannelTable::setColumnWidth(int col, int width)
-{
-    if (col >= 0 && col < m_widths.size() && m_widths[col] != width) {
-        m_widths[col] = width;
-        emit columnsResized();
-    }
-}
-
-int ChannelTable::columnKind(int col) const
-{
-    return col >= 0 && col < m_kinds.size() ? m_kinds[col] : 0;
-}
-
-void ChannelTable::setColumnKind(int col, int kind)
-{
-    if (col >= 0 && col < m_kinds.size())
-        m_kinds[col] = kind;
-}
-
-void ChannelTable::beginUpdate()
-{
-    ++m_suspended;
-}
-
-void ChannelTable::endUpdate()
-{
-    if (m_suspended == 0)
+    if (texts == m_texts)
         return;
-    if (--m_suspended == 0) {
-        m_pendingReset = false;
-        emit tableReset();
-    }
+    m_texts = texts;
+    emit headerDataChanged(Qt::Horizontal, 0, ChannelColumnCount - 1);
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, ChannelColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+QString ChannelTable::title(int col) const
+{
+    return validColumn(col) ? m_texts.titles[col - 1] : QString();
 }
 
 QStringList ChannelTable::itemsOfColumn(int col) const
 {
-    switch (col) {
-    case ColPower:
-        return m_power;
-    case ColWidth:
-        return m_width;
-    case ColScanAdd:
-    case ColBeatShift:
-    case ColBusyLockout:
-        return m_yesNo;
-    default:
-        return {};
-    }
+    const ListColumn list = ListColumnOf(col);
+    return list.items ? m_texts.*list.items : QStringList();
 }
 
 QString ChannelTable::itemText(int col, int index) const
@@ -265,43 +243,58 @@ QString ChannelTable::itemText(int col, int index) const
     return itemsOfColumn(col).value(index);
 }
 
-namespace {
-
-Qt::Alignment alignmentOfKind(int kind, bool &known)
+void ChannelTable::setColumnKind(int col, int kind)
 {
-    known = true;
-    switch (kind) {
-    case 1:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case 3:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    default:
-        known = false;
-        return {};
-    }
+    if (!validColumn(col) || m_kinds[col - 1] == kind)
+        return;
+    m_kinds[col - 1] = kind;
+    if (m_rows > 0)
+        emit dataChanged(index(0, col - 1), index(m_rows - 1, col - 1), {Qt::TextAlignmentRole});
 }
 
-int listIndex(const Channel &channel, int col)
+void ChannelTable::openTxCells()
+{
+    m_txOpen.fill(true);
+    if (m_rows > 0)
+        emit dataChanged(index(0, ColTx - 1), index(m_rows - 1, ColTx - 1));
+}
+
+void ChannelTable::documentChanged(int first, int last)
+{
+    const int count = m_codeplug.channelCount();
+    if (count != m_rows) {
+        beginResetModel();
+        m_rows = count;
+        m_txOpen.fill(false, count);
+        endResetModel();
+        return;
+    }
+    first = qMax(first, 1);
+    last = qMin(last, count);
+    if (first > last)
+        return;
+    for (int k = first; k <= last; ++k)
+        m_txOpen[k - 1] = false;
+    emit dataChanged(index(first - 1, 0), index(last - 1, ChannelColumnCount - 1));
+}
+
+ListColumn ListColumnOf(int col)
 {
     switch (col) {
     case ColPower:
-        return channel.power;
+        return {&Channel::power, &ChannelTexts::power};
     case ColWidth:
-        return channel.width;
+        return {&Channel::width, &ChannelTexts::width};
     case ColScanAdd:
-        return channel.scanAdd;
+        return {&Channel::scanAdd, &ChannelTexts::yesNo};
     case ColBeatShift:
-        return channel.beatShift;
+        return {&Channel::beatShift, &ChannelTexts::yesNo};
     case ColBusyLockout:
-        return channel.busyLockout;
+        return {&Channel::busyLockout, &ChannelTexts::yesNo};
     default:
-        return -1;
+        return {};
     }
 }
-
-} // namespace
 
 QString ChannelValueText(const Channel &channel, int col)
 {
@@ -321,126 +314,17 @@ QString ChannelValueText(const Channel &channel, int col)
     }
 }
 
-QString ChannelShownText(const Channel &channel, int col, const ChannelTable &table)
+QString ChannelShownText(const Channel &channel, int col, const ChannelTexts &texts)
 {
     switch (col) {
     case ColDecode:
     case ColEncode: {
         const Tone &tone = col == ColDecode ? channel.decode : channel.encode;
-        return tone.isNone() ? table.noToneText() : tone.text();
+        return tone.isNone() ? texts.noTone : tone.text();
     }
-    case ColPower:
-    case ColWidth:
-    case ColScanAdd:
-    case ColBeatShift:
-    case ColBusyLockout:
-        return table.itemText(col, listIndex(channel, col));
-    default:
-        return ChannelValueText(channel, col);
+    default: {
+        const ListColumn list = ListColumnOf(col);
+        return list.flag ? (texts.*list.items).value(channel.*list.flag) : ChannelValueText(channel, col);
     }
-}
-
-void ClearChannelTable(ChannelTable &table, int channelCount)
-{
-    table.beginUpdate();
-    const int last = table.colCount() - 1;
-    if (table.rowCount() == channelCount + 2) {
-        for (int r = FirstChannelRow; r < table.rowCount(); ++r) {
-            table.setValue(ColNumber, r, QString());
-            for (int c = ColRx; c <= last; ++c) {
-                table.setText(c, r, QString());
-                table.setValue(c, r, QString());
-            }
-        }
-        for (int r = 0; r < table.rowCount(); ++r)
-            table.setReadOnly(ColTx, r, true);
-    } else {
-        table.setRowCount(2);
-        table.setRowCount(channelCount + 2);
-        table.setFixedRows(1);
-        for (int r = FirstChannelRow; r < table.rowCount(); ++r) {
-            table.setText(ColNumber, r, QString::number(r - 1));
-            table.setValue(ColNumber, r, QString());
-            for (int c = ColRx; c <= last; ++c) {
-                table.setText(c, r, QString());
-                table.setValue(c, r, QString());
-            }
-        }
-        for (int r = 0; r < table.rowCount(); ++r)
-            table.setShade(ColNumber, r, CellShade::ButtonFace);
-        for (int c = 0; c <= last; ++c)
-            table.setShade(c, HeaderRow, CellShade::ButtonFace);
-        for (int r = 0; r < table.rowCount(); ++r)
-            for (int c = 0; c <= last; ++c)
-                table.setReadOnly(c, r, true);
-        for (int r = FirstChannelRow; r < table.rowCount(); ++r)
-            table.setReadOnly(ColRx, r, false);
-        for (int c = 1; c <= last; ++c) {
-            bool known = false;
-            const Qt::Alignment a = alignmentOfKind(table.columnKind(c), known);
-            if (!known)
-                continue;
-            for (int r = 0; r < table.rowCount(); ++r)
-                table.setAlignment(c, r, a);
-        }
-        for (int c = 0; c <= last; ++c)
-            table.setAlignment(c, HeaderRow, Qt::AlignHCenter | Qt::AlignVCenter);
     }
-    table.endUpdate();
-}
-
-// The rows announce each cell they change, so that an edit of one cell does not redraw the table.
-void StoreChannelRow(ChannelTable &table, int row, const Channel &channel)
-{
-    table.setValue(ColNumber, row, QStringLiteral("1"));
-    table.setReadOnly(ColTx, row, false);
-    for (int col = ColRx; col <= ColBusyLockout; ++col) {
-        table.setText(col, row, ChannelShownText(channel, col, table));
-        if (col >= ColPower)
-            table.setValue(col, row, ChannelValueText(channel, col));
-    }
-}
-
-void ClearChannelRow(ChannelTable &table, int row)
-{
-    table.setValue(ColNumber, row, QString());
-    for (int col = ColRx; col < table.colCount(); ++col) {
-        table.setText(col, row, QString());
-        table.setValue(col, row, QString());
-    }
-    table.setReadOnly(ColTx, row, true);
-}
-
-void ShowChannelRow(ChannelTable &table, int number, const std::optional<Channel> &channel)
-{
-    if (channel)
-        StoreChannelRow(table, number + 1, *channel);
-    else
-        ClearChannelRow(table, number + 1);
-}
-
-void ShowChannels(ChannelTable &table, const Codeplug &codeplug, int first, int last)
-{
-    const int count = codeplug.channelCount();
-    if (table.rowCount() != count + 2) {
-        ClearChannelTable(table, count);
-        first = 1;
-        last = count;
-    }
-    first = qMax(first, 1);
-    last = qMin(last, count);
-    // A single channel announces its cells; more redraw the table once.
-    const bool many = last > first;
-    if (many)
-        table.beginUpdate();
-    for (int k = first; k <= last; ++k)
-        ShowChannelRow(table, k, codeplug.channel(k));
-    if (many)
-        table.endUpdate();
-}
-
-void OpenTxCells(ChannelTable &table)
-{
-    for (int row = FirstChannelRow; row < table.rowCount(); ++row)
-        table.setReadOnly(ColTx, row, false);
 }

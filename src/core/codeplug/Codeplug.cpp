@@ -82,8 +82,7 @@ CodeplugContent Codeplug::content() const
 
 void Codeplug::setContent(const CodeplugContent &content)
 {
-    if (content.bandText != ALL->BandText)
-        AssignBandText(*ALL, content.bandText);
+    setBand(content.bandText);
     for (int k = 1; k <= channelCount(); ++k) {
         const std::optional<Channel> wanted = k <= content.channels.size() ? content.channels[k - 1] : std::nullopt;
         if (channel(k) != wanted)
@@ -109,6 +108,23 @@ CodeplugContent Codeplug::endEdit(QString &text)
     return std::exchange(m_editBefore, {});
 }
 
+void Codeplug::setModel(const TMacType *model, const QString &bandText, const QString &modelCode)
+{
+    MakeModelCurrent(*ALL, model);
+    if (!modelCode.isEmpty())
+        ALL->ModelCode = modelCode;
+    AssignBandText(*ALL, bandText);
+    emit modelChanged();
+}
+
+void Codeplug::setBand(const QString &bandText)
+{
+    if (bandText == ALL->BandText)
+        return;
+    AssignBandText(*ALL, bandText);
+    emit modelChanged();
+}
+
 void Codeplug::setFileName(const QString &fileName)
 {
     if (m_fileName == fileName)
@@ -119,9 +135,7 @@ void Codeplug::setFileName(const QString &fileName)
 
 void Codeplug::apply(const CodeplugImage &image)
 {
-    MakeModelCurrent(*ALL, image.model);
-    ALL->ModelCode = image.modelCode;
-    AssignBandText(*ALL, image.bandText);
+    setModel(image.model, image.bandText, image.modelCode);
     QVector<std::optional<Channel>> channels = image.channels;
     channels.resize(qMax(ALL->ChannelCount, 0));
     m_channels = std::move(channels);

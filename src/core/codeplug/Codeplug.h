@@ -42,10 +42,11 @@ struct CodeplugContent
     bool operator==(const CodeplugContent &other) const = default;
 };
 
-// The codeplug being edited: the channels as values, the function settings, the embedded
-// message, whether they hold unsaved changes and the file they belong to. Changes go through it
-// and are announced, so that views and an edit history can follow them. Model and band stay in
-// ALL with their limits, and the test frequencies are not part of the codeplug.
+// The codeplug being edited: its model and band, the channels as values, the function settings,
+// the embedded message, whether they hold unsaved changes and the file they belong to. Changes
+// go through it and are announced, so that views and an edit history can follow them. The model
+// and band are kept in ALL, the record through which every part reads them with their limits,
+// but only the document changes them. The test frequencies are not part of the codeplug.
 class Codeplug : public QObject
 {
     Q_OBJECT
@@ -83,6 +84,14 @@ public:
     // Makes the content current, announcing only the channels that differ.
     void setContent(const CodeplugContent &content);
 
+    // Makes a model of the catalogue and one of its bands current: the model's code, name,
+    // channel count and limits and the band's limits. A file or a radio may carry another code
+    // of the model (modelCode); a save then writes that one back. The channels, settings and
+    // edit history are the caller's to renew.
+    void setModel(const TMacType *model, const QString &bandText, const QString &modelCode = QString());
+    // Another band of the current model.
+    void setBand(const QString &bandText);
+
     // The data file the codeplug was opened from or last saved to; empty for none.
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName);
@@ -98,6 +107,7 @@ signals:
     void messageChanged();
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString &fileName);
+    void modelChanged();
 
 private:
     friend class TfMaindb;

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// The embedded message: two lines of up to 32 characters.
+// The most characters a line of the embedded message holds.
+constexpr int MessageLineLength = 32;
+
+// The embedded message: two lines of up to MessageLineLength characters.
 class TEnMsg
 {
 public:

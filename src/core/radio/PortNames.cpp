@@ -4,37 +4,16 @@
 #include "app/TALL.h"
 #include "i18n/IniFile.h"
 #include "radio/PlatformCalls.h"
+#include "radio/PortRegistry.h"
 
 #include <QFileInfo>
-#include <QMutex>
 #include <QSerialPort>
-#include <QSet>
 
 namespace {
 
-struct PortRegistry
-{
-    QMutex mutex;
-    PortOverrides configured;
-    PortOverrides run;
-    QSet<int> simulated;
-    QString portBeforeSimulation;
-};
-
-PortRegistry &registry()
-{
-    static PortRegistry r;
-    return r;
-}
-
 PortOverrides allOverrides()
 {
-    PortRegistry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    PortOverrides all = r.configured;
-    for (auto it = r.run.cbegin(); it != r.run.cend(); ++it)
-        all.insert(it.key(), it.value());
-    return all;
+    return Ports ? Ports->all() : PortOverrides();
 }
 
 } // namespace
@@ -93,9 +72,8 @@ void LoadPortOverrides(const QString &sysInfoPath)
 
 void SetPortOverrides(const PortOverrides &overrides)
 {
-    PortRegistry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    r.configured = overrides;
+    if (Ports)
+        Ports->setConfigured(overrides);
 }
 
 QString PortDevicePath(int number, const PortOverrides &overrides)
@@ -135,9 +113,8 @@ QString AddRunPortMapping(const QString &devicePath)
     int n = 97;
     while (n < HighestPortNumber && (taken.contains(n) || !PortDevicePath(n, taken).isEmpty()))
         ++n;
-    PortRegistry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    r.run.insert(n, devicePath);
+    if (Ports)
+        Ports->addRun(n, devicePath);
     return PortNameOf(n);
 }
 
@@ -145,13 +122,8 @@ QString UseSimulatedPort(const QString &devicePath)
 {
     const bool fromRealPort = ALL && !IsSimulatedPort(ALL->PortName);
     const QString name = AddRunPortMapping(devicePath);
-    {
-        PortRegistry &r = registry();
-        QMutexLocker lock(&r.mutex);
-        r.simulated.insert(PortNumberOf(name));
-        if (fromRealPort)
-            r.portBeforeSimulation = ALL->PortName;
-    }
+    if (Ports)
+        Ports->markSimulated(PortNumberOf(name), fromRealPort ? ALL->PortName : QString());
     if (ALL)
         ALL->PortName = name;
     return name;
@@ -159,19 +131,15 @@ QString UseSimulatedPort(const QString &devicePath)
 
 void ForgetSimulatedPort()
 {
-    if (!ALL || !IsSimulatedPort(ALL->PortName))
+    if (!ALL || !Ports || !IsSimulatedPort(ALL->PortName))
         return;
-    PortRegistry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    ALL->PortName = r.portBeforeSimulation;
+    ALL->PortName = Ports->portBeforeSimulation();
 }
 
 bool IsSimulatedPort(const QString &portName)
 {
     const int n = PortNumberOf(portName);
-    PortRegistry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    return n > 0 && r.simulated.contains(n);
+    return n > 0 && Ports && Ports->isSimulated(n);
 }
 
 PortState ProbePort(const QString &device, QString *problem)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/PortRegistry.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -18,13 +20,13 @@ constexpr int HighestPortNumber = 256;
 int PortNumberOf(const QString &portName);
 QString PortNameOf(int number);
 
-using PortOverrides = QMap<int, QString>;
 
 // The entries of a [Ports] section; keys are port names in any letter case, entries whose
 // key is not a port name or whose device is empty are left out.
 PortOverrides ParsePortOverrides(const QMap<QString, QString> &section);
 // The [Ports] section of SysInfo.Ini (read only; the program never writes it).
 PortOverrides ReadPortOverrides(const QString &sysInfoPath);
+// The mappings of the run's port registry (Ports); without one there are none.
 void LoadPortOverrides(const QString &sysInfoPath);
 void SetPortOverrides(const PortOverrides &overrides);
 

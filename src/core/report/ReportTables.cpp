@@ -58,17 +58,17 @@ void AppendBodyRow(TMemTable &body, int typeId, const QString &typeName, const Q
     });
 }
 
-void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &channels, const ChannelTable &table,
+void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &channels, const ChannelTexts &texts,
                        const TLanguage &language)
 {
     const QString section = language.Channel + language.Info;
-    const auto title = [&](int col) { return table.text(col, HeaderRow); };
+    const auto title = [&](int col) { return texts.titles[col - 1]; };
     AppendBodyRow(body, SectionChannels, section, QString(), QString());
     for (int k = 1; k <= channels.size(); ++k) {
         const std::optional<Channel> &channel = channels[k - 1];
         if (!channel)
             continue;
-        const auto cell = [&](int col) { return ChannelShownText(*channel, col, table); };
+        const auto cell = [&](int col) { return ChannelShownText(*channel, col, texts); };
         AppendBodyRow(body, SectionChannels, section, title(ColNumber) + QString::number(k), QString());
         AppendBodyRow(body, SectionChannels, section, title(ColRx), cell(ColRx), title(ColTx), cell(ColTx));
         AppendBodyRow(body, SectionChannels, section, title(ColDecode), cell(ColDecode), title(ColEncode),

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class ChannelTable;
+struct ChannelTexts;
 class TLanguage;
 class TMemTable;
 
@@ -39,6 +39,6 @@ void AppendBodyRow(TMemTable &body, int typeId, const QString &typeName, const Q
                    const QString &aValue, const QString &bField = QString(), const QString &bValue = QString());
 
 // The channel section: an empty line, then six lines per channel in use (channel k at index
-// k - 1), labelled with the titles of the table's title row and shown in its language.
-void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &channels, const ChannelTable &table,
+// k - 1), labelled with the column titles and shown in the language of the texts given.
+void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &channels, const ChannelTexts &texts,
                        const TLanguage &language);

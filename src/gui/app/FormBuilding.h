@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -31,6 +33,19 @@ inline QComboBox *makeList(QWidget *parent, const char *name, const QStringList 
     if (index >= 0)
         box->setCurrentIndex(index);
     return box;
+}
+
+// The dialog's "&Ok" and "&Cancel" buttons (btnOk, btnCancel), right-aligned in a row that the
+// caller puts into its layout.
+inline QHBoxLayout *makeOkCancelRow(QWidget *dialog, QPushButton *&ok, QPushButton *&cancel)
+{
+    ok = named(new QPushButton(QStringLiteral("&Ok"), dialog), "btnOk");
+    cancel = named(new QPushButton(QStringLiteral("&Cancel"), dialog), "btnCancel");
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 // The width a window needs for its whole title in a title bar: the text, the window icon on

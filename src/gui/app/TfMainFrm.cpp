@@ -9,7 +9,6 @@
 #include "app/StatusPanel.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
-#include "channels/CellGrid.h"
 #include "channels/ChannelEditCommands.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
@@ -398,7 +397,8 @@ void TfMainFrm::RegisterCommands()
     m_commands.insert(35, [this] { ShowAbout(); });
     // The channel dialogs count channels as the document holds them.
     m_commands.insert(10, [this] {
-        OpenChannelEdit(this, fChInfo ? fChInfo->gvData->currentRow() : FirstChannelRow, Document->channelCount());
+        OpenChannelEdit(this, fChInfo && fChInfo->currentChannel() > 0 ? fChInfo->currentChannel() : 1,
+                        Document->channelCount());
     });
     m_commands.insert(36, [this] { OpenBatchEdit(this, Document->channelCount()); });
     m_commands.insert(37, [this] { OpenFunctionSettings(this); });
@@ -408,14 +408,8 @@ void TfMainFrm::RegisterCommands()
         RunModelChange(
             this, [this] { return SaveProgramPrompt() == SavePrompt::GoOn; }, [this] { ResetCodeplug(); });
     });
-    m_commands.insert(38, [this] {
-        Document->undoStack().undo();
-        UpdateCaptions();
-    });
-    m_commands.insert(39, [this] {
-        Document->undoStack().redo();
-        UpdateCaptions();
-    });
+    m_commands.insert(38, [] { Document->undoStack().undo(); });
+    m_commands.insert(39, [] { Document->undoStack().redo(); });
     m_commands.insert(40, [this] {
         if (fChInfo)
             CopyChannels(fChInfo->selectedChannels());
@@ -434,6 +428,8 @@ void TfMainFrm::RegisterCommands()
     });
     m_commands.insert(44, [] { ExportChannelsCsv(); });
     connect(&Document->undoStack(), &QUndoStack::indexChanged, this, &TfMainFrm::UpdateUndoActions);
+    // The captions name the model and band, whatever changed them (an undone read among others).
+    connect(Document, &Codeplug::modelChanged, this, &TfMainFrm::UpdateCaptions);
     connect(&Document->undoStack(), &QUndoStack::cleanChanged, this, &TfMainFrm::UpdateUndoActions);
     m_commands.insert(7, [this] { PrintCodeplug(this, false); });
     m_commands.insert(8, [this] { PrintCodeplug(this, true); });
@@ -525,10 +521,8 @@ void TfMainFrm::FormShow()
     ImBack->setPixmap(QPixmap::fromImage(BackgroundPicture()));
     MdiArea->setBackground(QBrush(ImBack->pixmap()));
 
-    if (const TMacType *first = MacList->ModelAt(0)) {
-        MakeModelCurrent(*ALL, first);
-        AssignBandText(*ALL, first->DefaultBand);
-    }
+    if (const TMacType *first = MacList->ModelAt(0))
+        Document->setModel(first, first->DefaultBand);
     FillPorts();
     Document->setFileName(QString());
     if (ALL->LanguageIndex > 0)

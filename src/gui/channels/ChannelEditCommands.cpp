@@ -5,6 +5,7 @@
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "channels/ChannelCsv.h"
+#include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugEdit.h"
 #include "i18n/LanguageTexts.h"
@@ -15,14 +16,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-ChannelTexts CurrentChannelTexts()
-{
-    // The windows keep their built-in texts until a language file has been applied to them.
-    if (ALL->LanguageIndex <= 0)
-        return BuiltInChannelTexts();
-    return ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName));
-}
-
 void CopyChannels(const QList<int> &numbers)
 {
     if (numbers.isEmpty())
@@ -30,12 +23,12 @@ void CopyChannels(const QList<int> &numbers)
     QVector<CopiedChannel> channels;
     for (int number : numbers)
         channels.append({number, Document->channel(number)});
-    QGuiApplication::clipboard()->setMimeData(ChannelsMimeData(channels, CurrentChannelTexts()));
+    QGuiApplication::clipboard()->setMimeData(ChannelsMimeData(channels, Channels->texts()));
 }
 
 void PasteChannels(int start)
 {
-    const ChannelTexts shown = CurrentChannelTexts();
+    const ChannelTexts shown = Channels->texts();
     // Text from a spreadsheet may carry either shipped language's titles and values.
     const QVector<ChannelTexts> languages{shown, ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("English"))),
                                           ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("Chinese")))};
@@ -79,7 +72,7 @@ void ImportChannelsCsv()
                     MsgInformation);
         return;
     }
-    const CsvImport plan = PlanCsvImport(file.readAll(), CurrentChannelTexts(), *ALL, *Language);
+    const CsvImport plan = PlanCsvImport(file.readAll(), Channels->texts(), *ALL, *Language);
     if (plan.accepted) {
         CodeplugEdit step(*Document, Language->StepImportChannels);
         for (const CopiedChannel &c : plan.channels)

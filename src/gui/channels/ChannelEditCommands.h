@@ -6,9 +6,6 @@
 
 // The Edit menu's channel commands on the codeplug in memory and the system clipboard.
 
-// The channel texts of the language the windows show now.
-ChannelTexts CurrentChannelTexts();
-
 // Puts the channels with these numbers on the clipboard.
 void CopyChannels(const QList<int> &numbers);
 // Writes the clipboard's channels from channel `start` down as one step of the edit history,

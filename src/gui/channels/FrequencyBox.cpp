@@ -49,6 +49,31 @@ bool FrequencyKeyAllowed(const QKeyEvent *event)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+QChar FilterFrequencyKey(QChar c)
+{
+    // Frequencies are written with "." whatever the system's number format says.
+    if (c == QLatin1Char(','))
+        return QLatin1Char('.');
+    if (c == QLatin1Char('\b') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('.'))
+        return c;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c : QChar();
+}
+
+bool FilterTypedKey(const QKeyEvent *event, QLineEdit *line, QChar (*filter)(QChar))
+{
+    if (!IsTypedCharacter(event))
+        return false;
+    const QString text = event->text();
+    const QChar c = text.size() == 1 ? filter(text.at(0)) : QChar();
+    if (c.isNull())
+        return true;
+    if (c != text.at(0)) {
+        line->insert(QString(c));
+        return true;
+    }
+    return false;
+}
+
 bool IsTypedCharacter(const QKeyEvent *event)
 {
     const QString text = event->text();

@@ -77,8 +77,7 @@ TfBBatchEdit::TfBBatchEdit(QWidget *parent)
     rasc = named(new QRadioButton(QStringLiteral("ASC"), order), "rasc");
     rdesc = named(new QRadioButton(QStringLiteral("DESC"), order), "rdesc");
     rasc->setChecked(true);
-    btnOk = named(new QPushButton(QStringLiteral("&Ok"), this), "btnOk");
-    btnCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "btnCancel");
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
     btnOk->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
 
@@ -123,10 +122,6 @@ TfBBatchEdit::TfBBatchEdit(QWidget *parent)
     right->addWidget(range);
     right->addWidget(order);
     right->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     right->addLayout(buttons);
     // The dialog keeps one size, the one its texts need in the language shown.
     auto *layout = new QHBoxLayout(this);
@@ -259,7 +254,7 @@ void TfBBatchEdit::btnOkClick()
     if (ApplyBatch(*Document, plan) > 0)
         Document->setModified(true);
     if (plan.accepted)
-        OpenTxCells(*Channels);
+        Channels->openTxCells();
 }
 
 void TfBBatchEdit::btnCancelClick()

@@ -346,10 +346,10 @@ void TfBInfoEdit::btnCloseClick()
     close();
 }
 
-void OpenChannelEdit(QWidget *parent, int currentRow, int channelCount)
+void OpenChannelEdit(QWidget *parent, int startChannel, int channelCount)
 {
     TfBInfoEdit dialog(parent);
-    dialog.StartChannel = currentRow - 1;
+    dialog.StartChannel = startChannel;
     dialog.setChannelCount(channelCount);
     dialog.exec();
 }

@@ -3,9 +3,7 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
-#include "channels/CellGrid.h"
 #include "channels/ToneCodes.h"
-#include "codeplug/ChannelTable.h"
 #include "i18n/FormLanguage.h"
 
 #include <QGroupBox>
@@ -14,42 +12,22 @@
 
 namespace {
 
-constexpr quint32 CtcssCodeColor = 0xF98DE3;  // RGB(249, 141, 227)
-constexpr quint32 CtcssLabelColor = 0xE1F970; // RGB(225, 249, 112)
-constexpr quint32 DcsNumberColor = 0x2FE7DC;  // RGB(47, 231, 220)
-constexpr quint32 White = 0xFFFFFF;
+const QColor CtcssCodeColor(249, 141, 227);
+const QColor CtcssLabelColor(225, 249, 112);
+const QColor DcsNumberColor(47, 231, 220);
+const QColor White(255, 255, 255);
 constexpr int CtcssEntries = 45;
 constexpr int CtcssGroups = 5;
 constexpr int CtcssRows = 9;
 constexpr int DcsGroups = 8;
 constexpr int DcsRows = 11;
 
-CellGrid *makeGrid(QWidget *parent, const QString &name, ChannelTable *table, int cols, int rows, int rowHeight)
+ToneTable *makeTable(QWidget *parent, const QString &name, int cols, int rows, int rowHeight)
 {
-    table->setColCount(cols);
-    table->setRowCount(rows);
-    auto *grid = new CellGrid(parent);
-    grid->setObjectName(name);
-    SetTag(grid, -2);
-    grid->setTable(table);
-    grid->setEditingEnabled(false);
-    grid->setDefaultRowHeight(rowHeight);
-    grid->setFocusedTitleColor(QColor());
-    // The picker sizes each table to show whole (fitTables).
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return grid;
-}
-
-// Every cell centred and framed; the pick column marked by value "1" in its row-1 cell.
-void finishTable(ChannelTable &t)
-{
-    for (int r = 1; r < t.rowCount(); ++r)
-        for (int c = 1; c < t.colCount(); ++c) {
-            t.setAlignment(c, r, Qt::AlignCenter);
-            t.setBorders(c, r, true);
-            t.setReadOnly(c, r, true);
-        }
+    auto *table = new ToneTable(cols, rows, rowHeight, parent);
+    table->setObjectName(name);
+    SetTag(table, -2);
+    return table;
 }
 
 } // namespace
@@ -98,17 +76,14 @@ TfToneOption::TfToneOption(QWidget *parent)
     gbList->setObjectName(QStringLiteral("gbList"));
     gbList->setGeometry(8, 56, 569, 246);
 
-    m_ctcss = new ChannelTable(this);
-    m_dcsN = new ChannelTable(this);
-    m_dcsI = new ChannelTable(this);
-    gvCtcss = makeGrid(gbList, QStringLiteral("gvCtcss"), m_ctcss, 16, 10, 24);
-    gvDcsN = makeGrid(gbList, QStringLiteral("gvDcsN"), m_dcsN, 17, 12, 20);
-    gvDcsI = makeGrid(gbList, QStringLiteral("gvDcsI"), m_dcsI, 17, 12, 20);
-    for (CellGrid *g : {gvCtcss, gvDcsN, gvDcsI})
-        g->setGeometry(6, 18, 557, 222);
-    connect(gvCtcss, &CellGrid::cellDoubleClicked, this, &TfToneOption::gvCtcssDblClick);
-    connect(gvDcsN, &CellGrid::cellDoubleClicked, this, &TfToneOption::gvDcsNDblClick);
-    connect(gvDcsI, &CellGrid::cellDoubleClicked, this, &TfToneOption::gvDcsIDblClick);
+    gvCtcss = makeTable(gbList, QStringLiteral("gvCtcss"), 3 * CtcssGroups, CtcssRows, 24);
+    gvDcsN = makeTable(gbList, QStringLiteral("gvDcsN"), 2 * DcsGroups, DcsRows, 20);
+    gvDcsI = makeTable(gbList, QStringLiteral("gvDcsI"), 2 * DcsGroups, DcsRows, 20);
+    for (ToneTable *t : {gvCtcss, gvDcsN, gvDcsI})
+        t->setGeometry(6, 18, 557, 222);
+    connect(gvCtcss, &QTableWidget::cellDoubleClicked, this, &TfToneOption::gvCtcssDblClick);
+    connect(gvDcsN, &QTableWidget::cellDoubleClicked, this, &TfToneOption::gvDcsNDblClick);
+    connect(gvDcsI, &QTableWidget::cellDoubleClicked, this, &TfToneOption::gvDcsIDblClick);
     gvDcsN->hide();
     gvDcsI->hide();
 }
@@ -135,66 +110,52 @@ void TfToneOption::FormShow()
 
 void TfToneOption::fillCtcss()
 {
-    ChannelTable &t = *m_ctcss;
-    t.beginUpdate();
-    QStringList values;
-    for (int i = 0; i < lbValue->count(); ++i)
-        values.append(lbValue->item(i)->text());
-    const quint32 colors[3] = {CtcssCodeColor, White, CtcssLabelColor};
+    ToneTable &t = *gvCtcss;
+    t.setUpdatesEnabled(false);
+    const QColor colors[3] = {CtcssCodeColor, White, CtcssLabelColor};
     const int widths[3] = {32, 43, 32};
-    for (int g = 1; g <= CtcssGroups; ++g) {
-        for (int k = 0; k < 3; ++k) {
-            const int c = 3 * g - 2 + k;
-            t.setColumnWidth(c, widths[k]);
-            for (int r = 1; r < t.rowCount(); ++r)
-                t.setBackground(c, r, colors[k]);
-        }
-        t.setValue(3 * g - 1, 1, QStringLiteral("1"));
-        for (int r = 1; r <= CtcssRows; ++r) {
-            const int entry = (g - 1) * CtcssRows + r - 1;
-            const QStringList parts = entry < CtcssEntries ? values.value(entry).split(QLatin1Char('-')) : QStringList();
-            t.setText(3 * g - 2, r, parts.value(0));
-            t.setText(3 * g - 1, r, parts.value(1));
-            t.setText(3 * g, r, parts.value(2));
-            t.setBold(3 * g - 1, r, true);
+    // Five groups of code, tone and label, filled down each group before the next begins.
+    for (int g = 0; g < CtcssGroups; ++g) {
+        for (int k = 0; k < 3; ++k)
+            t.setColumnWidth(3 * g + k, widths[k]);
+        t.setPickColumn(3 * g + 1);
+        for (int r = 0; r < CtcssRows; ++r) {
+            const int entry = g * CtcssRows + r;
+            const QStringList parts = entry < CtcssEntries ? lbValue->item(entry)->text().split(QLatin1Char('-'))
+                                                           : QStringList();
+            for (int k = 0; k < 3; ++k)
+                t.setCell(r, 3 * g + k, parts.value(k), colors[k], k == 1);
         }
     }
-    finishTable(t);
-    t.endUpdate();
+    t.setUpdatesEnabled(true);
 }
 
 void TfToneOption::fillDcs()
 {
-    m_dcsN->beginUpdate();
-    m_dcsI->beginUpdate();
-    for (int g = 1; g <= DcsGroups; ++g) {
-        for (ChannelTable *t : {m_dcsN, m_dcsI}) {
-            t->setColumnWidth(2 * g - 1, 25);
-            t->setColumnWidth(2 * g, 43);
-            for (int r = 1; r < t->rowCount(); ++r) {
-                t->setBackground(2 * g - 1, r, DcsNumberColor);
-                t->setBackground(2 * g, r, White);
-            }
-            t->setValue(2 * g, 1, QStringLiteral("1"));
+    gvDcsN->setUpdatesEnabled(false);
+    gvDcsI->setUpdatesEnabled(false);
+    // Eight groups of number and code; both tables have the same numbers and codes, each with
+    // its own suffix.
+    for (int g = 0; g < DcsGroups; ++g) {
+        for (ToneTable *t : {gvDcsN, gvDcsI}) {
+            t->setColumnWidth(2 * g, 25);
+            t->setColumnWidth(2 * g + 1, 43);
+            t->setPickColumn(2 * g + 1);
         }
-        for (int r = 1; r <= DcsRows; ++r) {
-            const int entry = CtcssEntries + (g - 1) * DcsRows + r - 1;
+        for (int r = 0; r < DcsRows; ++r) {
+            const int entry = CtcssEntries + g * DcsRows + r;
             const QString text = entry < lbValue->count() ? lbValue->item(entry)->text() : QString();
             const QStringList parts = text.split(QLatin1Char('-'));
             const QString number = text.isEmpty() ? QString() : parts.value(0);
             const QString code = text.isEmpty() ? QString() : parts.value(1);
-            m_dcsN->setText(2 * g - 1, r, number);
-            m_dcsI->setText(2 * g - 1, r, number);
-            m_dcsN->setText(2 * g, r, code.isEmpty() ? QString() : code + QLatin1Char('N'));
-            m_dcsI->setText(2 * g, r, code.isEmpty() ? QString() : code + QLatin1Char('I'));
-            m_dcsN->setBold(2 * g, r, true);
-            m_dcsI->setBold(2 * g, r, true);
+            gvDcsN->setCell(r, 2 * g, number, DcsNumberColor, false);
+            gvDcsI->setCell(r, 2 * g, number, DcsNumberColor, false);
+            gvDcsN->setCell(r, 2 * g + 1, code.isEmpty() ? QString() : code + QLatin1Char('N'), White, true);
+            gvDcsI->setCell(r, 2 * g + 1, code.isEmpty() ? QString() : code + QLatin1Char('I'), White, true);
         }
     }
-    finishTable(*m_dcsN);
-    finishTable(*m_dcsI);
-    m_dcsI->endUpdate();
-    m_dcsN->endUpdate();
+    gvDcsI->setUpdatesEnabled(true);
+    gvDcsN->setUpdatesEnabled(true);
 }
 
 void TfToneOption::fitTables()
@@ -202,11 +163,13 @@ void TfToneOption::fitTables()
     // Each table shows whole, without scroll bars; the group and the dialog grow by what the
     // largest table needs beyond the designed room.
     QSize tables = gvCtcss->size();
-    for (const CellGrid *g : {gvCtcss, gvDcsN, gvDcsI})
-        tables = tables.expandedTo(g->sizeHint());
+    for (ToneTable *t : {gvCtcss, gvDcsN, gvDcsI}) {
+        t->fitCells();
+        tables = tables.expandedTo(t->sizeHint());
+    }
     const QSize growth = tables - gvCtcss->size();
-    for (CellGrid *g : {gvCtcss, gvDcsN, gvDcsI})
-        g->resize(tables);
+    for (ToneTable *t : {gvCtcss, gvDcsN, gvDcsI})
+        t->resize(tables);
     gbList->resize(gbList->size() + growth);
     GroupBox1->resize(GroupBox1->width() + growth.width(), GroupBox1->height());
     setFixedSize(size() + growth);
@@ -223,12 +186,12 @@ void TfToneOption::rCTCSSClick(QObject *sender)
     gbList->setEnabled(true);
 }
 
-void TfToneOption::pick(CellGrid *grid)
+void TfToneOption::pick(ToneTable *table)
 {
-    ChannelTable *t = grid->table();
-    if (t->value(grid->currentCol(), 1) != QLatin1String("1"))
+    if (!table->isPickColumn(table->currentColumn()))
         return;
-    PickedTone = t->text(grid->currentCol(), grid->currentRow());
+    const QTableWidgetItem *cell = table->currentItem();
+    PickedTone = cell ? cell->text() : QString();
     accept();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "channels/ToneTable.h"
+
 #include <QDialog>
 #include <QString>
 
-class CellGrid;
-class ChannelTable;
 class QGroupBox;
 class QListWidget;
 class QRadioButton;
@@ -20,9 +20,9 @@ public:
 
     QString PickedTone;
 
-    CellGrid *gvCtcss = nullptr;
-    CellGrid *gvDcsN = nullptr;
-    CellGrid *gvDcsI = nullptr;
+    ToneTable *gvCtcss = nullptr;
+    ToneTable *gvDcsN = nullptr;
+    ToneTable *gvDcsI = nullptr;
     QGroupBox *GroupBox1 = nullptr;
     QGroupBox *gbList = nullptr;
     QRadioButton *rCTCSS = nullptr;
@@ -40,14 +40,11 @@ private:
     void gvCtcssDblClick();
     void gvDcsNDblClick();
     void gvDcsIDblClick();
-    void pick(CellGrid *grid);
+    void pick(ToneTable *table);
     void fillCtcss();
     void fillDcs();
     void fitTables();
 
-    ChannelTable *m_ctcss = nullptr;
-    ChannelTable *m_dcsN = nullptr;
-    ChannelTable *m_dcsI = nullptr;
     bool m_shown = false;
 };
 

@@ -76,16 +76,8 @@ bool ToneBox::eventFilter(QObject *watched, QEvent *event)
                 emit valueCommitted();
                 return true;
             }
-            const QString text = key->text();
-            if (IsTypedCharacter(key)) {
-                const QChar c = text.size() == 1 ? FilterToneKey(text.at(0)) : QChar();
-                if (c.isNull())
-                    return true;
-                if (c != text.at(0)) {
-                    lineEdit()->insert(QString(c));
-                    return true;
-                }
-            }
+            if (FilterTypedKey(key, lineEdit(), FilterToneKey))
+                return true;
         }
     }
     return QComboBox::eventFilter(watched, event);

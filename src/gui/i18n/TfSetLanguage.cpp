@@ -1,5 +1,6 @@
 #include "i18n/TfSetLanguage.h"
 
+#include "app/FormBuilding.h"
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
@@ -42,19 +43,12 @@ TfSetLanguage::TfSetLanguage(QWidget *parent)
     lbNoFile->setObjectName(QStringLiteral("lbNoFile"));
     lbNoFile->setVisible(false);
 
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(lbName, 0, 0);
     layout->addWidget(cbLanguage, 0, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     layout->addLayout(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 

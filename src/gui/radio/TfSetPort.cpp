@@ -1,8 +1,8 @@
 #include "radio/TfSetPort.h"
 
+#include "app/FormBuilding.h"
 #include "app/Globals.h"
 #include "app/TALL.h"
-#include "app/FormBuilding.h"
 #include "app/Tag.h"
 #include "i18n/FormLanguage.h"
 #include "radio/PortNames.h"
@@ -45,11 +45,8 @@ TfSetPort::TfSetPort(QWidget *parent)
     lbNoPermission->setVisible(false);
     lbNoPermissionPorts->setVisible(false);
 
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(lbName, 0, 0);
@@ -57,10 +54,6 @@ TfSetPort::TfSetPort(QWidget *parent)
     layout->addWidget(lbDevice, 0, 2);
     layout->addWidget(lbNoPermission, 1, 0, 1, 3);
     layout->addWidget(lbNoPermissionPorts, 2, 0, 1, 3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     layout->addLayout(buttons, 3, 0, 1, 3);
     // Keeps the dialog as wide as its title, which the layout does not see.
     m_titleRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);

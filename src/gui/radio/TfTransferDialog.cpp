@@ -1,5 +1,6 @@
 #include "radio/TfTransferDialog.h"
 
+#include "app/FormBuilding.h"
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/FormLanguage.h"
@@ -26,19 +27,12 @@ TfTransferDialog::TfTransferDialog(QWidget *parent, const QString &name, const Q
     pBar->setValue(0);
     pBar->setTextVisible(false);
 
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pBar);
     layout->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
 }
 

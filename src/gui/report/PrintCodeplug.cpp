@@ -1,6 +1,7 @@
 #include "report/PrintCodeplug.h"
 
 #include "app/Globals.h"
+#include "codeplug/ChannelTable.h"
 #include "app/TALL.h"
 #include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
@@ -48,7 +49,7 @@ void FillReportTables(const ReportHeaderTexts &header)
     EmptyTable(*myMain);
     AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, header);
     TPrint().PrintFunSet(*myAdo);
-    AppendChannelRows(*myAdo, Document->channels(), *Channels, *Language);
+    AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
 }
 
 void PrintCodeplug(QWidget *mainWindow, bool preview)

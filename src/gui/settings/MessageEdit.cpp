@@ -1,5 +1,7 @@
 #include "settings/MessageEdit.h"
 
+#include "codeplug/TEnMsg.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,7 +12,7 @@
 MessageEdit::MessageEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setMaxLength(32);
+    setMaxLength(MessageLineLength);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &MessageEdit::showMenu);

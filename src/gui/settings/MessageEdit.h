@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 
-// A line of the embedded message: at most 32 characters, and text pasted from the clipboard
-// (by shortcut, context menu or middle click) keeps only the characters the keys may type.
+// A line of the embedded message: at most MessageLineLength characters, and text pasted from
+// the clipboard (by shortcut, context menu or middle click) keeps only the characters the keys
+// may type.
 // Texts set by the program are shown as they are.
 class MessageEdit : public QLineEdit
 {

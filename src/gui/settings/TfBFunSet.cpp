@@ -96,8 +96,7 @@ TfBFunSet::TfBFunSet(QWidget *parent)
     cbVolhigh = named(new QCheckBox(QStringLiteral("High Vol Inhibit Tx"), frame), "cbVolhigh");
     cbVolLow = named(new QCheckBox(QStringLiteral("Low Vol Inhibit Tx"), frame), "cbVolLow");
 
-    btnOk = named(new QPushButton(QStringLiteral("&Ok"), this), "btnOk");
-    btnCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "btnCancel");
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
 
     auto *left = new QGridLayout;
     int r = 0;
@@ -121,10 +120,6 @@ TfBFunSet::TfBFunSet(QWidget *parent)
     checks->addWidget(cbBeepTone, 0, 1);
     checks->addWidget(cbVolhigh, 1, 0);
     checks->addWidget(cbVolLow, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     auto *right = new QVBoxLayout;
     right->addWidget(GroupBox2);
     right->addWidget(frame);

@@ -1,5 +1,6 @@
 #include "settings/TfEmbeddedMessage.h"
 
+#include "app/FormBuilding.h"
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "channels/FrequencyBox.h"
@@ -39,17 +40,10 @@ TfEmbeddedMessage::TfEmbeddedMessage(QWidget *parent)
 
     edEMA = makeLine(this, "edEMA", this);
     edEMB = makeLine(this, "edEMB", this);
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
     btnOk->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(edEMA);
     layout->addWidget(edEMB);

@@ -42,8 +42,7 @@ TfModel::TfModel(QWidget *parent)
     Label2 = named(new QLabel(QStringLiteral("Frequency: "), this), "Label2");
     cbPd = named(new QComboBox(this), "cbPd");
     SetTag(cbPd, -2);
-    btnOk = named(new QPushButton(QStringLiteral("&Ok"), this), "btnOk");
-    btnCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "btnCancel");
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
 
     auto *grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -51,10 +50,6 @@ TfModel::TfModel(QWidget *parent)
     grid->addWidget(Label2, 1, 0);
     grid->addWidget(cbPd, 1, 1);
     grid->setColumnStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
@@ -123,8 +118,7 @@ bool ApplyModelChoice(const QString &modelName, const QString &bandText, const s
         if (offerSave && !offerSave())
             return false;
     }
-    MakeModelCurrent(*ALL, model);
-    AssignBandText(*ALL, bandText);
+    Document->setModel(model, bandText);
     Document->resetSettings();
     if (resetCodeplug)
         resetCodeplug();

@@ -1,33 +1,31 @@
 #include "settings/TfTestFrequency.h"
 
+#include "app/FormBuilding.h"
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
-#include "channels/CellGrid.h"
 #include "channels/ChannelRules.h"
-#include "codeplug/ChannelTable.h"
 #include "codeplug/TTestFre.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int TestChannels = 16;
-constexpr int RxCol = 2;
-constexpr int TxCol = 3;
+constexpr int NumberCol = 0;
+constexpr int RxCol = 1;
+constexpr int TxCol = 2;
 
 } // namespace
 
 TfTestFrequency::TfTestFrequency(QWidget *parent)
-    : QDialog(parent),
-      m_cells(new ChannelTable(this))
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fTestFrequency"));
     setWindowTitle(QStringLiteral("Test Frequency"));
@@ -35,23 +33,15 @@ TfTestFrequency::TfTestFrequency(QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(290, 380);
 
-    gvData = new CellGrid(this);
+    gvData = new FrequencyTable(this);
     gvData->setObjectName(QStringLiteral("gvData"));
-    gvData->setTable(m_cells);
     Label1 = new QLabel(QStringLiteral("Test Frequency mismatch.\nExecute read data from radio or write to radio."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
     btnOk->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
     // The three columns and the scroll bar fill the window's width.
     layout->setContentsMargins(4, 4, 4, 8);
@@ -60,18 +50,7 @@ TfTestFrequency::TfTestFrequency(QWidget *parent)
 
     // Grid settings made before the window is shown.
     SetupGrid();
-    gvData->setSetTextHandler([this](int col, int row, QString &text) { gvDataSetForeText(col, row, text); });
-    gvData->setKeyHandler([](QChar &key) {
-        const bool allowed = key.isDigit() || key == QLatin1Char('.') || key == QLatin1Char('\b')
-                          || key == QLatin1Char('\r');
-        if (key == QLatin1Char(','))
-            key = QLatin1Char('.');
-        else if (!allowed || key.unicode() > 127)
-            key = QChar();
-    });
-    // Numeric cells: at most five digits before and five after the point, no sign.
-    gvData->editor()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}(\\.[0-9]{0,5})?")), gvData->editor()));
+    gvData->setCommitHandler([this](int row, int col, QString &text) { gvDataSetForeText(row, col, text); });
 
     connect(btnOk, &QPushButton::clicked, this, &TfTestFrequency::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfTestFrequency::btnCancelClick);
@@ -79,32 +58,31 @@ TfTestFrequency::TfTestFrequency(QWidget *parent)
 
 void TfTestFrequency::SetupGrid()
 {
-    ChannelTable &t = *m_cells;
-    t.beginUpdate();
-    t.setColCount(4);
-    t.setRowCount(TestChannels + 2);
-    t.setFixedRows(1);
-    t.setFixedCols(1);
-    t.setColumnWidth(1, 60);
+    FrequencyTable &t = *gvData;
+    t.setUpdatesEnabled(false);
+    t.verticalHeader()->setDefaultSectionSize(22);
+    t.setColumnCount(3);
+    t.setRowCount(TestChannels);
+    t.setColumnWidth(NumberCol, 60);
     t.setColumnWidth(RxCol, 100);
     t.setColumnWidth(TxCol, 100);
-    t.setText(1, 1, QStringLiteral("信道"));
-    t.setText(RxCol, 1, QStringLiteral("接收[MHz]"));
-    t.setText(TxCol, 1, QStringLiteral("发射[MHz]"));
-    for (int r = 0; r < t.rowCount(); ++r)
-        for (int c = 0; c < t.colCount(); ++c) {
-            const bool fixed = r <= 1 || c <= 1;
-            t.setReadOnly(c, r, fixed);
-            t.setShade(c, r, fixed ? CellShade::ButtonFace : CellShade::Normal);
-            t.setAlignment(c, r, (r == 1 || c == 1) ? Qt::Alignment(Qt::AlignCenter)
-                                                     : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    t.setHorizontalHeaderLabels({QStringLiteral("信道"), QStringLiteral("接收[MHz]"), QStringLiteral("发射[MHz]")});
+    const QColor buttonFace = t.palette().color(QPalette::Button);
+    for (int n = 1; n <= TestChannels; ++n) {
+        auto *number = new QTableWidgetItem(QString::number(n));
+        number->setFlags(Qt::ItemIsEnabled);
+        number->setTextAlignment(Qt::AlignCenter);
+        number->setBackground(buttonFace);
+        t.setItem(n - 1, NumberCol, number);
+        for (int col : {RxCol, TxCol}) {
+            auto *frequency = new QTableWidgetItem;
+            frequency->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            frequency->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t.setItem(n - 1, col, frequency);
         }
-    for (int n = 1; n <= TestChannels; ++n)
-        t.setText(1, n + 1, QString::number(n));
-    t.endUpdate();
-    gvData->setDefaultRowHeight(22);
-    gvData->setColumnsResizable(true);
-    gvData->setEditingEnabled(true);
+    }
+    t.setCurrentCell(0, RxCol);
+    t.setUpdatesEnabled(true);
 }
 
 void TfTestFrequency::showEvent(QShowEvent *event)
@@ -134,26 +112,26 @@ void TfTestFrequency::InitControls()
 void TfTestFrequency::LoadFromTestFre()
 {
     for (int n = 1; n <= TestChannels; ++n) {
-        m_cells->setText(RxCol, n + 1, TestFre->RxFreq[n]);
-        m_cells->setText(TxCol, n + 1, TestFre->TxFreq[n]);
+        gvData->item(n - 1, RxCol)->setText(TestFre->RxFreq[n]);
+        gvData->item(n - 1, TxCol)->setText(TestFre->TxFreq[n]);
     }
 }
 
 void TfTestFrequency::SaveToTestFre()
 {
     for (int n = 1; n <= TestChannels; ++n) {
-        TestFre->RxFreq[n] = m_cells->text(RxCol, n + 1);
-        TestFre->TxFreq[n] = m_cells->text(TxCol, n + 1);
+        TestFre->RxFreq[n] = gvData->item(n - 1, RxCol)->text();
+        TestFre->TxFreq[n] = gvData->item(n - 1, TxCol)->text();
     }
 }
 
-void TfTestFrequency::gvDataSetForeText(int col, int row, QString &text)
+void TfTestFrequency::gvDataSetForeText(int row, int col, QString &text)
 {
     const FrequencyEntry entry = EnterFrequency(text, FrequencyField::TestFrequency, *ALL, *Language);
     ShowRuleMessage(entry.message);
     if (entry.outcome != FrequencyEntry::Outcome::Accepted) {
         // The cell keeps what it held; the commit does not count as an edit.
-        text = m_cells->text(col, row);
+        text = gvData->item(row, col)->text();
         return;
     }
     text = entry.text;

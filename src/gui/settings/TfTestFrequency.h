@@ -1,13 +1,13 @@
 #pragma once
 
+#include "settings/FrequencyTable.h"
+
 #include <QDialog>
 
-class CellGrid;
-class ChannelTable;
 class QLabel;
 class QPushButton;
 
-// The test frequency dialog: the 16 receive/transmit pairs of TTestFre in a grid, copied in when
+// The test frequency dialog: the 16 receive/transmit pairs of TTestFre in a table, copied in when
 // shown and back on OK. Closing it after any committed cell reminds the user that the radio
 // does not hold them.
 class TfTestFrequency : public QDialog
@@ -24,7 +24,7 @@ public:
     // A cell was committed since the window was shown.
     bool Edited = false;
 
-    CellGrid *gvData;
+    FrequencyTable *gvData;
     QLabel *Label1;
     QPushButton *btnOk;
     QPushButton *btnCancel;
@@ -35,12 +35,11 @@ protected:
 
 private:
     void FormShow();
-    void gvDataSetForeText(int col, int row, QString &text);
+    void gvDataSetForeText(int row, int col, QString &text);
     void FormCloseQuery();
     void btnOkClick();
     void btnCancelClick();
 
-    ChannelTable *m_cells;
     bool m_shown = false;
     bool m_closing = false;
 };
