@@ -256,8 +256,13 @@ TEST_F(ChInfoTest, BoxesOpenOnlyOverCellsThatTakeThem)
     click(ColBusyLockout, 1);
     EXPECT_EQ(visibleBox(), window->cbHave);
     EXPECT_EQ(window->cbHave->currentIndex(), 1);
-    // Escape closes the box and leaves the cell as it was.
+    // Escape closes the box and leaves the cell as it was, also after a choice in the box,
+    // which was written at once.
+    const int steps = Document->undoStack().index();
+    QTest::keyClick(window->cbHave, Qt::Key_Home);
+    EXPECT_EQ(text(ColBusyLockout, 1), "Yes");
     QTest::keyClick(window->cbHave, Qt::Key_Escape);
+    EXPECT_EQ(Document->undoStack().index(), steps);
     EXPECT_EQ(visibleBox(), nullptr);
     EXPECT_EQ(text(ColBusyLockout, 1), "No");
 }
@@ -271,7 +276,7 @@ TEST_F(ChInfoTest, ToneBoxesFilterKeysAndStoreTheToneTextRule)
         const char *stored;
     };
     const Case cases[] = {
-        {"d023n", "D777N"}, {"88", "88.0"}, {"D023i", "D023I"}, {"D0x2y3zN", "D023N"}, {"67,0", "67.0"}, {"", "None"},
+        {"d023n", "D023N"}, {"D089N", "D777N"}, {"88", "88.0"}, {"D023i", "D023I"}, {"D0x2y3zN", "D023N"}, {"67,0", "67.0"}, {"", "None"},
     };
     for (const Case &c : cases) {
         click(ColDecode, 1);
@@ -389,6 +394,53 @@ TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSele
     EXPECT_EQ(window->currentChannel(), 8);
     EXPECT_EQ(window->selectedChannels(), QList<int> {8});
     EXPECT_FALSE(grid()->selectionModel()->isRowSelected(3));
+
+    // A column title selects no column: copy, paste and delete work on channels.
+    QHeaderView *titles = grid()->horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(ColTx - 1) + 5, titles->height() / 2));
+    EXPECT_FALSE(grid()->selectionModel()->isColumnSelected(ColTx - 1));
+    EXPECT_EQ(window->selectedChannels(), QList<int> {8});
+}
+
+TEST_F(ChInfoTest, DeleteEmptiesTheCurrentCellOrTakesTheSelectedChannelsOutOfUse)
+{
+    for (int channel : {1, 2, 3}) {
+        type(ColRx, channel, "460.05");
+        click(ColDecode, channel);
+        QTest::keyClicks(visibleBox(), "88.5");
+        QTest::keyClick(visibleBox(), Qt::Key_Return);
+    }
+    QUndoStack &history = Document->undoStack();
+    const int steps = history.count();
+
+    // A tone or TX cell is emptied, the channel stays.
+    grid()->setCurrentCell(1, ColDecode);
+    window->DeleteSelection();
+    EXPECT_EQ(text(ColDecode, 1), "None");
+    grid()->setCurrentCell(1, ColTx);
+    window->DeleteSelection();
+    EXPECT_TRUE(text(ColTx, 1).isEmpty());
+    EXPECT_EQ(text(ColRx, 1), "460.05000");
+    EXPECT_EQ(history.count(), steps + 2);
+    EXPECT_EQ(history.text(steps), Language->StepEditChannel.arg(1));
+
+    // A list cell cannot be empty: nothing changes.
+    grid()->setCurrentCell(2, ColPower);
+    window->DeleteSelection();
+    EXPECT_EQ(text(ColPower, 2), "High");
+    EXPECT_EQ(text(ColDecode, 2), "88.5");
+    EXPECT_EQ(history.count(), steps + 2);
+
+    // Selected rows go out of use as one step.
+    click(ColNumber, 2);
+    click(ColNumber, 3, Qt::ShiftModifier);
+    window->DeleteSelection();
+    EXPECT_FALSE(Document->channel(2));
+    EXPECT_FALSE(Document->channel(3));
+    EXPECT_TRUE(Document->channel(1));
+    EXPECT_EQ(history.count(), steps + 3);
+    EXPECT_EQ(history.text(steps + 2), Language->StepDeleteChannels);
 }
 
 TEST_F(ChInfoTest, CloseEditorsCommitsWhatWasTypedAndHidesTheBoxes)
@@ -504,6 +556,17 @@ TEST_F(ChInfoTest, TheKeyboardMovesBetweenCellsAndEditsThem)
     // A letter starts nothing on a frequency.
     QTest::keyClick(grid(), Qt::Key_X);
     EXPECT_EQ(grid()->openEditor(), nullptr);
+    // Keys on cells that take no editor change nothing, here or in another channel that
+    // shows what was typed (channel 1 holds 460.05000 and "High").
+    for (const auto &[col, key] : {std::pair{int(ColTx), Qt::Key_4}, std::pair{int(ColPower), Qt::Key_H},
+                                   std::pair{int(ColDecode), Qt::Key_N}}) {
+        grid()->setCurrentCell(6, col);
+        QTest::keyClick(grid(), key);
+        EXPECT_EQ(grid()->currentChannel(), 6) << col;
+        EXPECT_EQ(grid()->currentColumn(), col);
+        EXPECT_EQ(grid()->openEditor(), nullptr);
+    }
+    EXPECT_EQ(text(ColTx, 1), "460.05000");
 
     // Up and Down in the editor keep the text and move.
     grid()->setCurrentCell(5, ColRx);
@@ -541,14 +604,42 @@ TEST_F(ChInfoTest, TheKeyboardMovesBetweenCellsAndEditsThem)
     EXPECT_EQ(text(ColDecode, 1), "88.0");
     EXPECT_EQ(grid()->currentColumn(), ColEncode);
 
-    // Up and Down in a closed list leave the value and move to the next row.
+    // Tab in an open list takes the item it shows and goes on to the next cell.
     click(ColPower, 1);
     ASSERT_EQ(visibleBox(), window->cbfsgl);
-    QTest::keyClick(window->cbfsgl, Qt::Key_Down);
+    window->cbfsgl->showPopup();
+    QTest::keyClick(window->cbfsgl->view(), Qt::Key_Up);
+    QTest::keyClick(window->cbfsgl->view(), Qt::Key_Tab);
+    EXPECT_EQ(text(ColPower, 1), "Low");
+    EXPECT_FALSE(window->cbfsgl->view()->isVisible());
+    EXPECT_EQ(grid()->currentColumn(), ColWidth);
+    EXPECT_EQ(visibleBox(), window->cbkz) << "the next cell's box is open";
+    window->cbkz->showPopup();
+    QTest::keyClick(window->cbkz->view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid()->currentColumn(), ColPower);
+    grid()->closeOpenEditor(false);
+
+    // Up and Down in a closed list leave the value and move to the next row.
+    Channels->setData(Channels->cell(1, ColPower), 1);
+    click(ColPower, 1);
+    ASSERT_EQ(visibleBox(), window->cbfsgl);
+    QTest::keyClick(window->cbfsgl, Qt::Key_Up);
     EXPECT_EQ(text(ColPower, 1), "High");
     EXPECT_EQ(visibleBox(), nullptr);
-    EXPECT_EQ(grid()->currentChannel(), 2);
+    EXPECT_EQ(grid()->currentChannel(), 1);
     EXPECT_EQ(grid()->currentColumn(), ColPower);
+
+    // A box written through its list closes and writes when the cells scroll away under it.
+    click(ColPower, 1);
+    ASSERT_EQ(visibleBox(), window->cbfsgl);
+    choose(window->cbfsgl, Qt::Key_Up);
+    window->resize(window->width(), 120);
+    QApplication::processEvents();
+    ASSERT_GT(grid()->verticalScrollBar()->maximum(), 0);
+    grid()->verticalScrollBar()->setValue(grid()->verticalScrollBar()->maximum());
+    EXPECT_EQ(visibleBox(), nullptr);
+    EXPECT_EQ(grid()->openEditor(), nullptr);
+    EXPECT_EQ(text(ColPower, 1), "Low");
 }
 
 TEST_F(ChInfoTest, ToneBoxesOfferTheToneListWhileTyping)
@@ -572,6 +663,21 @@ TEST_F(ChInfoTest, ToneBoxesOfferTheToneListWhileTyping)
     EXPECT_EQ(visibleBox(), nullptr);
     EXPECT_EQ(grid()->currentChannel(), 2);
     EXPECT_EQ(Document->undoStack().count(), 2) << "one step for the RX, one for the tone";
+
+    // Tab while the list is offered writes the typed tone and goes on to the next cell.
+    click(ColEncode, 1);
+    box = visibleBox();
+    ASSERT_EQ(box, window->cbDQT);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, "d02");
+    ASSERT_TRUE(box->completer()->popup()->isVisible());
+    EXPECT_EQ(box->completer()->currentCompletion(), "D023N");
+    QTest::keyClicks(box, "3n");
+    QTest::keyClick(box->completer()->popup(), Qt::Key_Tab);
+    EXPECT_EQ(text(ColEncode, 1), "D023N") << "a lower-case d is the same code";
+    EXPECT_FALSE(box->completer()->popup()->isVisible());
+    EXPECT_EQ(grid()->currentChannel(), 1);
+    EXPECT_EQ(grid()->currentColumn(), ColPower);
 }
 
 TEST_F(ChInfoTest, ChannelNumbersAndTitlesStayWhileTheCellsScroll)

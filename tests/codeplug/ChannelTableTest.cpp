@@ -225,15 +225,21 @@ TEST_F(ChannelTableTest, EditsGoThroughTheChannelRulesAsOneNamedStepEach)
     EXPECT_EQ(codeplug->channel(4)->width, 1);
 
     const int steps = codeplug->undoStack().count();
+    codeplug->setModified(false);
     ASSERT_TRUE(edit(4, ColRx, table->shownText(4, ColRx)));
+    ASSERT_TRUE(edit(4, ColRx, QStringLiteral("460.00625")));
+    ASSERT_TRUE(edit(4, ColRx, QStringLiteral("460.0065"))) << "snaps back onto what the cell holds";
     ASSERT_TRUE(edit(4, ColWidth, 1));
     EXPECT_EQ(codeplug->undoStack().count(), steps) << "an unchanged value is no step";
+    EXPECT_FALSE(codeplug->modified()) << "nor a change";
 
     EXPECT_FALSE(edit(5, ColPower, 0)) << "a place not in use has no power";
     EXPECT_FALSE(edit(5, ColTx, QStringLiteral("460"))) << "a place not in use takes no TX";
     table->openTxCells();
     ASSERT_TRUE(edit(5, ColTx, QStringLiteral("460")));
     EXPECT_FALSE(codeplug->channel(5)) << "a place becomes a channel only through its RX";
+    EXPECT_FALSE(codeplug->modified());
+    EXPECT_EQ(codeplug->undoStack().count(), steps);
 
     ASSERT_TRUE(edit(4, ColRx, QString()));
     EXPECT_FALSE(codeplug->channel(4)) << "erasing RX frees the place";

@@ -494,7 +494,7 @@ TEST_F(EditHistoryTest, EditMenuFollowsTheLanguage)
     EXPECT_EQ(action("nDelete")->text(), QStringLiteral("删除(&D)"));
 
     Document->setChannel(1, channel(base));
-    selectChannel(1);
+    window->fChInfo->gvData->selectRow(0);
     window->ExecuteCommand(42);
     EXPECT_EQ(action("nUndo")->text(), QStringLiteral("撤销(&U) 删除信道"));
 

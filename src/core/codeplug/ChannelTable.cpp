@@ -186,8 +186,9 @@ bool ChannelTable::setFrequency(int number, int col, const QString &typed)
 {
     if (typed == shownText(number, col))
         return true;
+    // Only a real change is a step, and only a step sets Modified: an entry that gives the
+    // cell back what it held leaves the codeplug unmodified.
     CodeplugEdit step(m_codeplug, m_language.StepEditChannel.arg(number));
-    m_codeplug.setModified(true);
     const FrequencyEntry entry = EnterFrequency(typed, FrequencyField::ChannelGrid, m_all, m_language);
     if (entry.message)
         emit ruleMessage(entry.message->caption, entry.message->text);

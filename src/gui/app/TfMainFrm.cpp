@@ -420,7 +420,7 @@ void TfMainFrm::RegisterCommands()
     });
     m_commands.insert(42, [this] {
         if (fChInfo)
-            DeleteChannels(fChInfo->selectedChannels());
+            fChInfo->DeleteSelection();
     });
     m_commands.insert(43, [this] {
         ImportChannelsCsv();

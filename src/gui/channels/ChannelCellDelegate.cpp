@@ -6,8 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QUndoStack>
 
 namespace {
 
@@ -33,9 +35,19 @@ QWidget *ChannelCellDelegate::createEditor(QWidget *parent, const QStyleOptionVi
 {
     if (QComboBox *box = m_boxOfColumn(ChannelTable::columnOf(index))) {
         box->raise();
+        m_stepAtOpen = m_history ? m_history->index() : -1;
+        auto *self = const_cast<ChannelCellDelegate *>(this);
+        QList<QObject *> watched{box->view()};
         if (isEditableBox(box)) {
-            box->lineEdit()->removeEventFilter(const_cast<ChannelCellDelegate *>(this));
-            box->lineEdit()->installEventFilter(const_cast<ChannelCellDelegate *>(this));
+            watched.append(box->lineEdit());
+            if (box->completer())
+                watched.append(box->completer()->popup());
+        }
+        for (QObject *object : watched) {
+            object->removeEventFilter(self);
+            object->installEventFilter(self);
+            if (object != box->lineEdit())
+                m_boxOfPopup.insert(object, box);
         }
         return box;
     }
@@ -127,6 +139,24 @@ QComboBox *ChannelCellDelegate::toneBoxOfLineEdit(const QObject *object) const
 
 bool ChannelCellDelegate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (QComboBox *box = m_boxOfPopup.value(watched)) {
+        // Tab in an open list or offer takes what it shows and moves on, as in a closed box;
+        // the lists themselves have no use for it.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (event->type() != QEvent::KeyPress || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+            return false;
+        if (watched == box->view()) {
+            const QModelIndex item = box->view()->currentIndex();
+            if (item.isValid())
+                box->setCurrentIndex(item.row());
+            box->hidePopup();
+        } else {
+            static_cast<QWidget *>(watched)->hide();
+        }
+        emit commitData(box);
+        emit closeEditor(box, key->key() == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+        return true;
+    }
     if (QComboBox *box = toneBoxOfLineEdit(watched)) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             emit tonePickRequested(box);
@@ -157,6 +187,8 @@ bool ChannelCellDelegate::eventFilter(QObject *watched, QEvent *event)
         return QStyledItemDelegate::eventFilter(watched, event);
 
     auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Escape && box && m_history && m_stepAtOpen >= 0 && m_history->index() > m_stepAtOpen)
+        m_history->setIndex(m_stepAtOpen);
     if (isEnter(key)) {
         commitAndMoveDown(editor);
         return true;

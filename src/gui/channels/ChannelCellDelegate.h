@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include <functional>
 
 class QComboBox;
+class QUndoStack;
 
 // The in-place editors of the channel grid: a text editor for the frequencies, and for the
 // other columns the channel window's own drop-down boxes, which live as long as the window and
@@ -25,6 +27,10 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The edit history of the cells: Escape in a box takes back what the box wrote since it
+    // opened (a list writes each choice at once).
+    void setHistory(QUndoStack *history) { m_history = history; }
 
     // Writes what the editor holds into its cell, leaving it open.
     void commit(QWidget *editor);
@@ -48,4 +54,9 @@ private:
     QComboBox *toneBoxOfLineEdit(const QObject *object) const;
 
     BoxOfColumn m_boxOfColumn;
+    QUndoStack *m_history = nullptr;
+    // The history's step when the open box was opened.
+    mutable int m_stepAtOpen = -1;
+    // The lists a box opens (its drop-down list, the offered tones) and the box they belong to.
+    mutable QHash<const QObject *, QComboBox *> m_boxOfPopup;
 };

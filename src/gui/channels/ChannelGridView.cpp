@@ -5,6 +5,7 @@
 #include "codeplug/ChannelTable.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,7 +33,10 @@ ChannelGridView::ChannelGridView(QWidget *parent)
     setWordWrap(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setHighlightSections(true);
+    // Columns are not selected as a whole: copy, paste and delete work on channels. A title
+    // stays in its regular weight, so that it fits its column whichever cell is current.
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setHighlightSections(true);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -190,6 +194,21 @@ bool ChannelGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent
             return false;
     }
     return QTableView::edit(index, trigger, event);
+}
+
+void ChannelGridView::scrollContentsBy(int dx, int dy)
+{
+    // A drop-down box belongs to the window, not to the cells, so it would stay where it is
+    // while its cell scrolls away: it writes what it holds and closes first.
+    if (qobject_cast<QComboBox *>(openEditor()))
+        closeOpenEditor(true);
+    QTableView::scrollContentsBy(dx, dy);
+}
+
+void ChannelGridView::keyboardSearch(const QString &)
+{
+    // A key typed on a cell that takes no editor does nothing: searching the column for it
+    // would move to another channel, and what follows would be typed into that one.
 }
 
 bool ChannelGridView::eventFilter(QObject *watched, QEvent *event)

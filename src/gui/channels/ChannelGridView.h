@@ -41,7 +41,11 @@ public:
     // The sum of the column widths.
     int totalColumnWidth() const;
 
+    // Typing on a cell never searches the column for what was typed.
+    void keyboardSearch(const QString &search) override;
+
 protected:
+    void scrollContentsBy(int dx, int dy) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

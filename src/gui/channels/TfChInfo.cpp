@@ -4,6 +4,7 @@
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "channels/ChannelCellDelegate.h"
+#include "channels/ChannelEditCommands.h"
 #include "channels/ChannelGridView.h"
 #include "channels/ChannelRules.h"
 #include "channels/TfToneOption.h"
@@ -102,6 +103,7 @@ TfChInfo::TfChInfo(QWidget *parent)
     m_delegate = new ChannelCellDelegate([this](int col) { return boxOfColumn(col); }, this);
     gvData->setChannelTable(Channels);
     gvData->setCellDelegate(m_delegate);
+    m_delegate->setHistory(&Document->undoStack());
     // Choosing from a box's list writes the choice at once; typed tones are written on Enter,
     // Tab or leaving the box.
     for (QComboBox *box : {cbQT, cbDQT, cbfsgl, cbkz, cbHave})
@@ -211,6 +213,19 @@ QList<int> TfChInfo::selectedChannels() const
     if (numbers.isEmpty() && currentChannel() > 0)
         numbers.append(currentChannel());
     return numbers;
+}
+
+void TfChInfo::DeleteSelection()
+{
+    const QList<int> rows = gvData->selectedRowChannels();
+    if (!rows.isEmpty()) {
+        DeleteChannels(rows);
+        return;
+    }
+    const int col = gvData->currentColumn();
+    const bool canBeEmpty = col == ColRx || col == ColTx || col == ColDecode || col == ColEncode;
+    if (canBeEmpty && Channels->isEditable(currentChannel(), col))
+        Channels->setData(gvData->currentIndex(), QString());
 }
 
 int TfChInfo::currentChannel() const

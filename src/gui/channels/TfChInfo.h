@@ -38,6 +38,9 @@ public:
     QList<int> selectedChannels() const;
     // The channel of the current cell, 0 if none.
     int currentChannel() const;
+    // What Delete does: takes the channels of the selected rows out of use; with no row
+    // selected, empties the current cell when it can be empty (a frequency or a tone).
+    void DeleteSelection();
 
     ChannelGridView *gvData = nullptr;
     QListWidget *BColText = nullptr;
