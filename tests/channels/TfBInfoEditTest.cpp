@@ -154,7 +154,7 @@ TEST_F(ChannelEditTest, AFrequencyTypedIntoAFreeChannelMakesItAChannelWithTheCon
     // The dialog's change is one named step of the edit history.
     QUndoStack &history = Document->undoStack();
     ASSERT_EQ(history.count(), 1);
-    EXPECT_EQ(history.text(0), Language->StepChannelEdit);
+    EXPECT_EQ(history.text(0), Language->StepEditChannel.arg(2));
     history.undo();
     EXPECT_FALSE(Document->channel(2));
     EXPECT_TRUE(cell(ColRx, 2).isEmpty());
@@ -245,7 +245,7 @@ TEST_F(ChannelEditTest, TypedTonesAreFilteredAndStoredInCanonicalForm)
     {
         const char *typed;
         const char *stored;
-    } cases[] = {{"D023n", "D023N"}, {"88", "88.0"}, {"100,0", "100.0"}, {"7q7", "77.0"}, {"d023n", "D777N"}, {"", ""}};
+    } cases[] = {{"D023n", "D023N"}, {"88", "88.0"}, {"100,0", "100.0"}, {"7q7", "77.0"}, {"d023n", "D023N"}, {"D23N", "D777N"}, {"", ""}};
     open(5);
     for (const auto &c : cases) {
         ToneBox *box = dialog->cbDQT;

@@ -61,7 +61,6 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CsvNoTx", &TLanguage::CsvNoTx},
         {"RecentMissing", &TLanguage::RecentMissing},
         {"StepEditChannel", &TLanguage::StepEditChannel},
-        {"StepChannelEdit", &TLanguage::StepChannelEdit},
         {"StepBatchEdit", &TLanguage::StepBatchEdit},
         {"HelpMissing", &TLanguage::HelpMissing},
     };

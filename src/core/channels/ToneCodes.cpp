@@ -85,11 +85,14 @@ QString NormalizeToneText(const QString &text)
         v = qBound(30.0, v, 290.0);
         return FormatNumber(v, 1);
     }
-    if (text.size() == 5 && text.at(0) == QLatin1Char('D') && isOctal(text.at(1)) && isOctal(text.at(2))
-        && isOctal(text.at(3))) {
+    // The tone boxes let lower-case letters through, and the offered list and a paste read
+    // "d023n" as D023N: a lower-case "d" is the same code, not a text to replace.
+    const QChar d = text.at(0);
+    if (text.size() == 5 && (d == QLatin1Char('D') || d == QLatin1Char('d')) && isOctal(text.at(1))
+        && isOctal(text.at(2)) && isOctal(text.at(3))) {
         const QChar p = text.at(4);
         if (p == QLatin1Char('N') || p == QLatin1Char('I') || p == QLatin1Char('n') || p == QLatin1Char('i'))
-            return text.left(4) + p.toUpper();
+            return QLatin1Char('D') + text.mid(1, 3) + p.toUpper();
     }
     return QStringLiteral("D777N");
 }

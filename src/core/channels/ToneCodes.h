@@ -14,8 +14,8 @@ QStringList DropDownToneList();
 QStringList PickerToneValues();
 
 // Brings a typed tone text into its canonical form: a number becomes a CTCSS tone clamped to
-// 30.0 .. 290.0 ("290.0" when it does not convert), a well-formed DCS code gets an upper-case
-// polarity letter, anything else becomes "D777N". An empty text stays empty.
+// 30.0 .. 290.0 ("290.0" when it does not convert), a well-formed DCS code gets upper-case
+// letters ("d023n" is D023N), anything else becomes "D777N". An empty text stays empty.
 QString NormalizeToneText(const QString &text);
 
 // What a tone box's text stores: no tone when the text is empty or is the no-tone text, else

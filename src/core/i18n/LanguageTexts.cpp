@@ -17,7 +17,7 @@ struct TextField
     QString TLanguage::*field;
 };
 
-const std::array<TextField, 58> Fields = {{
+const auto Fields = std::to_array<TextField>({
     {"Confirmation", &TLanguage::Confirmation},
     {"ExitProgram", &TLanguage::ExitProgram},
     {"SaveProgram", &TLanguage::SaveProgram},
@@ -73,10 +73,9 @@ const std::array<TextField, 58> Fields = {{
     {"CsvNoTx", &TLanguage::CsvNoTx},
     {"RecentMissing", &TLanguage::RecentMissing},
     {"StepEditChannel", &TLanguage::StepEditChannel},
-    {"StepChannelEdit", &TLanguage::StepChannelEdit},
     {"StepBatchEdit", &TLanguage::StepBatchEdit},
     {"HelpMissing", &TLanguage::HelpMissing},
-}};
+});
 
 }
 

@@ -57,7 +57,6 @@ void TLanguage::ResetDefaults()
     CsvNoTx = QStringLiteral("发射频率小于 0。");
     RecentMissing = QStringLiteral("文件“%1”已不存在，已从最近使用的文件中删除。");
     StepEditChannel = QStringLiteral("编辑信道 %1");
-    StepChannelEdit = QStringLiteral("信道编辑");
     StepBatchEdit = QStringLiteral("批量信道编辑");
     HelpMissing = QStringLiteral("找不到帮助文件“%1”。");
 }

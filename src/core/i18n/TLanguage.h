@@ -65,7 +65,6 @@ public:
     QString RecentMissing; // %1: the file
     // Names of edit steps in the edit history.
     QString StepEditChannel; // %1: the channel number
-    QString StepChannelEdit;
     QString StepBatchEdit;
     QString HelpMissing; // %1: the help file looked for
 };

@@ -223,7 +223,7 @@ void TfBInfoEdit::StoreChannel()
         if (ParseNumber(eSend->text(), tx))
             channel->tx = FrequencyFromMhz(tx);
     }
-    CodeplugEdit step(*Document, Language->StepChannelEdit);
+    CodeplugEdit step(*Document, Language->StepEditChannel.arg(number()));
     Document->setChannel(number(), channel);
     Document->setModified(true);
 }
