@@ -1,4 +1,5 @@
 #include "about/TfFrmAbout.h"
+#include "app/FormBuilding.h"
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/TfMainFrm.h"
@@ -155,9 +156,7 @@ QStringList cutTexts(const QWidget *window)
                 cut.append(QStringLiteral("%1 is covered by %2").arg(w->objectName(), sibling->objectName()));
         }
     }
-    // The title bar's text, its icon and three buttons about a title bar high each.
-    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    const int title = QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + 4 * bar;
+    const int title = TitleBarWidth(window);
     if (title > window->width())
         cut.append(QStringLiteral("title \"%1\" needs %2 has %3").arg(window->windowTitle()).arg(title).arg(window->width()));
     return cut;

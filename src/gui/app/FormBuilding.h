@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -48,10 +49,13 @@ inline QHBoxLayout *makeOkCancelRow(QWidget *dialog, QPushButton *&ok, QPushButt
     return row;
 }
 
-// The width a window needs for its whole title in a title bar: the text, the window icon on
-// its left and the three buttons on its right (each about a title bar high).
+// The width a window needs for its whole title in a title bar: the text, which window
+// managers commonly draw in bold, the window icon on its left, the buttons on its right (each
+// about a title bar high) and the frame's padding.
 inline int TitleBarWidth(const QWidget *window)
 {
     const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + 4 * bar;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 6 * bar;
 }

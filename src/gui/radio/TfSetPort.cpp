@@ -103,6 +103,9 @@ void TfSetPort::FormShow()
     lbNoPermissionPorts->setText(locked.join(QLatin1Char('\n')));
     lbNoPermission->setVisible(!locked.isEmpty());
     lbNoPermissionPorts->setVisible(!locked.isEmpty());
+    // The texts set here decide the size: take it now, before the window appears, rather
+    // than ask the window manager for another size once it is on the screen.
+    layout()->activate();
 }
 
 void TfSetPort::showDevice()
