@@ -467,7 +467,12 @@ TEST_F(ChInfoTest, DoubleClickInAToneBoxPicksFromThePicker)
     bool picked = false;
     QTimer::singleShot(0, [&] {
         auto *picker = qobject_cast<TfToneOption *>(QApplication::activeModalWidget());
-        ASSERT_NE(picker, nullptr);
+        if (!picker) {
+            // Whatever opened instead must not hold the test up.
+            if (QWidget *other = QApplication::activeModalWidget())
+                other->close();
+            FAIL() << "the tone picker did not open";
+        }
         QTest::mouseClick(picker->rDCSI, Qt::LeftButton, {}, QPoint(8, picker->rDCSI->height() / 2));
         const QPoint at = picker->gvDcsI->visualRect(picker->gvDcsI->model()->index(0, 1)).center();
         QTest::mouseClick(picker->gvDcsI->viewport(), Qt::LeftButton, {}, at);

@@ -179,6 +179,11 @@ TEST_F(ChannelTableTest, RowsFollowTheDocumentAndANewChannelCountResetsThem)
     EXPECT_EQ(table->shownText(2, ColRx), QStringLiteral("462.56250"));
     codeplug->setChannel(3, c); // no such channel
     EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_FALSE(table->cell(3, ColRx).isValid());
+
+    codeplug->clearChannels(0);
+    EXPECT_EQ(table->rowCount(), 0) << "no places leave no rows to edit";
+    EXPECT_EQ(resets.count(), 2);
 }
 
 TEST_F(ChannelTableTest, ANewLanguageChangesEveryShownTextAndTheTitles)

@@ -119,6 +119,16 @@ TEST_F(PortList, SimulatedPortOptionSelectsItsPortForThisRunOnly)
     EXPECT_EQ(PortDevicePath(PortNumberOf(name)), QStringLiteral("/dev/pts/77"));
     ForgetSimulatedPort();
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM3")) << "SysInfo.Ini keeps the port chosen before";
+
+    // A second simulated radio after the first keeps the real port; no port before is none.
+    UseSimulatedPort(QStringLiteral("/dev/pts/77"));
+    UseSimulatedPort(QStringLiteral("/dev/pts/78"));
+    ForgetSimulatedPort();
+    EXPECT_EQ(ALL->PortName, QStringLiteral("COM3"));
+    ALL->PortName.clear();
+    UseSimulatedPort(QStringLiteral("/dev/pts/79"));
+    ForgetSimulatedPort();
+    EXPECT_TRUE(ALL->PortName.isEmpty()) << "not the real port of an earlier run";
 }
 
 } // namespace

@@ -30,9 +30,17 @@ void Codeplug::setChannel(int number, const std::optional<Channel> &channel)
 
 void Codeplug::clearChannels(int channelCount)
 {
+    const int before = int(m_channels.size());
     m_channels.fill(std::nullopt, qMax(channelCount, 0));
-    if (!m_channels.isEmpty())
-        emit channelsChanged(1, int(m_channels.size()));
+    announceAllChannels(before);
+}
+
+void Codeplug::announceAllChannels(int placesBefore)
+{
+    // Also when no place is left: the views must drop the rows they show.
+    const int last = qMax(placesBefore, int(m_channels.size()));
+    if (last > 0)
+        emit channelsChanged(1, last);
 }
 
 void Codeplug::setFun(const TFun &fun)
@@ -138,9 +146,9 @@ void Codeplug::apply(const CodeplugImage &image)
     setModel(image.model, image.bandText, image.modelCode);
     QVector<std::optional<Channel>> channels = image.channels;
     channels.resize(qMax(ALL->ChannelCount, 0));
+    const int before = int(m_channels.size());
     m_channels = std::move(channels);
-    if (!m_channels.isEmpty())
-        emit channelsChanged(1, int(m_channels.size()));
+    announceAllChannels(before);
     setFun(image.fun);
     setMessage(image.message);
 }

@@ -116,6 +116,8 @@ private:
     bool beginEdit(const QString &text);
     // The outermost step ends: the content and text noted at its beginning.
     CodeplugContent endEdit(QString &text);
+    // Every channel may have changed, and the number of places was placesBefore.
+    void announceAllChannels(int placesBefore);
 
     QVector<std::optional<Channel>> m_channels; // channel k at index k - 1
     TFun m_fun;

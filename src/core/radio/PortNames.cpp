@@ -123,7 +123,7 @@ QString UseSimulatedPort(const QString &devicePath)
     const bool fromRealPort = ALL && !IsSimulatedPort(ALL->PortName);
     const QString name = AddRunPortMapping(devicePath);
     if (Ports)
-        Ports->markSimulated(PortNumberOf(name), fromRealPort ? ALL->PortName : QString());
+        Ports->markSimulated(PortNumberOf(name), fromRealPort ? std::optional<QString>(ALL->PortName) : std::nullopt);
     if (ALL)
         ALL->PortName = name;
     return name;

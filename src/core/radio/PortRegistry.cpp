@@ -23,11 +23,11 @@ void PortRegistry::addRun(int number, const QString &devicePath)
     m_run.insert(number, devicePath);
 }
 
-void PortRegistry::markSimulated(int number, const QString &portBefore)
+void PortRegistry::markSimulated(int number, const std::optional<QString> &portBefore)
 {
     QMutexLocker lock(&m_mutex);
-    if (!portBefore.isEmpty())
-        m_portBeforeSimulation = portBefore;
+    if (portBefore)
+        m_portBeforeSimulation = *portBefore;
     m_simulated.insert(number);
 }
 

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 using PortOverrides = QMap<int, QString>;
 
 // The port mappings of a run: those of SysInfo.Ini's [Ports] section and those made for this
@@ -19,9 +21,10 @@ public:
     PortOverrides all() const;
     void addRun(int number, const QString &devicePath);
 
-    // Marks a port as leading to a simulated radio; portBefore is the port chosen before it,
-    // kept only when it was not simulated itself.
-    void markSimulated(int number, const QString &portBefore);
+    // Marks a port as leading to a simulated radio. portBefore is the port chosen before it,
+    // given only when that was a real port (possibly none, an empty name); a simulated port
+    // chosen before keeps the real port noted then.
+    void markSimulated(int number, const std::optional<QString> &portBefore);
     bool isSimulated(int number) const;
     QString portBeforeSimulation() const;
 
