@@ -9,6 +9,7 @@
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -258,11 +259,13 @@ TEST_F(ChInfoTest, BoxesOpenOnlyOverCellsThatTakeThem)
     EXPECT_EQ(window->cbHave->currentIndex(), 1);
     // Escape closes the box and leaves the cell as it was, also after a choice in the box,
     // which was written at once.
-    const int steps = Document->undoStack().index();
+    QUndoStack &history = Document->undoStack();
+    const int steps = history.count();
     QTest::keyClick(window->cbHave, Qt::Key_Home);
     EXPECT_EQ(text(ColBusyLockout, 1), "Yes");
     QTest::keyClick(window->cbHave, Qt::Key_Escape);
-    EXPECT_EQ(Document->undoStack().index(), steps);
+    EXPECT_EQ(history.count(), steps) << "no trace in the history";
+    EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(visibleBox(), nullptr);
     EXPECT_EQ(text(ColBusyLockout, 1), "No");
 }
@@ -337,6 +340,25 @@ TEST_F(ChInfoTest, EveryEditInTheGridIsOneNamedStepThatUndoes)
     EXPECT_EQ(history.text(0), Language->StepEditChannel.arg(2));
     EXPECT_EQ(history.text(1), Language->StepEditChannel.arg(2));
 
+    // However often a box's value changes while it is open, the box makes one step, and none
+    // when it ends on the value it began with.
+    click(ColPower, 2);
+    ASSERT_EQ(visibleBox(), window->cbfsgl);
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Home})
+        QTest::keyClick(window->cbfsgl, key);
+    QTest::keyClick(window->cbfsgl, Qt::Key_Return);
+    EXPECT_EQ(text(ColPower, 2), "Low");
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_FALSE(history.canRedo());
+    click(ColPower, 2);
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(window->cbfsgl, key);
+    QTest::keyClick(window->cbfsgl, Qt::Key_Return);
+    EXPECT_EQ(text(ColPower, 2), "High");
+    EXPECT_EQ(history.count(), 3);
+    history.undo();
+    EXPECT_EQ(text(ColPower, 2), "Low") << "one undo takes the whole box back";
+
     history.undo();
     EXPECT_EQ(text(ColPower, 2), "High");
     EXPECT_EQ(Document->channel(2)->power, 1);
@@ -395,7 +417,12 @@ TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSele
     EXPECT_EQ(window->selectedChannels(), QList<int> {8});
     EXPECT_FALSE(grid()->selectionModel()->isRowSelected(3));
 
-    // A column title selects no column: copy, paste and delete work on channels.
+    // Neither the corner above the numbers nor a column title selects anything: copy, paste
+    // and delete work on channels.
+    QWidget *corner = grid()->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    QTest::mouseClick(corner, Qt::LeftButton);
+    EXPECT_EQ(window->selectedChannels(), QList<int> {8});
     QHeaderView *titles = grid()->horizontalHeader();
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
                       QPoint(titles->sectionViewportPosition(ColTx - 1) + 5, titles->height() / 2));

@@ -223,3 +223,53 @@ TEST_F(CodeplugDocument, EditStepsUndoAndRedoWholeAndTheSavedStepClearsTheFlag)
     history.redo();
     EXPECT_FALSE(Document->modified());
 }
+
+namespace {
+
+TEST_F(CodeplugDocument, StepsOfOneSeriesAreOneAndASeriesBackWhereItBeganLeavesNone)
+{
+    QUndoStack &history = Document->undoStack();
+    Channel low = five;
+    low.power = 0;
+    Channel narrow = five;
+    narrow.width = 1;
+    Document->setChannel(5, five);
+    Document->setModified(false);
+    const auto edit = [](const Channel &c) {
+        CodeplugEdit step(*Document, QStringLiteral("Edit Channel 5"));
+        Document->setChannel(5, c);
+    };
+
+    Document->beginEditSeries();
+    edit(low);
+    edit(narrow);
+    Document->endEditSeries();
+    ASSERT_EQ(history.count(), 1);
+    EXPECT_EQ(history.undoText(), QStringLiteral("Edit Channel 5"));
+    history.undo();
+    EXPECT_EQ(Document->channel(5), five) << "the step goes back to where the series began";
+    EXPECT_FALSE(Document->modified());
+    history.redo();
+    EXPECT_EQ(Document->channel(5), narrow);
+
+    // A later series never joins an earlier one, and one that ends where it began is no step.
+    Document->beginEditSeries();
+    edit(low);
+    EXPECT_EQ(history.count(), 2);
+    Document->beginEditSeries();
+    edit(narrow);
+    edit(low);
+    Document->endEditSeries();
+    EXPECT_EQ(Document->channel(5), low);
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.index(), 2);
+    EXPECT_FALSE(history.canRedo()) << "nothing of it is left to redo";
+    EXPECT_TRUE(Document->modified());
+
+    // Outside a series every step stands alone.
+    edit(low);
+    edit(narrow);
+    EXPECT_EQ(history.count(), 3);
+}
+
+} // namespace

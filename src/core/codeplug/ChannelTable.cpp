@@ -260,6 +260,16 @@ void ChannelTable::openTxCells()
         emit dataChanged(index(0, ColTx - 1), index(m_rows - 1, ColTx - 1));
 }
 
+void ChannelTable::beginCellEdits()
+{
+    m_codeplug.beginEditSeries();
+}
+
+void ChannelTable::endCellEdits()
+{
+    m_codeplug.endEditSeries();
+}
+
 void ChannelTable::documentChanged(int first, int last)
 {
     const int count = m_codeplug.channelCount();

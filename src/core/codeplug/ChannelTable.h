@@ -82,6 +82,11 @@ public:
     // leaves them; a place's cell closes again when the document changes it.
     void openTxCells();
 
+    // While an in-place box is open over a cell, the cell's edits are one step of the history
+    // (a series of the document's edits).
+    void beginCellEdits();
+    void endCellEdits();
+
 signals:
     // A frequency entry has something to tell the user, in an information box.
     void ruleMessage(const QString &caption, const QString &text);

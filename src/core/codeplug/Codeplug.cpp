@@ -100,6 +100,16 @@ void Codeplug::setContent(const CodeplugContent &content)
     setMessage(content.message);
 }
 
+void Codeplug::beginEditSeries()
+{
+    m_series = ++m_lastSeries;
+}
+
+void Codeplug::endEditSeries()
+{
+    m_series = 0;
+}
+
 bool Codeplug::beginEdit(const QString &text)
 {
     if (m_editDepth++ > 0)

@@ -80,6 +80,13 @@ public:
     // The edit history. Its steps come from CodeplugEdit; leaving or returning to the saved
     // step sets or clears the unsaved-changes flag.
     QUndoStack &undoStack() { return m_history; }
+    // While a series of edits is open, each step joins the one before it when that is the
+    // series' latest step: a cell changed many times while its box is open is one step, and
+    // one changed back to where it began leaves none. A new series never joins an older one.
+    void beginEditSeries();
+    void endEditSeries();
+    // The open series, 0 for none.
+    int editSeries() const { return m_series; }
     CodeplugContent content() const;
     // Makes the content current, announcing only the channels that differ.
     void setContent(const CodeplugContent &content);
@@ -128,6 +135,8 @@ private:
     int m_editDepth = 0;
     QString m_editText;
     CodeplugContent m_editBefore;
+    int m_series = 0;
+    int m_lastSeries = 0;
 };
 
 // Gives a codeplug read from a radio or a file its model and band. The model is the one that

@@ -10,9 +10,19 @@ namespace {
 class ContentChange : public QUndoCommand
 {
 public:
-    ContentChange(Codeplug &codeplug, const QString &text, CodeplugContent before, CodeplugContent after)
-        : QUndoCommand(text), m_codeplug(codeplug), m_before(std::move(before)), m_after(std::move(after))
+    ContentChange(Codeplug &codeplug, const QString &text, CodeplugContent before, CodeplugContent after, int series)
+        : QUndoCommand(text), m_codeplug(codeplug), m_before(std::move(before)), m_after(std::move(after)),
+          m_series(series)
     {
+    }
+
+    // Steps of one series of edits join (the stack only offers the latest step of the same id).
+    int id() const override { return m_series > 0 ? m_series : -1; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        m_after = static_cast<const ContentChange *>(other)->m_after;
+        setObsolete(m_after == m_before);
+        return true;
     }
 
     void undo() override { m_codeplug.setContent(m_before); }
@@ -28,6 +38,7 @@ private:
     Codeplug &m_codeplug;
     CodeplugContent m_before;
     CodeplugContent m_after;
+    int m_series;
     bool m_pushed = false;
 };
 
@@ -47,5 +58,6 @@ CodeplugEdit::~CodeplugEdit()
     CodeplugContent after = m_codeplug.content();
     if (before == after)
         return;
-    m_codeplug.undoStack().push(new ContentChange(m_codeplug, text, std::move(before), std::move(after)));
+    m_codeplug.undoStack().push(
+        new ContentChange(m_codeplug, text, std::move(before), std::move(after), m_codeplug.editSeries()));
 }

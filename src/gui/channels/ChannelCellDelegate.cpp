@@ -9,7 +9,6 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QUndoStack>
 
 namespace {
 
@@ -31,11 +30,22 @@ ChannelCellDelegate::ChannelCellDelegate(BoxOfColumn boxOfColumn, QObject *paren
 {
 }
 
+ChannelCellDelegate::~ChannelCellDelegate()
+{
+    // A box still open leaves no series of edits behind for steps made elsewhere.
+    if (m_seriesTable)
+        m_seriesTable->endCellEdits();
+}
+
 QWidget *ChannelCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     if (QComboBox *box = m_boxOfColumn(ChannelTable::columnOf(index))) {
         box->raise();
-        m_stepAtOpen = m_history ? m_history->index() : -1;
+        m_boxCell = index;
+        m_valueAtOpen = index.data(Qt::EditRole);
+        m_seriesTable = qobject_cast<ChannelTable *>(const_cast<QAbstractItemModel *>(index.model()));
+        if (m_seriesTable)
+            m_seriesTable->beginCellEdits();
         auto *self = const_cast<ChannelCellDelegate *>(this);
         QList<QObject *> watched{box->view()};
         if (isEditableBox(box)) {
@@ -61,8 +71,13 @@ QWidget *ChannelCellDelegate::createEditor(QWidget *parent, const QStyleOptionVi
 void ChannelCellDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
 {
     // The boxes belong to the window and are used again.
-    if (isBox(editor))
+    if (isBox(editor)) {
+        if (m_seriesTable)
+            m_seriesTable->endCellEdits();
+        m_seriesTable = nullptr;
+        m_boxCell = QPersistentModelIndex();
         return;
+    }
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
@@ -187,8 +202,8 @@ bool ChannelCellDelegate::eventFilter(QObject *watched, QEvent *event)
         return QStyledItemDelegate::eventFilter(watched, event);
 
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Escape && box && m_history && m_stepAtOpen >= 0 && m_history->index() > m_stepAtOpen)
-        m_history->setIndex(m_stepAtOpen);
+    if (key->key() == Qt::Key_Escape && box && m_boxCell.isValid())
+        const_cast<QAbstractItemModel *>(m_boxCell.model())->setData(m_boxCell, m_valueAtOpen);
     if (isEnter(key)) {
         commitAndMoveDown(editor);
         return true;

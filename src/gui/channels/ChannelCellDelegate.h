@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <functional>
 
+class ChannelTable;
 class QComboBox;
-class QUndoStack;
 
 // The in-place editors of the channel grid: a text editor for the frequencies, and for the
 // other columns the channel window's own drop-down boxes, which live as long as the window and
@@ -21,16 +23,13 @@ public:
     using BoxOfColumn = std::function<QComboBox *(int col)>;
 
     explicit ChannelCellDelegate(BoxOfColumn boxOfColumn, QObject *parent = nullptr);
+    ~ChannelCellDelegate() override;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-    // The edit history of the cells: Escape in a box takes back what the box wrote since it
-    // opened (a list writes each choice at once).
-    void setHistory(QUndoStack *history) { m_history = history; }
 
     // Writes what the editor holds into its cell, leaving it open.
     void commit(QWidget *editor);
@@ -54,9 +53,11 @@ private:
     QComboBox *toneBoxOfLineEdit(const QObject *object) const;
 
     BoxOfColumn m_boxOfColumn;
-    QUndoStack *m_history = nullptr;
-    // The history's step when the open box was opened.
-    mutable int m_stepAtOpen = -1;
+    // The cell under the open box and its value when the box opened: Escape writes it back,
+    // which undoes what the box wrote (its writes are one series of edits).
+    mutable QPersistentModelIndex m_boxCell;
+    mutable QVariant m_valueAtOpen;
+    mutable QPointer<ChannelTable> m_seriesTable;
     // The lists a box opens (its drop-down list, the offered tones) and the box they belong to.
     mutable QHash<const QObject *, QComboBox *> m_boxOfPopup;
 };

@@ -213,9 +213,20 @@ void ChannelGridView::keyboardSearch(const QString &)
 
 bool ChannelGridView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_corner && event->type() == QEvent::Paint) {
-        paintCorner(m_corner);
-        return true;
+    if (watched == m_corner) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            paintCorner(m_corner);
+            return true;
+        // The corner is the number column's title: like the other titles it selects nothing,
+        // where a table's corner would select every channel for Delete.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            break;
+        }
     }
     return QTableView::eventFilter(watched, event);
 }

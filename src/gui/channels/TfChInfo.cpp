@@ -103,7 +103,6 @@ TfChInfo::TfChInfo(QWidget *parent)
     m_delegate = new ChannelCellDelegate([this](int col) { return boxOfColumn(col); }, this);
     gvData->setChannelTable(Channels);
     gvData->setCellDelegate(m_delegate);
-    m_delegate->setHistory(&Document->undoStack());
     // Choosing from a box's list writes the choice at once; typed tones are written on Enter,
     // Tab or leaving the box.
     for (QComboBox *box : {cbQT, cbDQT, cbfsgl, cbkz, cbHave})
