@@ -157,8 +157,10 @@ bool ChannelCellDelegate::eventFilter(QObject *watched, QEvent *event)
     if (QComboBox *box = m_boxOfPopup.value(watched)) {
         // Tab in an open list or offer takes what it shows and moves on, as in a closed box;
         // the lists themselves have no use for it.
+        if (event->type() != QEvent::KeyPress)
+            return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (event->type() != QEvent::KeyPress || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             return false;
         if (watched == box->view()) {
             const QModelIndex item = box->view()->currentIndex();
