@@ -59,11 +59,6 @@ std::optional<Tone> toneOfCode(const QString &code)
     return std::nullopt;
 }
 
-QString itemOf(const QStringList &items, int index)
-{
-    return index >= 0 && index < items.size() ? items.at(index) : QString::number(index);
-}
-
 bool sameText(const QString &a, const QString &b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -154,15 +149,9 @@ QString ChannelsAsText(const QVector<CopiedChannel> &channels, const ChannelText
         QStringList fields(TextColumns);
         fields[0] = QString::number(c.number);
         if (const auto &ch = c.channel) {
-            auto tone = [&](const Tone &t) { return t.isNone() ? texts.noTone : t.text(); };
-            fields[1] = FrequencyText(ch->rx);
-            fields[2] = ch->tx ? FrequencyText(*ch->tx) : QString();
-            fields[3] = tone(ch->decode);
-            fields[4] = tone(ch->encode);
-            for (int col = ColPower; col <= ColBusyLockout; ++col) {
-                const ListColumn list = ListColumnOf(col);
-                fields[col - 1] = itemOf(texts.*list.items, (*ch).*list.flag);
-            }
+            // As the channel window shows it.
+            for (int col = ColRx; col <= ColBusyLockout; ++col)
+                fields[col - 1] = ChannelShownText(*ch, col, texts);
         }
         lines.append(fields.join(QLatin1Char('\t')));
     }

@@ -16,7 +16,6 @@ public:
     explicit ChannelGridView(QWidget *parent = nullptr);
 
     void setChannelTable(ChannelTable *table);
-    ChannelTable *channelTable() const { return m_table; }
     void setCellDelegate(ChannelCellDelegate *delegate);
 
     // The channels of the selected rows, ascending.

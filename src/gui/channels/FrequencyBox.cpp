@@ -3,6 +3,18 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+namespace {
+
+// Backspace, Enter, "." and the digits: what a frequency is typed with.
+bool isFrequencyCharacter(QChar c)
+{
+    if (c == QLatin1Char('\b') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('.'))
+        return true;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
 FrequencyBox::FrequencyBox(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -41,12 +53,7 @@ bool FrequencyKeyAllowed(const QKeyEvent *event)
     if (!IsTypedCharacter(event))
         return true;
     const QString text = event->text();
-    if (text.size() != 1)
-        return false;
-    const QChar c = text.at(0);
-    if (c == QLatin1Char('\b') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('.'))
-        return true;
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return text.size() == 1 && isFrequencyCharacter(text.at(0));
 }
 
 QChar FilterFrequencyKey(QChar c)
@@ -54,9 +61,7 @@ QChar FilterFrequencyKey(QChar c)
     // Frequencies are written with "." whatever the system's number format says.
     if (c == QLatin1Char(','))
         return QLatin1Char('.');
-    if (c == QLatin1Char('\b') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('.'))
-        return c;
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c : QChar();
+    return isFrequencyCharacter(c) ? c : QChar();
 }
 
 bool FilterTypedKey(const QKeyEvent *event, QLineEdit *line, QChar (*filter)(QChar))

@@ -85,12 +85,7 @@ bool ToneBox::eventFilter(QObject *watched, QEvent *event)
 
 QChar FilterToneKey(QChar c)
 {
-    if (c == QLatin1Char(','))
-        return QLatin1Char('.');
-    if (c == QLatin1Char('\b') || c == QLatin1Char('\r') || c == QLatin1Char('.'))
-        return c;
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        return c;
+    // A CTCSS tone is typed like a frequency; a DCS code adds its letters.
     static const QString letters = QStringLiteral("DINdin");
-    return letters.contains(c) ? c : QChar();
+    return letters.contains(c) ? c : FilterFrequencyKey(c);
 }
