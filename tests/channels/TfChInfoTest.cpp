@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -441,6 +442,32 @@ TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSele
                       QPoint(titles->sectionViewportPosition(ColTx - 1) + 5, titles->height() / 2));
     EXPECT_FALSE(grid()->selectionModel()->isColumnSelected(ColTx - 1));
     EXPECT_EQ(window->selectedChannels(), QList<int> {8});
+}
+
+// Shift+click selects cells of a column; a single copied value pastes into each of them, or
+// into the current cell alone when none is selected.
+TEST_F(ChInfoTest, ASingleValuePastesIntoTheCellsSelectedInTheCurrentColumn)
+{
+    for (int channel : {1, 2, 3, 4})
+        type(ColRx, channel, "460.05");
+    click(ColDecode, 2);
+    grid()->closeOpenEditor(false);
+    click(ColDecode, 4, Qt::ShiftModifier);
+    EXPECT_EQ(grid()->selectedChannelsInColumn(ColDecode), (QList<int>{2, 3, 4}));
+
+    QApplication::clipboard()->setText(QStringLiteral("D023\n"));
+    window->PasteClipboard();
+    for (int channel : {2, 3, 4})
+        EXPECT_EQ(text(ColDecode, channel), "D023N") << channel;
+    EXPECT_EQ(text(ColDecode, 1), "None");
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
+
+    click(ColTx, 1);
+    grid()->closeOpenEditor(false);
+    QApplication::clipboard()->setText(QStringLiteral("462.5"));
+    window->PasteClipboard();
+    EXPECT_EQ(text(ColTx, 1), "462.50000");
+    EXPECT_EQ(text(ColTx, 2), "460.05000");
 }
 
 TEST_F(ChInfoTest, DeleteEmptiesTheCurrentCellOrTakesTheSelectedChannelsOutOfUse)
