@@ -79,8 +79,6 @@ std::optional<Frequency> frequencyOf(const QString &text)
     return FrequencyFromMhz(mhz);
 }
 
-
-
 // The item index of a list value in any of the languages.
 std::optional<int> indexOfItem(const QString &text, QStringList ChannelTexts::*list,
                                const QVector<ChannelTexts> &languages)
