@@ -1,5 +1,7 @@
 #include "CliCheck.h"
 #include "CliCommands.h"
+#include "CliLanguage.h"
+#include "CliOutput.h"
 #include "CliPrint.h"
 #include "CliRadio.h"
 
@@ -17,6 +19,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
     QStringList args = app.arguments().mid(1);
+    QString language, problem;
+    if (!TakeLanguageOption(args, language, problem)) {
+        PrintMessage(problem);
+        return ExitUsage;
+    }
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliPrintUsage() + CliRadioUsage()
                              + CliExitCodes()),
@@ -40,5 +47,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zq410-cli: unknown command '%s'\n\n%s", qPrintable(command), qPrintable(CliUsage()));
         return ExitUsage;
     }
+    SetWantedLanguage(language);
+    PrintMessagesOnStandardError();
     return it->second(args);
 }
