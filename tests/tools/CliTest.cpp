@@ -384,8 +384,12 @@ TEST_F(Cli, MessagesInEnglishUnlessALanguageIsChosen)
         EXPECT_TRUE(r.err.contains(c.expected)) << qPrintable(r.err);
         EXPECT_FALSE(r.err.contains(QStringLiteral("提示")) || r.err.contains(QStringLiteral("Confirmation")));
     }
-    // Before the command as well as after it.
+    // Before the command as well as after it, print included.
     EXPECT_TRUE(run({QStringLiteral("--language"), QStringLiteral("Chinese"), QStringLiteral("dump"), csv}).err.contains(chinese));
+    const CliRun print = run({QStringLiteral("--language"), QStringLiteral("zh"), QStringLiteral("print"), csv,
+                              QStringLiteral("--pdf"), path(QStringLiteral("never.pdf"))});
+    EXPECT_EQ(print.exitCode, 1);
+    EXPECT_TRUE(print.err.contains(chinese)) << qPrintable(print.err);
 
     const CliRun unknown = run({QStringLiteral("dump"), csv, QStringLiteral("--language"), QStringLiteral("Klingon")});
     EXPECT_EQ(unknown.exitCode, 2);

@@ -7,16 +7,22 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
+    // "--language NAME" may stand before the command; the command comes first for what follows.
+    std::vector<char *> arguments(argv, argv + argc);
+    if (argc > 3 && qstrcmp(argv[1], "--language") == 0)
+        std::rotate(arguments.begin() + 1, arguments.begin() + 3, arguments.begin() + 4);
     // print draws with fonts and so runs a GUI application of its own, offscreen.
-    if (argc > 1 && qstrcmp(argv[1], "print") == 0)
-        return RunPrint(argc, argv);
-    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(arguments[1], "print") == 0)
+        return RunPrint(argc, arguments.data());
+    QCoreApplication app(argc, arguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
     QStringList args = app.arguments().mid(1);
     QString language, problem;
