@@ -382,6 +382,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
             const Line &old = m_lines[entry.line];
             const QString name = old.text.left(old.text.indexOf(QLatin1Char('='))).trimmed();
             m_lines[entry.line] = makeLine(name + QLatin1Char('=') + stored, old.ending);
+            keepRecognisable();
             return true;
         }
         // After the section's last non-blank line, so blank lines before the next section stay.
@@ -392,6 +393,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         if (m_lines[at - 1].ending.isEmpty())
             m_lines[at - 1].ending = eol;
         m_lines.insert(at, line);
+        keepRecognisable();
         return true;
     }
 
@@ -400,6 +402,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     // One line at a time, so that a change of encoding while making the second reaches the first.
     m_lines.append(makeLine(QLatin1Char('[') + sectionTrimmed + QLatin1Char(']'), eol));
     m_lines.append(makeLine(keyTrimmed + QLatin1Char('=') + stored, eol));
+    keepRecognisable();
     return true;
 }
 
@@ -419,17 +422,19 @@ void IniFile::becomeUnicode()
         line.body = line.text.toUtf8();
 }
 
+void IniFile::keepRecognisable()
+{
+    if (!m_bom.isEmpty())
+        return;
+    QByteArray body;
+    for (const Line &line : m_lines)
+        body += line.body + encodeEnding(line.ending);
+    if (legacyEncoding(body, m_path) != m_encoding)
+        becomeUnicode();
+}
+
 bool IniFile::save()
 {
-    // Bytes that the next reading would take for another encoding (a GBK file whose only Chinese
-    // text is now one rare character, accented letters that pair up like GBK) get the mark.
-    if (m_bom.isEmpty()) {
-        QByteArray body;
-        for (const Line &line : m_lines)
-            body += line.body + encodeEnding(line.ending);
-        if (legacyEncoding(body, m_path) != m_encoding)
-            becomeUnicode();
-    }
     if (!WriteFileSafely(m_path, toBytes(), &m_error))
         return false;
     m_error.clear();

@@ -81,6 +81,9 @@ private:
     QString lineEnding() const;
     // Re-encodes every line as UTF-8 behind a byte order mark.
     void becomeUnicode();
+    // Bytes that a new reading would take for another encoding (a GBK file whose only Chinese is
+    // now one rare character, accented letters that pair up like GBK) get the mark.
+    void keepRecognisable();
 
     QString m_path;
     bool m_read = false;
