@@ -188,13 +188,14 @@ int RunNew(const QStringList &args)
         return ExitDone;
     }
     if (!o.problem.isEmpty() || !o.positional.isEmpty() || !o.values.contains(QStringLiteral("-o"))) {
-        PrintMessage(o.problem.isEmpty() ? QStringLiteral("new needs -o FILE and takes no other arguments") : o.problem);
+        PrintMessage(o.problem.isEmpty() ? QStringLiteral("new needs -o FILE and takes no other arguments")
+                                         : o.problem);
         return ExitUsage;
     }
     const bool fromJson = o.values.contains(QStringLiteral("--from-json"));
     if (fromJson && (o.values.contains(QStringLiteral("--model")) || o.values.contains(QStringLiteral("--band")))) {
-        PrintMessage(QStringLiteral("new --from-json takes the model and band from its file, so it goes without --model and "
-                           "--band"));
+        PrintMessage(QStringLiteral("new --from-json takes the model and band from its file, so it goes without "
+                                    "--model and --band"));
         return ExitUsage;
     }
     TfMaindb db;
