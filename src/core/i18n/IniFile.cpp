@@ -379,7 +379,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     if (s >= 0) {
         const Entry entry = findKey(s, keyTrimmed);
         if (entry.line >= 0) {
-            const Line &old = m_lines[entry.line];
+            const Line old = m_lines.at(entry.line);
             const QString name = old.text.left(old.text.indexOf(QLatin1Char('='))).trimmed();
             m_lines[entry.line] = makeLine(name + QLatin1Char('=') + stored, old.ending);
             keepRecognisable();
