@@ -126,7 +126,10 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
     const TMacType *model = MacList->FindByCode(code);
     if (!model) {
         unknownModel = true;
-        refusal = Language->ModError;
+        QStringList beginnings;
+        for (int i = 0; i < MacList->count(); ++i)
+            beginnings << QLatin1Char('P') + MacList->ModelAt(i)->Code;
+        refusal = Language->FileModError.arg(name, beginnings.join(QStringLiteral(", ")));
         return false;
     }
     for (const QChar c : bandDigits) {
@@ -192,7 +195,15 @@ ReadDataFileResult ReadDataFile(const QString &path)
         return ReadDataFileResult::Refused;
     }
     ApplyDataFileImage(image);
+    // One box for whatever the user should know about the file that was read.
+    QStringList notes;
+    const qsizetype layoutSize = qsizetype(DataFileRecordCount(*image.model)) * MemoryMap::RecordLength;
+    if (bytes.size() > layoutSize)
+        notes << Language->FileLonger.arg(nativePath(path), QString::number(bytes.size()), image.model->Name,
+                                          QString::number(layoutSize));
     if (image.defaultBandUsed)
-        tell(DefaultBandNote(image));
+        notes << DefaultBandNote(image);
+    if (!notes.isEmpty())
+        tell(notes.join(QLatin1Char('\n')));
     return ReadDataFileResult::Ok;
 }

@@ -35,8 +35,9 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
 
 // Opens a data file and, only when all of it has been read and checked, replaces the current
 // model, band, channel table, function settings and message with it. Every refusal is shown
-// to the user, and so is the model's default band taking the place of a band the model does
-// not offer; the caller forgets its file name when the result is not Ok.
+// to the user, and so, in one message, are bytes beyond the model's layout (which are not read)
+// and the model's default band taking the place of a band the model does not offer; the caller
+// forgets its file name when the result is not Ok.
 ReadDataFileResult ReadDataFile(const QString &path);
 
 // Puts a decoded image into memory, in the order the windows expect (model, channel table,

@@ -14,6 +14,8 @@ void TLanguage::ResetDefaults()
     Open = QStringLiteral("已启动");
     ComError = QStringLiteral("检查所有连接及通信端口设置！");
     ModError = QStringLiteral("机型错误：不是本软件支持的机型，未作任何更改。");
+    FileModError = QStringLiteral("文件“%1”不是本软件的数据文件：它的开头不是所支持机型的代码（%2）。未作任何更改。");
+    FileLonger = QStringLiteral("文件“%1”有 %2 字节，%3 的数据文件为 %4 字节；只读取了前 %4 字节。");
     ClearData = QStringLiteral("是否清空数据？");
     Modforce = QStringLiteral("对讲机报告的机型是 %1，而本资料是 %2 的。是否强制改写？");
     All = QStringLiteral("全部");
@@ -62,6 +64,7 @@ void TLanguage::ResetDefaults()
     CsvTwice = QStringLiteral("信道 %1 出现了不止一次。");
     CsvNoTx = QStringLiteral("发射频率小于 0。");
     RecentMissing = QStringLiteral("文件“%1”已不存在，已从最近使用的文件中删除。");
+    SettingsLeftOut = QStringLiteral("设置已保存到“%1”，但以下含换行符的值无法保存：%2");
     StepEditChannel = QStringLiteral("编辑信道 %1");
     StepBatchEdit = QStringLiteral("批量信道编辑");
     HelpMissing = QStringLiteral("找不到帮助文件“%1”。");

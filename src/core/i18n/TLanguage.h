@@ -21,6 +21,8 @@ public:
     QString Open;
     QString ComError;
     QString ModError;
+    QString FileModError; // %1: the file, %2: the beginnings of the known models' files
+    QString FileLonger;   // %1: the file, %2: its size, %3: the model, %4: the size of its files
     QString ClearData;
     QString Modforce;
     QString All;
@@ -69,6 +71,7 @@ public:
     QString CsvTwice;
     QString CsvNoTx;
     QString RecentMissing; // %1: the file
+    QString SettingsLeftOut; // %1: the settings file, %2: the values left out
     // Names of edit steps in the edit history.
     QString StepEditChannel; // %1: the channel number
     QString StepBatchEdit;
