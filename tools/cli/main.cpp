@@ -1,5 +1,6 @@
 #include "CliCheck.h"
 #include "CliCommands.h"
+#include "CliCompare.h"
 #include "CliPrint.h"
 #include "CliRadio.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliPrintUsage() + CliRadioUsage()
+        std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliCompareUsage() + CliPrintUsage() + CliRadioUsage()
                              + CliExitCodes()),
                    args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitDone;
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("export-csv"), RunExportCsv},
         {QStringLiteral("import-csv"), RunImportCsv},
         {QStringLiteral("check"), RunCheck},
+        {QStringLiteral("compare"), RunCompare},
         {QStringLiteral("ports"), RunPorts},
         {QStringLiteral("read"), RunRead},
         {QStringLiteral("write"), RunWrite},

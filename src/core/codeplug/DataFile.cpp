@@ -170,29 +170,41 @@ void ApplyDataFileImage(const CodeplugImage &image)
     Document->setModified(false);
 }
 
-ReadDataFileResult ReadDataFile(const QString &path)
+DataFileContents LoadDataFile(const QString &path)
 {
+    DataFileContents contents;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), file.errorString()));
-        return ReadDataFileResult::CannotOpen;
+        contents.problem = QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), file.errorString());
+        return contents;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        tell(QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString()));
-        return ReadDataFileResult::CannotOpen;
+        contents.problem = QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString());
+        return contents;
     }
     file.close();
 
-    CodeplugImage image;
-    QString refusal;
     bool unknownModel = false;
-    if (!DecodeDataFile(bytes, path, image, refusal, unknownModel)) {
-        tell(refusal);
-        return ReadDataFileResult::Refused;
+    if (!DecodeDataFile(bytes, path, contents.image, contents.problem, unknownModel)) {
+        contents.result = ReadDataFileResult::Refused;
+        return contents;
     }
-    ApplyDataFileImage(image);
-    if (image.defaultBandUsed)
-        tell(DefaultBandNote(image));
+    contents.result = ReadDataFileResult::Ok;
+    if (contents.image.defaultBandUsed)
+        contents.notes << DefaultBandNote(contents.image);
+    return contents;
+}
+
+ReadDataFileResult ReadDataFile(const QString &path)
+{
+    const DataFileContents contents = LoadDataFile(path);
+    if (contents.result != ReadDataFileResult::Ok) {
+        tell(contents.problem);
+        return contents.result;
+    }
+    ApplyDataFileImage(contents.image);
+    for (const QString &note : contents.notes)
+        tell(note);
     return ReadDataFileResult::Ok;
 }
