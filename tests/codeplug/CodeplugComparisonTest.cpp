@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "channels/ChannelRules.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugComparison.h"
 #include "codeplug/DataFile.h"
@@ -24,23 +25,24 @@ namespace {
 const QString EnglishFile = QStringLiteral(ZQ_DATA_DIR "/English.Ini");
 const QString ChineseFile = QStringLiteral(ZQ_DATA_DIR "/Chinese.Ini");
 
-// A channel as the grid makes it from a receive frequency: TX = RX, no tones, High, Wide, No.
+// A channel as the grid makes it from a receive frequency.
 Channel newChannel(double rxMhz)
 {
-    Channel c;
-    c.rx = FrequencyFromMhz(rxMhz);
-    c.tx = c.rx;
-    c.power = 1;
-    c.scanAdd = 1;
-    c.beatShift = 1;
-    c.busyLockout = 1;
-    return c;
+    return NewChannel(FrequencyFromMhz(rxMhz));
 }
 
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file as a user has it: written by hand, cut short, from another program.
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 class CodeplugComparison : public CoreFixture
@@ -219,7 +221,8 @@ TEST_F(CodeplugComparison, LinesFollowTheLanguageOfTheWindows)
     // and the message texts, all from the Chinese language file.
     EXPECT_EQ(lines(a, b, ComparisonTexts::forLanguage(1, ChineseFile)),
               QStringList({QStringLiteral("信道 3：接收频率 462.56250 → 462.57500"),
-                           QStringLiteral("信道 3：宽/窄带 宽带 → 窄带"), QStringLiteral("发射限时：180 → 关闭"),
+                           QStringLiteral("信道 3：宽/窄带 宽带 → 窄带"),
+                           QStringLiteral("发射限时：180 → 关闭"),
                            QStringLiteral("紧急报警：关闭 → 7（窗口无法显示的存储值）"),
                            QStringLiteral("收音机：开启 → 禁止")}));
     // Built-in texts where no language file is given: the windows' English, the Chinese messages.
@@ -253,21 +256,17 @@ TEST_F(CodeplugComparison, TheOpenCodeplugComparesAsItStandsAndLoadingAFileLeave
 
 TEST_F(CodeplugComparison, AFileThatCannotBeUsedSaysWhyAndNothingChanges)
 {
-    QFile foreign(pathOf(QStringLiteral("foreign.dat")));
-    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write(QByteArray(992, '\xff'));
-    foreign.close();
-    QFile shortFile(pathOf(QStringLiteral("short.dat")));
-    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
-    shortFile.write(bytesOf(save(QStringLiteral("whole.dat"))).left(500));
-    shortFile.close();
+    const QString foreign = pathOf(QStringLiteral("foreign.dat"));
+    writeBytes(foreign, QByteArray(992, '\xff'));
+    const QString cutShort = pathOf(QStringLiteral("short.dat"));
+    writeBytes(cutShort, bytesOf(save(QStringLiteral("whole.dat"))).left(500));
     const QVector<std::optional<Channel>> before = Document->channels();
 
     const DataFileContents missing = LoadDataFile(pathOf(QStringLiteral("missing.dat")));
     EXPECT_EQ(missing.result, ReadDataFileResult::CannotOpen);
     EXPECT_TRUE(missing.problem.contains(QStringLiteral("missing.dat"))) << missing.problem.toStdString();
-    EXPECT_EQ(LoadDataFile(foreign.fileName()).result, ReadDataFileResult::Refused);
-    const DataFileContents cut = LoadDataFile(shortFile.fileName());
+    EXPECT_EQ(LoadDataFile(foreign).result, ReadDataFileResult::Refused);
+    const DataFileContents cut = LoadDataFile(cutShort);
     EXPECT_EQ(cut.result, ReadDataFileResult::Refused);
     EXPECT_TRUE(cut.problem.contains(QStringLiteral("short.dat"))) << cut.problem.toStdString();
     EXPECT_EQ(Document->channels(), before);
@@ -281,10 +280,7 @@ TEST_F(CodeplugComparison, ABandTheModelDoesNotOfferIsComparedAsItsDefaultBandWi
     QByteArray bytes = bytesOf(path);
     // The identity record's band code names a VHF band.
     bytes[0x3D0 + 2] = char(0xF1);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
+    writeBytes(path, bytes);
 
     const DataFileContents contents = LoadDataFile(path);
     ASSERT_EQ(contents.result, ReadDataFileResult::Ok);

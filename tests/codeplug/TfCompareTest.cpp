@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "channels/ChannelRules.h"
 #include "app/TfMainFrm.h"
 #include "channels/ChannelGridView.h"
 #include "channels/TfChInfo.h"
@@ -28,16 +29,10 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
+// A channel as the grid makes it from a receive frequency.
 Channel newChannel(double rxMhz)
 {
-    Channel c;
-    c.rx = FrequencyFromMhz(rxMhz);
-    c.tx = c.rx;
-    c.power = 1;
-    c.scanAdd = 1;
-    c.beatShift = 1;
-    c.busyLockout = 1;
-    return c;
+    return NewChannel(FrequencyFromMhz(rxMhz));
 }
 
 class CompareWindow : public CoreFixture

@@ -394,7 +394,8 @@ TEST_F(CliCompare, PrintsOneLinePerDifferenceModelAndBandFirstAndExitsOne)
     const QStringList lines = chinese.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << qPrintable(chinese.out);
     EXPECT_EQ(lines[0], QStringLiteral("机型：ZQ-410(VHF) → ZQ-410(UHF)"));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("信道 2：接收频率 150.00000, 发射频率 150.00000, "))) << qPrintable(lines[2]);
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("信道 2：接收频率 150.00000, 发射频率 150.00000, ")))
+        << qPrintable(lines[2]);
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" → 未使用"))) << qPrintable(lines[2]);
     EXPECT_EQ(lines[4], QStringLiteral("内嵌信息第 1 行：“HI” → “”"));
 }

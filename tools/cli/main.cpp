@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliCompareUsage() + CliPrintUsage() + CliRadioUsage()
-                             + CliExitCodes()),
+        std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliCompareUsage() + CliPrintUsage()
+                              + CliRadioUsage() + CliExitCodes()),
                    args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitDone;
     }
