@@ -204,7 +204,8 @@ ReadDataFileResult ReadDataFile(const QString &path)
         return contents.result;
     }
     ApplyDataFileImage(contents.image);
-    for (const QString &note : contents.notes)
-        tell(note);
+    // One box for whatever the user should know about the file that was read.
+    if (!contents.notes.isEmpty())
+        tell(contents.notes.join(QLatin1Char('\n')));
     return ReadDataFileResult::Ok;
 }
