@@ -105,6 +105,7 @@ TfCompare::TfCompare(QWidget *parent)
 
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, false);
+    m_texts = currentTexts();
     UpdateGoTo();
 }
 
@@ -122,11 +123,10 @@ void TfCompare::Refresh()
     m_refreshPending = false;
     const int selected = gvDifferences->currentRow();
     m_differences = CompareCodeplugs(CurrentCodeplugImage(), m_other);
-    const ComparisonTexts texts = currentTexts();
     gvDifferences->clearContents();
     gvDifferences->setRowCount(int(m_differences.size()));
     for (int row = 0; row < m_differences.size(); ++row) {
-        const DifferenceTexts t = DescribeDifference(m_differences[row], texts);
+        const DifferenceTexts t = DescribeDifference(m_differences[row], m_texts);
         gvDifferences->setItem(row, 0, cell(t.item));
         gvDifferences->setItem(row, 1, cell(t.first));
         gvDifferences->setItem(row, 2, cell(t.second));
@@ -141,6 +141,7 @@ void TfCompare::Refresh()
 void TfCompare::Relabel()
 {
     ApplyFormLanguage(this, ALL->LanguageName, false);
+    m_texts = currentTexts();
     Refresh();
 }
 

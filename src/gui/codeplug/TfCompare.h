@@ -50,6 +50,8 @@ private:
     void ScheduleRefresh();
 
     CodeplugImage m_other;
+    // The texts of the language the windows show, taken anew on a change of language.
+    ComparisonTexts m_texts;
     QList<CodeplugDifference> m_differences;
     bool m_refreshPending = false;
 };
