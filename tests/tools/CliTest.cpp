@@ -157,8 +157,8 @@ TEST_F(Cli, HelpListsEveryCommandThenTheExitCodes)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Exit codes:"))) << qPrintable(r.out);
     EXPECT_EQ(r.out.count(QStringLiteral("Exit codes:")), 1);
-    for (const char *command : {"new", "dump", "info", "export-csv", "import-csv", "check", "print", "ports", "read",
-                                "write"}) {
+    for (const char *command : {"new", "dump", "info", "export-csv", "import-csv", "check", "compare", "print", "ports",
+                                "read", "write"}) {
         const QString entry = QStringLiteral("  ") + QString::fromLatin1(command);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [&](const QString &line) {
@@ -513,6 +513,105 @@ TEST_F(Cli, WrongJsonIsRefusedNamingItsPath)
                               QStringLiteral("--model"), QStringLiteral("5917"), QStringLiteral("-o"), out});
     EXPECT_EQ(mixed.exitCode, 2);
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A VHF codeplug with one channel, squelch 6 and a first message line; everything else as new.
+const char VhfJson[] = R"json({
+    "model": "ZQ-410(VHF)", "band": "136 - 174MHz",
+    "channels": [{"number": 2, "rx": "150.00000", "tx": "150.00000", "decode": "67.0", "encode": "None",
+                  "power": "Low", "width": "Narrow", "scanAdd": "Yes", "beatShift": "No", "busyLockout": "No"}],
+    "settings": {"BatterySave": 1, "BeepTone": 1, "SquelchLevel": 6, "SideKey": 1, "TxTimeout": 6,
+                 "VoxEnabled": 0, "VoxInhibitOnReceive": 0, "VoxLevel": 4, "VoiceLanguage": 1, "ScanMode": 0,
+                 "VoicePrompt": 1, "HighVolInhibitTx": 1, "LowVolInhibitTx": 1, "Alarm": 0, "FmRadio": 1},
+    "message": {"line1": "HI", "line2": ""}
+})json";
+
+class CliCompare : public Cli
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), path(QStringLiteral("a.dat"))}).exitCode, 0);
+        QFile json(path(QStringLiteral("vhf.json")));
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(VhfJson);
+        json.close();
+        const CliRun made = cli({QStringLiteral("new"), QStringLiteral("--from-json"), json.fileName(),
+                                 QStringLiteral("-o"), path(QStringLiteral("b.dat"))});
+        ASSERT_EQ(made.exitCode, 0) << qPrintable(made.err);
+    }
+
+    CliRun compare(const QStringList &args) { return cli(QStringList{QStringLiteral("compare")} + args); }
+};
+
+TEST_F(CliCompare, PrintsOneLinePerDifferenceModelAndBandFirstAndExitsOne)
+{
+    const CliRun r = compare({path(QStringLiteral("a.dat")), path(QStringLiteral("b.dat"))});
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+    EXPECT_EQ(r.out, QStringLiteral(
+                         "Model: ZQ-410(UHF) → ZQ-410(VHF)\n"
+                         "Frequency: 450 - 470MHz → 136 - 174MHz\n"
+                         "Channel 2: not in use → RX Frequency 150.00000, TX Frequency 150.00000, QT/DQT Dec 67.0, "
+                         "QT/DQT Enc None, TX Power Low, W/N Narrow, Scan Add Yes, Beat Shift No, Busy Lockout No\n"
+                         "Squelch level: 5 → 6\n"
+                         "Embedded message line 1: “” → “HI”\n"));
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+
+    // The other way round, and in the language asked for.
+    const CliRun chinese = compare({path(QStringLiteral("b.dat")), path(QStringLiteral("a.dat")),
+                                    QStringLiteral("--language"), QStringLiteral("Chinese")});
+    EXPECT_EQ(chinese.exitCode, 1) << qPrintable(chinese.err);
+    const QStringList lines = chinese.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << qPrintable(chinese.out);
+    EXPECT_EQ(lines[0], QStringLiteral("机型：ZQ-410(VHF) → ZQ-410(UHF)"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("信道 2：接收频率 150.00000, 发射频率 150.00000, ")))
+        << qPrintable(lines[2]);
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" → 未使用"))) << qPrintable(lines[2]);
+    EXPECT_EQ(lines[4], QStringLiteral("内嵌信息第 1 行：“HI” → “”"));
+}
+
+// A copy whose header carries another save date, edited by hand, is the same codeplug.
+TEST_F(CliCompare, OnlyTheSaveDateDifferingIsTheSameAndExitsZero)
+{
+    QByteArray bytes = contentsOf(path(QStringLiteral("a.dat")));
+    ASSERT_EQ(bytes.size(), 992);
+    bytes.replace(8, 6, QByteArray::fromHex("E3070C1F1737")); // 2019-12-31 23:55
+    QFile copy(path(QStringLiteral("copy.dat")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    const CliRun dump = cli({QStringLiteral("dump"), copy.fileName()});
+    ASSERT_TRUE(dump.out.contains(QStringLiteral("Saved: 2019-12-31 23:55"))) << qPrintable(dump.out);
+
+    const CliRun r = compare({path(QStringLiteral("a.dat")), copy.fileName()});
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+}
+
+TEST_F(CliCompare, TroubleExitsTwoNamingTheFile)
+{
+    QFile csv(path(QStringLiteral("list.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Location,Name,Frequency\n1,,462.5625\n");
+    csv.close();
+    const QString a = path(QStringLiteral("a.dat"));
+    const struct { QStringList args; const char *stderrHas; } cases[] = {
+        {{a, path(QStringLiteral("missing.dat"))}, "missing.dat"},
+        {{path(QStringLiteral("missing.dat")), a}, "missing.dat"},
+        {{a, csv.fileName()}, ""},
+        {{a}, "two data files"},
+        {{a, a, a}, "two data files"},
+        {{a, a, QStringLiteral("--colour")}, "unknown option --colour"},
+        {{a, a, QStringLiteral("--language")}, "--language needs a value"},
+        {{a, a, QStringLiteral("--language"), QStringLiteral("Klingon")}, "Klingon"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = compare(c.args);
+        EXPECT_EQ(r.exitCode, 2) << qPrintable(c.args.join(QLatin1Char(' ')));
+        EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.stderrHas))) << qPrintable(r.err);
+    }
 }
 
 } // namespace

@@ -214,7 +214,7 @@ int RunNew(const QStringList &args)
             return ExitRefused;
         }
         for (const QString &line : json.adjustments)
-            err(QStringLiteral("%1: %2").arg(path, line));
+            PrintMessage(QStringLiteral("%1: %2").arg(path, line));
         makeStartupCodeplug(json.image.model, json.image.bandText);
         ApplyDataFileImage(json.image);
     } else if (!startWithChosenModel(o)) {

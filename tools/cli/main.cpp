@@ -2,6 +2,7 @@
 #include "CliCommands.h"
 #include "CliLanguage.h"
 #include "CliOutput.h"
+#include "CliCompare.h"
 #include "CliPrint.h"
 #include "CliRadio.h"
 
@@ -31,8 +32,8 @@ int main(int argc, char *argv[])
         return ExitUsage;
     }
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliPrintUsage() + CliRadioUsage()
-                             + CliExitCodes()),
+        std::fputs(qPrintable(CliCommandsUsage() + CliCheckUsage() + CliCompareUsage() + CliPrintUsage()
+                              + CliRadioUsage() + CliExitCodes()),
                    args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? ExitUsage : ExitDone;
     }
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("export-csv"), RunExportCsv},
         {QStringLiteral("import-csv"), RunImportCsv},
         {QStringLiteral("check"), RunCheck},
+        {QStringLiteral("compare"), RunCompare},
         {QStringLiteral("ports"), RunPorts},
         {QStringLiteral("read"), RunRead},
         {QStringLiteral("write"), RunWrite},

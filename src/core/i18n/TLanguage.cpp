@@ -30,6 +30,15 @@ void TLanguage::ResetDefaults()
     VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
     VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
     BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
+    CompareLine = QStringLiteral("%1：%2 → %3");
+    CompareFieldLine = QStringLiteral("%1 %2 → %3");
+    CompareChannel = QStringLiteral("信道 %1");
+    CompareChannelField = QStringLiteral("信道 %1：%2");
+    CompareMessageLine = QStringLiteral("内嵌信息第 %1 行");
+    CompareQuoted = QStringLiteral("“%1”");
+    CompareNotInUse = QStringLiteral("未使用");
+    CompareEmpty = QStringLiteral("（空）");
+    CompareStored = QStringLiteral("%1（窗口无法显示的存储值）");
     WriteCancel = QStringLiteral("对讲机中的资料只写入了一部分，直到下次写入成功为止。是否停止写入？");
     StepFunctionSettings = QStringLiteral("功能设置");
     StepEmbeddedMessage = QStringLiteral("内嵌信息");

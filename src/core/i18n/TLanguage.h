@@ -37,6 +37,16 @@ public:
     QString VerifyOk;
     QString VerifyError;
     QString BandNotOffered;
+    // How a compare names and shows its differences.
+    QString CompareLine;         // %1: what differs, %2: its value in the first, %3: in the second
+    QString CompareFieldLine;    // the same for a channel's column, which reads on from its title
+    QString CompareChannel;      // %1: the channel number
+    QString CompareChannelField; // %1: the channel number, %2: the column title
+    QString CompareMessageLine;  // %1: 1 or 2
+    QString CompareQuoted;       // %1: a message line
+    QString CompareNotInUse;
+    QString CompareEmpty;
+    QString CompareStored; // %1: a stored value the window cannot show
     QString WriteCancel;
     QString StepFunctionSettings;
     QString StepEmbeddedMessage;
