@@ -14,14 +14,18 @@
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
-#include "radio/ReadBackTransfer.h"
-#include "radio/ReadTransfer.h"
-#include "radio/WriteTransfer.h"
-
-#include <QEventLoop>
-#include <QTimer>
+#include "radio/RadioLink.h"
+#include "radio/RadioRead.h"
+#include "radio/SerialRadioPort.h"
+#include "radio/TransferControl.h"
+#include "radio/TransferMessages.h"
+#include "radio/WritePlan.h"
 
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -37,7 +41,7 @@ struct RadioOptions
     QString input;
     bool force = false;
     bool normalize = false;
-    bool verify = false;
+    bool verify = true;
     bool help = false;
     QString problem;
 };
@@ -59,6 +63,8 @@ RadioOptions parseRadio(const QStringList &args, bool wantsOutput, bool wantsInp
             o.normalize = true;
         } else if (a == QLatin1String("--verify") && wantsInput) {
             o.verify = true;
+        } else if (a == QLatin1String("--no-verify") && wantsInput) {
+            o.verify = false;
         } else if (a == QLatin1String("--help")) {
             o.help = true;
         } else if (a.startsWith(QLatin1Char('-'))) {
@@ -94,17 +100,16 @@ void LoadStartupCodeplug()
 
 namespace {
 
-// Messages on standard error; "Modforce" is answered Yes only when forced, every other
-// question with the answer that changes nothing.
+// Messages on standard error; questions are answered with the answer that changes nothing.
 class CliMessages
 {
 public:
-    explicit CliMessages(bool force)
+    CliMessages()
     {
-        m_previous = SetMessageHandler([force](const QString &caption, const QString &text, int type) {
+        m_previous = SetMessageHandler([](const QString &caption, const QString &text, int type) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
             if (type == MsgYesNo)
-                return force && IsModelQuestion(text) ? int(ResultYes) : int(ResultNo);
+                return int(ResultNo);
             if (type == MsgRetryCancel)
                 return int(ResultCancel);
             return int(ResultOk);
@@ -116,28 +121,101 @@ private:
     MessageHandler m_previous;
 };
 
-void showProgress(TransferLink &link, const char *what)
+bool standardErrorIsTerminal()
 {
-    QObject::connect(&link, &TransferLink::progressChanged, &link, [what](int position, int maximum) {
-        std::fprintf(stderr, "%s %d/%d\n", what, position, maximum);
-    });
+#ifdef Q_OS_UNIX
+    return ::isatty(STDERR_FILENO) == 1;
+#else
+    return false;
+#endif
 }
 
-// Opens the port and runs one attempt to its end, as a click on Ok in the dialog.
-void runAttempt(TransferLink &link)
+// The link's questions as the messages print them: "Modforce" is answered Yes only when
+// forced; Retry is never chosen. Progress is one line that updates on a terminal, and a line
+// at each quarter otherwise.
+class CliTransfer : public TransferListener
 {
-    QEventLoop loop;
-    QObject::connect(&link, &TransferLink::closeRequested, &loop, &QEventLoop::quit);
-    QObject::connect(&link, &TransferLink::stopped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(0, &link, [&link, &loop] {
-        link.FormShow();
-        if (link.closing())
-            loop.quit();
-        else if (!link.CloseTime.isActive())
-            link.btnOkClick();
-    });
-    loop.exec();
-    link.FormClose();
+public:
+    explicit CliTransfer(bool force) : m_force(force) {}
+
+    bool writeToOtherModel(const QString &radioCode) override
+    {
+        ShowMessage(Language->Confirmation, ModelQuestion(radioCode), MsgInformation);
+        return m_force;
+    }
+    bool retryAfterSilence() override
+    {
+        return ShowMessage(Language->Confirmation, Language->ComError, MsgRetryCancel) == ResultRetry;
+    }
+    void progress(int position, int maximum) override
+    {
+        if (maximum <= 0 || position == m_last)
+            return;
+        m_last = position;
+        if (m_terminal) {
+            std::fprintf(stderr, "\r%s %d/%d", m_what, position, maximum);
+            m_open = position < maximum;
+            if (!m_open)
+                std::fputc('\n', stderr);
+        } else {
+            const int quarter = position * 4 / maximum;
+            if (quarter != m_quarter)
+                std::fprintf(stderr, "%s %d/%d\n", m_what, position, maximum);
+            m_quarter = quarter;
+        }
+        std::fflush(stderr);
+    }
+    void stage(TransferStage stage) override
+    {
+        if (stage == TransferStage::Verifying)
+            name("verify");
+    }
+
+    // Ends an unfinished progress line before a message.
+    void endLine()
+    {
+        if (m_open)
+            std::fputc('\n', stderr);
+        m_open = false;
+    }
+    void name(const char *what)
+    {
+        m_what = what;
+        m_last = -1;
+        m_quarter = -1;
+    }
+
+private:
+    bool m_force;
+    bool m_terminal = standardErrorIsTerminal();
+    bool m_open = false;
+    int m_quarter = -1;
+    int m_last = -1;
+    const char *m_what = "";
+};
+
+// The port named on the command line, opened; false after telling why it cannot be.
+bool openPort(RadioLink &link, CliTransfer &transfer, bool discard)
+{
+    const int number = PortNumberOf(ALL->PortName);
+    const TransferOutcome opened = link.open(number > 0 ? PortDevicePath(number) : QString(), discard);
+    if (opened.end == TransferEnd::Done)
+        return true;
+    transfer.endLine();
+    ShowMessage(Language->Confirmation, TransferEndMessage(opened, ALL->PortName), MsgInformation);
+    return false;
+}
+
+// Tells how a transfer ended unless it was done.
+bool reportEnd(const TransferOutcome &outcome, CliTransfer &transfer)
+{
+    transfer.endLine();
+    if (outcome.end == TransferEnd::Done)
+        return true;
+    const QString text = TransferEndMessage(outcome, ALL->PortName);
+    if (!text.isEmpty())
+        ShowMessage(Language->Confirmation, text, MsgInformation);
+    return false;
 }
 
 } // namespace
@@ -149,12 +227,12 @@ QString CliRadioUsage()
         "      List the serial ports with their devices and whether they can be opened now.\n"
         "  read --port PORT -o FILE\n"
         "      Read the radio on PORT (COMn or a device path) and save its codeplug as a data file.\n"
-        "  write FILE --port PORT [--force] [--normalize] [--verify]\n"
+        "  write FILE --port PORT [--force] [--normalize] [--no-verify]\n"
         "      Write a data file to the radio on PORT; --force writes even when the radio reports\n"
         "      another model of the same channel count or an unknown one. A file holding values\n"
         "      the radio cannot take is refused (see check); --normalize brings function settings\n"
-        "      into range first (frequencies and tones are never changed). --verify reads every\n"
-        "      written record back and compares it with what was sent.\n");
+        "      into range first (frequencies and tones are never changed). Every written record\n"
+        "      is then read back and compared with what was sent, unless --no-verify is given.\n");
 }
 
 int RunPorts(const QStringList &args)
@@ -199,14 +277,27 @@ int RunRead(const QStringList &args)
     TfMaindb db;
     LoadStartupCodeplug();
     ALL->PortName = portNameFor(o.port);
-    CliMessages messages(false);
-    ReadTransfer link;
-    showProgress(link, "read");
-    runAttempt(link);
-    if (!link.ReadDone || !ApplyRead(link.CompletedRead())) {
+    CliMessages messages;
+    CliTransfer transfer(false);
+    transfer.name("read");
+    TransferControl control;
+    SerialRadioPort port;
+    RadioLink link(port, control, transfer, TransferCatalogue());
+    if (!openPort(link, transfer, true)) {
         err(QStringLiteral("the radio was not read"));
         return ExitRefused;
     }
+    const TransferOutcome outcome = link.read();
+    link.close();
+    if (!reportEnd(outcome, transfer)) {
+        err(QStringLiteral("the radio was not read"));
+        return ExitRefused;
+    }
+    const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records);
+    if (image.defaultBandUsed)
+        ShowMessage(Language->Confirmation, DefaultBandNote(image), MsgInformation);
+    ShowMessage(Language->Confirmation, Language->ReadOk, MsgInformation);
+    ApplyRead(&image);
     if (!WriteDataFile(o.output))
         return ExitRefused;
     return ExitDone;
@@ -225,7 +316,7 @@ int RunWrite(const QStringList &args)
     }
     TfMaindb db;
     LoadStartupCodeplug();
-    CliMessages messages(o.force);
+    CliMessages messages;
     if (ReadDataFile(o.input) != ReadDataFileResult::Ok)
         return ExitRefused;
     QList<CodeplugProblem> problems = CheckCurrentCodeplug();
@@ -247,28 +338,29 @@ int RunWrite(const QStringList &args)
         return ExitRefused;
     }
     ALL->PortName = portNameFor(o.port);
-    std::shared_ptr<const WritePlan> sent;
-    {
-        WriteTransfer link;
-        showProgress(link, "write");
-        runAttempt(link);
-        if (!link.WriteDone) {
-            err(QStringLiteral("the radio was not written"));
-            return ExitRefused;
-        }
-        sent = link.SentPlan();
+    CliTransfer transfer(o.force);
+    transfer.name("write");
+    TransferControl control;
+    SerialRadioPort port;
+    RadioLink link(port, control, transfer, TransferCatalogue());
+    if (!openPort(link, transfer, false)) {
+        err(QStringLiteral("the radio was not written"));
+        return ExitRefused;
     }
-    if (!o.verify)
-        return ExitDone;
-    ReadBackTransfer readBack;
-    readBack.Expect(*sent);
-    showProgress(readBack, "verify");
-    runAttempt(readBack);
-    if (!readBack.ReadBackDone) {
+    const WriteJob job = CurrentWriteJob(o.verify);
+    const TransferOutcome outcome = link.write(job);
+    link.close();
+    if (!reportEnd(outcome, transfer)) {
+        err(QStringLiteral("the radio was not written"));
+        return ExitRefused;
+    }
+    QStringList differences;
+    ShowMessage(Language->Confirmation, WriteResultMessage(outcome, job, ALL->PortName, &differences), MsgInformation);
+    if (outcome.verifyEnd && *outcome.verifyEnd != TransferEnd::Done) {
         err(QStringLiteral("the radio was written but could not be read back"));
         return ExitRefused;
     }
-    if (!readBack.Differences.isEmpty()) {
+    if (!differences.isEmpty()) {
         err(QStringLiteral("what was read back differs from what was written"));
         return ExitRefused;
     }

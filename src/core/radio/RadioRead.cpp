@@ -1,0 +1,27 @@
+#include "radio/RadioRead.h"
+
+#include "app/Globals.h"
+#include "codeplug/TMacType.h"
+#include "radio/CodeplugRecords.h"
+#include "radio/MemoryMap.h"
+
+CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &records)
+{
+    CodeplugImage image;
+    image.model = &model;
+    image.channels.resize(model.ChannelCount);
+    const QVector<MapRecord> &places = MemoryMap(model).Read();
+    for (int i = 0; i < places.size() && i < records.size(); ++i)
+        DecodeCodeplugRecord(places[i], records[i], image);
+    image.fun.Normalize();
+    return image;
+}
+
+bool ApplyRead(const CodeplugImage *image)
+{
+    if (!image || !image->model)
+        return false;
+    Document->apply(*image);
+    Document->setModified(true);
+    return true;
+}
