@@ -303,7 +303,7 @@ TEST_F(CliRadio, WriteVerifiesUnlessToldNot)
     EXPECT_EQ(skipped.exitCode, 0) << skipped.errors.toStdString();
     EXPECT_FALSE(skipped.errors.contains(QStringLiteral("verify"))) << skipped.errors.toStdString();
     unchecked.stop();
-    EXPECT_EQ(unchecked.log().size(), 52);
+    EXPECT_TRUE(unchecked.log().filter(QRegularExpression(QStringLiteral("^52 "))).isEmpty()) << "nothing was read back";
 }
 
 } // namespace

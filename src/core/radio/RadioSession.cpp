@@ -3,6 +3,7 @@
 #include "radio/SerialRadioPort.h"
 
 #include <QMetaObject>
+#include <QThread>
 
 RadioSession::RadioSession(QVector<const TMacType *> catalogue, PortFactory makePort, QObject *parent)
     : QObject(parent)
@@ -10,7 +11,12 @@ RadioSession::RadioSession(QVector<const TMacType *> catalogue, PortFactory make
     qRegisterMetaType<TransferOutcome>();
     if (!makePort)
         makePort = [] { return std::make_unique<SerialRadioPort>(); };
-    m_thread = std::thread(&RadioSession::work, this, std::move(catalogue), std::move(makePort));
+    // A QThread without an event loop: the port waits on its own, but Qt's serial port wants
+    // a thread it knows.
+    m_thread.reset(QThread::create([this, catalogue = std::move(catalogue), makePort = std::move(makePort)] {
+        work(catalogue, makePort);
+    }));
+    m_thread->start();
 }
 
 RadioSession::~RadioSession()
@@ -50,8 +56,7 @@ void RadioSession::stop()
     }
     m_control.cancel();
     m_jobPosted.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    m_thread->wait();
 }
 
 void RadioSession::work(QVector<const TMacType *> catalogue, PortFactory makePort)

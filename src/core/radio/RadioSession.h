@@ -10,7 +10,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+class QThread;
 
 // A radio link on a thread of its own that owns the port from the first open to stop(): the
 // transfer dialogs start its steps and get the outcome back as a signal. Questions the link
@@ -66,7 +67,7 @@ private:
     std::condition_variable m_jobPosted;
     std::vector<Job> m_jobs;
     bool m_quit = false;
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };
 
 Q_DECLARE_METATYPE(TransferOutcome)
