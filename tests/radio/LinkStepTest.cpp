@@ -60,7 +60,8 @@ protected:
         RadioMemory memory;
         memory.bytes = programmed();
         QVector<Record> records;
-        for (const MapRecord &place : MemoryMap(*MacList->FindByCode(QStringLiteral("5917"))).Read())
+        const MemoryMap map(*MacList->FindByCode(QStringLiteral("5917")));
+        for (const MapRecord &place : map.Read())
             records << memory.at(place.address);
         return records;
     }

@@ -22,6 +22,7 @@
 #include "radio/WritePlan.h"
 
 #include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -194,28 +195,26 @@ private:
     const char *m_what = "";
 };
 
-// The port named on the command line, opened; false after telling why it cannot be.
-bool openPort(RadioLink &link, CliTransfer &transfer, bool discard)
+// Runs one transfer on the port named on the command line, here and without threads: opens the
+// port, runs it, closes the port and tells how it ended unless it was done.
+TransferOutcome runTransfer(bool force, const char *what, bool discard,
+                            const std::function<TransferOutcome(RadioLink &)> &transfer)
 {
+    CliTransfer listener(force);
+    listener.name(what);
+    TransferControl control;
+    SerialRadioPort port;
+    RadioLink link(port, control, listener, TransferCatalogue());
     const int number = PortNumberOf(ALL->PortName);
-    const TransferOutcome opened = link.open(number > 0 ? PortDevicePath(number) : QString(), discard);
-    if (opened.end == TransferEnd::Done)
-        return true;
-    transfer.endLine();
-    ShowMessage(Language->Confirmation, TransferEndMessage(opened, ALL->PortName), MsgInformation);
-    return false;
-}
-
-// Tells how a transfer ended unless it was done.
-bool reportEnd(const TransferOutcome &outcome, CliTransfer &transfer)
-{
-    transfer.endLine();
+    TransferOutcome outcome = link.open(number > 0 ? PortDevicePath(number) : QString(), discard);
     if (outcome.end == TransferEnd::Done)
-        return true;
+        outcome = transfer(link);
+    link.close();
+    listener.endLine();
     const QString text = TransferEndMessage(outcome, ALL->PortName);
     if (!text.isEmpty())
         ShowMessage(Language->Confirmation, text, MsgInformation);
-    return false;
+    return outcome;
 }
 
 } // namespace
@@ -278,18 +277,8 @@ int RunRead(const QStringList &args)
     LoadStartupCodeplug();
     ALL->PortName = portNameFor(o.port);
     CliMessages messages;
-    CliTransfer transfer(false);
-    transfer.name("read");
-    TransferControl control;
-    SerialRadioPort port;
-    RadioLink link(port, control, transfer, TransferCatalogue());
-    if (!openPort(link, transfer, true)) {
-        err(QStringLiteral("the radio was not read"));
-        return ExitRefused;
-    }
-    const TransferOutcome outcome = link.read();
-    link.close();
-    if (!reportEnd(outcome, transfer)) {
+    const TransferOutcome outcome = runTransfer(false, "read", true, [](RadioLink &link) { return link.read(); });
+    if (outcome.end != TransferEnd::Done) {
         err(QStringLiteral("the radio was not read"));
         return ExitRefused;
     }
@@ -338,19 +327,10 @@ int RunWrite(const QStringList &args)
         return ExitRefused;
     }
     ALL->PortName = portNameFor(o.port);
-    CliTransfer transfer(o.force);
-    transfer.name("write");
-    TransferControl control;
-    SerialRadioPort port;
-    RadioLink link(port, control, transfer, TransferCatalogue());
-    if (!openPort(link, transfer, false)) {
-        err(QStringLiteral("the radio was not written"));
-        return ExitRefused;
-    }
     const WriteJob job = CurrentWriteJob(o.verify);
-    const TransferOutcome outcome = link.write(job);
-    link.close();
-    if (!reportEnd(outcome, transfer)) {
+    const TransferOutcome outcome =
+        runTransfer(o.force, "write", false, [&job](RadioLink &link) { return link.write(job); });
+    if (outcome.end != TransferEnd::Done) {
         err(QStringLiteral("the radio was not written"));
         return ExitRefused;
     }

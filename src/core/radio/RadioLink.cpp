@@ -131,7 +131,7 @@ TransferOutcome RadioLink::run(Kind kind, const WriteJob *job)
             if (!pause(AttemptPause))
                 return cancelled;
         }
-        Attempt a {kind, job};
+        Attempt a {kind, job, {}};
         attempt(a);
         if (kind == Kind::Write && a.outcome.end != TransferEnd::Done)
             m_listener.stage(TransferStage::Idle);

@@ -10,7 +10,8 @@ CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &reco
     CodeplugImage image;
     image.model = &model;
     image.channels.resize(model.ChannelCount);
-    const QVector<MapRecord> &places = MemoryMap(model).Read();
+    const MemoryMap map(model);
+    const QVector<MapRecord> &places = map.Read();
     for (int i = 0; i < places.size() && i < records.size(); ++i)
         DecodeCodeplugRecord(places[i], records[i], image);
     image.fun.Normalize();
