@@ -102,8 +102,9 @@ TEST_F(LinkSteps, WriteSendsEveryRecordWithThePausesOfTheProtocol)
     memory.bytes = bench.memory();
     const RadioMemory expected = TestCodeplug::Programmed().memory();
     for (const WrittenRecord &r : *job.records) {
-        if (r.kind != MapRecord::Kind::Spare)
+        if (r.kind != MapRecord::Kind::Spare) {
             EXPECT_EQ(memory.at(r.address), expected.at(r.address)) << std::hex << r.address;
+        }
     }
     EXPECT_EQ(l.listener.stages, (QList<TransferStage> {TransferStage::Writing, TransferStage::Idle}));
     EXPECT_EQ(l.listener.maximum, 22);
@@ -167,10 +168,12 @@ TEST_P(FaultAtAStep, EndsTheTransferAsItShould)
     const QStringList log = bench.log();
     EXPECT_EQ(log.size(), c.frame) << "nothing after the failed step";
     EXPECT_EQ(log.count(WakeUp), c.kind == Kind::Verify ? 2 : 1) << "no restart";
-    if (c.boundMs > 0)
+    if (c.boundMs > 0) {
         EXPECT_EQ(bench.elapsed() - bench.frameTime(c.frame), c.boundMs) << "the step's time-out";
-    if (c.fault == Fault::Silence && (c.step == TransferStep::WakeUp || c.step == TransferStep::Identity))
+    }
+    if (c.fault == Fault::Silence && (c.step == TransferStep::WakeUp || c.step == TransferStep::Identity)) {
         EXPECT_EQ(bench.pauses().last(), 2500) << "2.5 s before the question after a silent handshake";
+    }
     EXPECT_EQ(MemorySnapshot::take(), before);
 }
 
@@ -252,8 +255,9 @@ TEST_F(LinkSteps, FirstLineErrorOfAReadRestartsItSilentlyALaterOneEndsIt)
         EXPECT_EQ(messages.count(), c.asked) << c.frames.last();
         EXPECT_EQ(bench.log().size(), c.frames.last()) << "nothing after the failed step";
         ShowEnd(outcome);
-        if (c.end == TransferEnd::Failed)
+        if (c.end == TransferEnd::Failed) {
             EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
+        }
     }
 }
 
@@ -302,8 +306,9 @@ TEST_F(LinkSteps, RetryStartsAgainFromTheWakeUpAfterItsPause)
                                 c.pausesAfterQuestion.cend())
                     != pauses.cend())
             << c.what;
-        if (c.silentAt == 4)
+        if (c.silentAt == 4) {
             EXPECT_TRUE(l.listener.positions.mid(0, 2) == (QList<int> {0, 0})) << c.what << ": the bar starts over";
+        }
     }
 }
 

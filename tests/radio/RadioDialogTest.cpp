@@ -328,8 +328,9 @@ TEST_F(RadioDialogs, WriteDialogVerifiesWhatItWroteWhenAskedAndStaysReadyForAnot
                                     ? Language->VerifyOk
                                     : Language->VerifyError + QLatin1Char('\n') + dialog.Differences().join(QLatin1Char('\n'));
         EXPECT_EQ(messages.texts().first(), Language->WriteOk + QLatin1Char('\n') + verdict) << c.what;
-        if (!c.differences.isEmpty())
+        if (!c.differences.isEmpty()) {
             EXPECT_TRUE(dialog.Differences().first().startsWith(c.differences.first())) << c.what;
+        }
         EXPECT_EQ(MemorySnapshot::take(), before) << c.what << ": the read-back changes nothing in memory";
         EXPECT_TRUE(dialog.isVisible());
 

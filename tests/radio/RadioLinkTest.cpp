@@ -160,8 +160,9 @@ TEST_P(ReadIdentity, HandshakesModelWinsAndTheReadSavesToAFileThatOpens)
     EXPECT_EQ(ALL->ModelCode, code);
     EXPECT_EQ(ALL->BandText, band);
     EXPECT_EQ(readImage.defaultBandUsed, c.defaultBand);
-    if (c.defaultBand)
+    if (c.defaultBand) {
         EXPECT_EQ(DefaultBandNote(readImage), Language->BandNotOffered.arg(model->Name, band));
+    }
 
     const QString path = pathOf(QStringLiteral("read.dat"));
     ASSERT_TRUE(WriteDataFile(path));

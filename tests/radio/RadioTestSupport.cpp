@@ -96,6 +96,10 @@ struct RadioBench::State
     // Takes the answers due by now.
     void pump()
     {
+        if (!late.isEmpty() && clock() >= lateDue) {
+            in += late;
+            late.clear();
+        }
         const int64_t t = micro(clock());
         sim.advance(t);
         for (std::vector<uint8_t> out = sim.takeOutput(t); !out.empty(); out = sim.takeOutput(t))
@@ -108,6 +112,9 @@ struct RadioBench::State
     const LinkClock::time_point origin;
     LinkClock::time_point scripted;
     QByteArray in;
+    // A stray byte that follows an answer a moment later.
+    QByteArray late;
+    LinkClock::time_point lateDue;
     bool open = false;
     QStringList log;
     QList<qint64> frameTimes;
@@ -172,8 +179,10 @@ public:
                     m_s->lineErrorPending = true;
                 if (n == m_s->vanishFrame)
                     m_s->vanished = true;
-                if (n == m_s->strayFrame)
-                    m_s->in.append(char(0x55));
+                if (n == m_s->strayFrame) {
+                    m_s->late.append(char(0x55));
+                    m_s->lateDue = m_s->clock() + std::chrono::milliseconds(1);
+                }
             }
             onFrame = m_s->onFrame;
         }
@@ -213,8 +222,10 @@ public:
                 }
                 if (m_s->time == RadioBench::Time::Scripted) {
                     const int64_t next = m_s->sim.advance(m_s->micro(m_s->scripted));
-                    const auto due = m_s->origin + std::chrono::microseconds(next);
-                    if (next >= 0 && due <= deadline) {
+                    auto due = m_s->origin + std::chrono::microseconds(next);
+                    if (!m_s->late.isEmpty() && (next < 0 || m_s->lateDue < due))
+                        due = m_s->lateDue;
+                    if ((next >= 0 || !m_s->late.isEmpty()) && due <= deadline) {
                         m_s->scripted = std::max(m_s->scripted, due);
                         continue;
                     }

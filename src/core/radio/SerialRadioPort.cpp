@@ -102,7 +102,10 @@ bool SerialRadioPort::lineErrorSeen()
 
 bool SerialRadioPort::lost() const
 {
-    return m_port->error() == QSerialPort::ResourceError;
+    // A device that went away reads as an error (EIO), or as the end of the file when the
+    // other side of a terminal closed; neither passes.
+    const QSerialPort::SerialPortError e = m_port->error();
+    return e == QSerialPort::ResourceError || e == QSerialPort::ReadError;
 }
 
 LineEvent SerialRadioPort::receive(QByteArray &into, LinkClock::time_point deadline, TransferControl &control)
