@@ -66,7 +66,8 @@ if [ "$tsan" = 1 ]; then
   cmake -S . -B build-tsan -G Ninja -DZQ_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build-tsan -j"$(nproc)" --target radio_link_tests radio_dialog_tests zq410-radiosim zq410-cli
   export QT_QPA_PLATFORM=offscreen
-  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/radio/tsan.supp"
+  # The tests start the simulated radio as a process; its child execs at once.
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/radio/tsan.supp"
   for t in radio_link_tests radio_dialog_tests; do
     (cd build-tsan/bin && "./$t")
   done
