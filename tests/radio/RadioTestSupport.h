@@ -58,7 +58,8 @@ struct RadioMemory
 // and time-out passes at once and is only counted; in real time the radio answers by the clock,
 // for sessions that run on a thread of their own. Faults are tied to the frame the radio has
 // just seen (counted from 1 over the radio's life): a line error, the device vanishing, a
-// stray byte a moment after the answer. Safe to look at from the test while a session uses a port.
+// stray byte a moment after the answer. Safe to look at from the test while a session uses a
+// port.
 class RadioBench
 {
 public:

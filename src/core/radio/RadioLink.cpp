@@ -335,8 +335,9 @@ bool RadioLink::writeRecords(Attempt &a, const QVector<WrittenRecord> &records, 
 
 bool RadioLink::exchange(Attempt &a, const QByteArray &frame, int length, int boundMs, QByteArray &answer)
 {
-    const TransferStep step = frame.size() == 1 ? (frame.at(0) == ACK ? TransferStep::Acknowledge : TransferStep::Identity)
-                                                : TransferStep::Record;
+    TransferStep step = TransferStep::Record;
+    if (frame.size() == 1)
+        step = frame.at(0) == ACK ? TransferStep::Acknowledge : TransferStep::Identity;
     if (!m_control.waitWhileHeld())
         return a.failed(step, LineEvent::Cancelled);
     // Bytes left over from an answer before (stray bytes) do not count towards this one.

@@ -104,7 +104,8 @@ QString WriteResultMessage(const TransferOutcome &outcome, const WriteJob &job, 
         const QStringList lines = ReadBackDifferences(*job.records, outcome.records);
         if (differences)
             *differences = lines;
-        verdict = lines.isEmpty() ? Language->VerifyOk : Language->VerifyError + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        verdict = lines.isEmpty() ? Language->VerifyOk
+                                  : Language->VerifyError + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     }
     return Language->WriteOk + QLatin1Char('\n') + verdict;
 }

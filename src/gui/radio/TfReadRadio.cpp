@@ -8,7 +8,8 @@
 #include <QPushButton>
 
 TfReadRadio::TfReadRadio(QWidget *parent, RadioSession::PortFactory port)
-    : TfTransferDialog(parent, QStringLiteral("fReadRadio"), QStringLiteral("Read data From radio"), std::move(port), true)
+    : TfTransferDialog(parent, QStringLiteral("fReadRadio"), QStringLiteral("Read data From radio"), std::move(port),
+                       true)
 {
 }
 

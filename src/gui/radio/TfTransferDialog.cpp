@@ -51,7 +51,9 @@ TfTransferDialog::TfTransferDialog(QWidget *parent, const QString &name, const Q
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
 
-    m_session->askWriteToOtherModel = [](const QString &code) { return Ask(ModelQuestion(code), MsgYesNo) == ResultYes; };
+    m_session->askWriteToOtherModel = [](const QString &code) {
+        return Ask(ModelQuestion(code), MsgYesNo) == ResultYes;
+    };
     m_session->askRetryAfterSilence = [] { return Ask(Language->ComError, MsgRetryCancel) == ResultRetry; };
     connect(m_session, &RadioSession::progressChanged, pBar, [this](int position, int maximum) {
         pBar->setMaximum(maximum);

@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 TfWriteRadio::TfWriteRadio(QWidget *parent, RadioSession::PortFactory port)
-    : TfTransferDialog(parent, QStringLiteral("fWriteRadio"), QStringLiteral("Write data to radio"), std::move(port), false)
+    : TfTransferDialog(parent, QStringLiteral("fWriteRadio"), QStringLiteral("Write data to radio"), std::move(port),
+                       false)
 {
     chVerify = new QCheckBox(QStringLiteral("Verify after writing"), this);
     chVerify->setObjectName(QStringLiteral("chVerify"));
