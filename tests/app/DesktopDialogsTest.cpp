@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +104,34 @@ TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
     EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
     EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
     EXPECT_TRUE(Document->modified());
+}
+
+// The desktop's open and save dialogs offer the kind of file as the language names it.
+TEST_F(DesktopDialogsTest, FileDialogsOfferTheKindOfFileInItsLanguage)
+{
+    QStringList offered;
+    const auto readFilters = [&offered] {
+        QTimer::singleShot(0, [&offered] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog is up";
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            offered << dialog->nameFilters();
+            dialog->reject();
+        });
+    };
+    readFilters();
+    EXPECT_TRUE(ChooseOpenFile({QString(), dir.path(), FileDialogFilter(QStringLiteral("数据文件"), QStringLiteral("dat")),
+                                QStringLiteral("*.dat")})
+                    .isEmpty());
+    readFilters();
+    EXPECT_TRUE(ChooseSaveFile({QString(), dir.path(), FileDialogFilter(QStringLiteral("PDF 文件"), QStringLiteral("pdf")),
+                                QStringLiteral("pdf")})
+                    .isEmpty());
+    EXPECT_EQ(offered, (QStringList {QStringLiteral("数据文件 (*.dat)"), QStringLiteral("PDF 文件 (*.pdf)")}));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
     ALL->AppDir = pathOf(QStringLiteral("blocker")) + QLatin1Char('/');
     ALL->PortName = QStringLiteral("COM1");
     EXPECT_EQ(WriteSysInfo(*ALL),
-              QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
+              Language->SysInfoNotWritten.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL))));
 
     ALL->AppDir = dir.path() + QLatin1Char('/');
     writeSysInfo("[SysInfo]\nCom=COM2\n");
@@ -146,7 +146,7 @@ TEST_F(SysInfoTest, WriteOntoAFullDiskKeepsTheOldFile)
         ALL->LanguageIndex = 0;
         QString problem;
         disk.whileFull([&] { problem = WriteSysInfo(*ALL); });
-        EXPECT_EQ(problem, QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
+        EXPECT_EQ(problem, Language->SysInfoNotWritten.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL))));
         EXPECT_EQ(sysInfo(), old);
     });
 }

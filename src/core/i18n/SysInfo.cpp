@@ -4,6 +4,7 @@
 #include "app/TALL.h"
 #include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
+#include "i18n/TLanguage.h"
 
 #include <QDir>
 
@@ -127,7 +128,7 @@ QString WriteSysInfo(const TALL &all)
                          && writeVerifyKey(file, all)
                          && writeRecent(file, all)
                          && file.save();
-    return written ? QString() : QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
+    return written ? QString() : CurrentLanguage().SysInfoNotWritten.arg(QDir::toNativeSeparators(path));
 }
 
 void ReadLanguageLists(const TALL &all, QStringList &displayNames, QStringList &fileNames)

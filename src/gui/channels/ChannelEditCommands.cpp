@@ -38,7 +38,7 @@ void PasteChannels(int start)
         clipboard = ChannelsFromMimeData(*mime, languages, *Language);
     const PastePlan plan = PlanPaste(clipboard, start, shown, *ALL, *Language);
     if (plan.accepted) {
-        CodeplugEdit step(*Document, Language->StepPasteChannels);
+        CodeplugEdit step(*Document, {&TLanguage::StepPasteChannels});
         for (const CopiedChannel &c : plan.channels)
             Document->setChannel(c.number, c.channel);
     }
@@ -47,7 +47,7 @@ void PasteChannels(int start)
 
 void DeleteChannels(const QList<int> &numbers)
 {
-    CodeplugEdit step(*Document, Language->StepDeleteChannels);
+    CodeplugEdit step(*Document, {&TLanguage::StepDeleteChannels});
     for (int number : numbers)
         Document->setChannel(number, std::nullopt);
 }
@@ -56,7 +56,7 @@ namespace {
 
 FileDialogRequest csvFileRequest()
 {
-    return FileDialogRequest{QString(), QString(), QStringLiteral("CSV File(*.csv)|*.csv"), QStringLiteral("csv")};
+    return FileDialogRequest{QString(), QString(), FileDialogFilter(Language->CsvFileType, QStringLiteral("csv")), QStringLiteral("csv")};
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void ImportChannelsCsv()
     }
     const CsvImport plan = PlanCsvImport(file.readAll(), Channels->texts(), *ALL, *Language);
     if (plan.accepted) {
-        CodeplugEdit step(*Document, Language->StepImportChannels);
+        CodeplugEdit step(*Document, {&TLanguage::StepImportChannels});
         for (const CopiedChannel &c : plan.channels)
             Document->setChannel(c.number, c.channel);
     }
