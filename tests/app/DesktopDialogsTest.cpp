@@ -39,17 +39,26 @@ protected:
         CoreFixture::TearDown();
     }
 
-    // Does `act` to the next message box once it is up; records what the box asked.
-    void whenBoxShows(const std::function<void(QMessageBox *)> &act)
+    // Does `act` to the next modal window of this kind once it is up.
+    template<typename Window>
+    static void whenShown(const std::function<void(Window *)> &act)
     {
-        QTimer::singleShot(0, [this, act] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                ADD_FAILURE() << "no message box is up";
+        QTimer::singleShot(0, [act] {
+            auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+            if (!window) {
+                ADD_FAILURE() << "no " << Window::staticMetaObject.className() << " is up";
                 if (QWidget *other = QApplication::activeModalWidget())
                     other->close();
                 return;
             }
+            act(window);
+        });
+    }
+
+    // Does `act` to the next message box once it is up; records what the box asked.
+    void whenBoxShows(const std::function<void(QMessageBox *)> &act)
+    {
+        whenShown<QMessageBox>([this, act](QMessageBox *box) {
             boxTexts << box->text();
             act(box);
         });
@@ -111,14 +120,7 @@ TEST_F(DesktopDialogsTest, FileDialogsOfferTheKindOfFileInItsLanguage)
 {
     QStringList offered;
     const auto readFilters = [&offered] {
-        QTimer::singleShot(0, [&offered] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "no file dialog is up";
-                if (QWidget *other = QApplication::activeModalWidget())
-                    other->close();
-                return;
-            }
+        whenShown<QFileDialog>([&offered](QFileDialog *dialog) {
             offered << dialog->nameFilters();
             dialog->reject();
         });
