@@ -88,8 +88,40 @@ TEST_F(DesktopDialogsTest, AYesNoQuestionClosedWithoutAnAnswerIsCancelled)
     EXPECT_EQ(boxTexts.size(), 7);
 }
 
-// Escape on the real "SaveProgram" box cancels New: the codeplug stays as it was.
-TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
+TEST_F(DesktopDialogsTest, AYesNoCancelQuestionShowsItsCancelButton)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(QMessageBox *)> act;
+        int result;
+    } cases[] = {
+        {"Yes button", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, ResultYes},
+        {"No button", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, ResultNo},
+        {"Cancel button", [](QMessageBox *b) { b->button(QMessageBox::Cancel)->click(); }, ResultCancel},
+        {"Return takes the default", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, ResultYes},
+        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, ResultCancel},
+        {"close button", [](QMessageBox *b) { b->close(); }, ResultCancel},
+    };
+    for (const auto &c : cases) {
+        QStringList shown;
+        whenBoxShows([&shown, act = c.act](QMessageBox *b) {
+            for (QAbstractButton *button : b->buttons())
+                if (button->isVisible())
+                    shown << QString::number(int(b->standardButton(button)), 16);
+            act(b);
+        });
+        EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Save?"), MsgYesNoCancel), c.result) << c.how;
+        shown.sort();
+        QStringList expected = {QString::number(int(QMessageBox::Yes), 16), QString::number(int(QMessageBox::No), 16),
+                                QString::number(int(QMessageBox::Cancel), 16)};
+        expected.sort();
+        EXPECT_EQ(shown, expected) << c.how;
+    }
+}
+
+// Escape or Cancel on the real "SaveProgram" box cancels New: the codeplug stays as it was.
+TEST_F(DesktopDialogsTest, CancellingTheSaveQuestionKeepsTheCodeplug)
 {
     TfMainFrm window;
     window.show();
@@ -98,11 +130,22 @@ TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
     channel.tx = 46505000;
     Document->setChannel(1, channel);
     Document->setModified(true);
-    whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
-    window.ExecuteCommand(1);
-    EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
-    EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
-    EXPECT_TRUE(Document->modified());
+    const std::function<void(QMessageBox *)> answers[] = {
+        [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); },
+        [](QMessageBox *b) {
+            ASSERT_NE(b->button(QMessageBox::Cancel), nullptr);
+            EXPECT_TRUE(b->button(QMessageBox::Cancel)->isVisible());
+            b->button(QMessageBox::Cancel)->click();
+        },
+    };
+    for (const auto &answer : answers) {
+        boxTexts.clear();
+        whenBoxShows(answer);
+        window.ExecuteCommand(1);
+        EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
+        EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
+        EXPECT_TRUE(Document->modified());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Codeplug;
+struct CodeplugImage;
 
 // One step of the codeplug's edit history. It notes the codeplug's content when it begins and,
 // when it ends, puts the change on the codeplug's undo stack under its text; nothing is put
@@ -11,7 +12,11 @@ class Codeplug;
 class CodeplugEdit
 {
 public:
-    CodeplugEdit(Codeplug &codeplug, const QString &text);
+    // What undoing the step brings back: the content, or also the file the codeplug belonged
+    // to (a step that replaces the whole codeplug by one that belongs to no file).
+    enum class Scope { Content, ContentAndFile };
+
+    CodeplugEdit(Codeplug &codeplug, const QString &text, Scope scope = Scope::Content);
     ~CodeplugEdit();
 
     CodeplugEdit(const CodeplugEdit &) = delete;
@@ -20,4 +25,12 @@ public:
 private:
     Codeplug &m_codeplug;
     bool m_outermost;
+    Scope m_scope;
+    QString m_fileBefore;
 };
+
+// Puts a codeplug read from a radio into memory as one step of the edit history under `text`,
+// its model and band included, whichever model it is: the codeplug then belongs to no file and
+// holds unsaved changes. Undoing the step brings back the codeplug as it was before, with its
+// model, band and file name. False, with nothing changed, when the read names no model.
+bool ApplyReadAsStep(Codeplug &codeplug, const CodeplugImage &read, const QString &text);

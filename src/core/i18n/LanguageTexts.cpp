@@ -75,6 +75,7 @@ const auto Fields = std::to_array<TextField>({
     {"StepEditChannel", &TLanguage::StepEditChannel},
     {"StepBatchEdit", &TLanguage::StepBatchEdit},
     {"HelpMissing", &TLanguage::HelpMissing},
+    {"HelpNoOpener", &TLanguage::HelpNoOpener},
 });
 
 }

@@ -59,4 +59,5 @@ void TLanguage::ResetDefaults()
     StepEditChannel = QStringLiteral("编辑信道 %1");
     StepBatchEdit = QStringLiteral("批量信道编辑");
     HelpMissing = QStringLiteral("找不到帮助文件“%1”。");
+    HelpNoOpener = QStringLiteral("本机没有能打开使用手册“%1”的程序，请用网页浏览器打开它。");
 }

@@ -67,4 +67,5 @@ public:
     QString StepEditChannel; // %1: the channel number
     QString StepBatchEdit;
     QString HelpMissing; // %1: the help file looked for
+    QString HelpNoOpener; // %1: the manual
 };

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -246,8 +247,22 @@ BatchRequest TfBBatchEdit::batchRequest() const
     return request;
 }
 
+void TfBBatchEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A spin box passes Enter on once it has taken the typed number.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (seFrom->hasFocus() || seTo->hasFocus())) {
+        btnOkClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TfBBatchEdit::btnOkClick()
 {
+    // OK by its shortcut leaves the focus in a range box: the number typed there counts.
+    seFrom->interpretText();
+    seTo->interpretText();
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
     ShowRuleMessage(plan.message);
     CodeplugEdit step(*Document, Language->StepBatchEdit);
