@@ -63,6 +63,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"StepEditChannel", &TLanguage::StepEditChannel},
         {"StepBatchEdit", &TLanguage::StepBatchEdit},
         {"HelpMissing", &TLanguage::HelpMissing},
+        {"HelpNoOpener", &TLanguage::HelpNoOpener},
     };
 }
 

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -205,20 +206,43 @@ TEST_F(EditHistoryTest, UndoAndRedoFollowTheFunctionSettings)
     EXPECT_EQ(history().count(), 1);
 }
 
-TEST_F(EditHistoryTest, TheEmbeddedMessageIsOneStep)
+// The Edit menu offers the embedded message; a confirmed change is one step that marks the
+// codeplug as changed, so that Exit offers to save it.
+TEST_F(EditHistoryTest, TheEmbeddedMessageIsEditedFromTheEditMenuAsOneStep)
 {
+    QAction *item = action("nEmbeddedMessage");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(window->findChild<QMenu *>(QStringLiteral("nEdit"))->actions().contains(item));
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->text(), QStringLiteral("Embedded &Message…"));
+
     const QString before = EnMsg->Line1;
-    runDialog<TfEmbeddedMessage>(19, [](TfEmbeddedMessage *d) {
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto *d = qobject_cast<TfEmbeddedMessage *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = true;
         d->edEMA->setText(QStringLiteral("HELLO"));
         d->edEMB->setText(QStringLiteral("WORLD"));
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
     });
+    item->trigger();
+    ASSERT_TRUE(seen);
     EXPECT_EQ(EnMsg->Line1, "HELLO");
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(history().count(), 1);
     EXPECT_EQ(history().undoText(), Language->StepEmbeddedMessage);
     window->ExecuteCommand(38);
     EXPECT_EQ(EnMsg->Line1, before);
     EXPECT_EQ(EnMsg->Line2, QString());
+    EXPECT_FALSE(Document->modified());
+
+    installLanguageFiles();
+    ALL->LanguageName = QStringLiteral("Chinese");
+    ALL->LanguageIndex = 1;
+    window->ApplyLanguageChange();
+    EXPECT_EQ(item->text(), QStringLiteral("开机信息(&M)…"));
 }
 
 TEST_F(EditHistoryTest, UndoingToTheSavedStateClearsModified)
