@@ -62,62 +62,48 @@ private:
     FileDialogHandler m_save;
 };
 
-TEST_F(DesktopDialogsTest, AYesNoQuestionClosedWithoutAnAnswerIsCancelled)
+// A question closed without an answer is cancelled, with or without a Cancel button; the
+// Yes/No/Cancel question shows all three buttons.
+TEST_F(DesktopDialogsTest, AQuestionClosedWithoutAnAnswerIsCancelled)
 {
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
     const struct
     {
         const char *how;
         std::function<void(QMessageBox *)> act;
         int result;
+        bool needsCancel;
     } cases[] = {
-        {"Yes button", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, ResultYes},
-        {"No button", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, ResultNo},
-        {"Return takes the default", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, ResultYes},
-        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, ResultCancel},
-        {"close button", [](QMessageBox *b) { b->close(); }, ResultCancel},
+        {"Yes button", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, ResultYes, false},
+        {"No button", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, ResultNo, false},
+        {"Cancel button", [](QMessageBox *b) { b->button(QMessageBox::Cancel)->click(); }, ResultCancel, true},
+        {"Return takes the default", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, ResultYes, false},
+        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, ResultCancel, false},
+        {"close button", [](QMessageBox *b) { b->close(); }, ResultCancel, false},
     };
-    for (const auto &c : cases) {
-        whenBoxShows(c.act);
-        EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Save?"), MsgYesNo), c.result) << c.how;
+    for (const auto [type, buttons] : {std::pair{MsgYesNo, yesNo}, std::pair{MsgYesNoCancel, yesNo | QMessageBox::Cancel}}) {
+        for (const auto &c : cases) {
+            if (c.needsCancel && !(buttons & QMessageBox::Cancel))
+                continue;
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << c.how);
+            QMessageBox::StandardButtons shown;
+            whenBoxShows([&shown, act = c.act](QMessageBox *b) {
+                for (QAbstractButton *button : b->buttons())
+                    if (button->isVisible())
+                        shown |= b->standardButton(button);
+                act(b);
+            });
+            EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Save?"), type), c.result);
+            EXPECT_EQ(shown, buttons);
+        }
     }
     // The other boxes answer as before.
+    boxTexts.clear();
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
     EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Retry?"), MsgRetryCancel), ResultCancel);
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
     EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Told."), MsgInformation), ResultOk);
-    EXPECT_EQ(boxTexts.size(), 7);
-}
-
-TEST_F(DesktopDialogsTest, AYesNoCancelQuestionShowsItsCancelButton)
-{
-    const struct
-    {
-        const char *how;
-        std::function<void(QMessageBox *)> act;
-        int result;
-    } cases[] = {
-        {"Yes button", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, ResultYes},
-        {"No button", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, ResultNo},
-        {"Cancel button", [](QMessageBox *b) { b->button(QMessageBox::Cancel)->click(); }, ResultCancel},
-        {"Return takes the default", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, ResultYes},
-        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, ResultCancel},
-        {"close button", [](QMessageBox *b) { b->close(); }, ResultCancel},
-    };
-    for (const auto &c : cases) {
-        QStringList shown;
-        whenBoxShows([&shown, act = c.act](QMessageBox *b) {
-            for (QAbstractButton *button : b->buttons())
-                if (button->isVisible())
-                    shown << QString::number(int(b->standardButton(button)), 16);
-            act(b);
-        });
-        EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Save?"), MsgYesNoCancel), c.result) << c.how;
-        shown.sort();
-        QStringList expected = {QString::number(int(QMessageBox::Yes), 16), QString::number(int(QMessageBox::No), 16),
-                                QString::number(int(QMessageBox::Cancel), 16)};
-        expected.sort();
-        EXPECT_EQ(shown, expected) << c.how;
-    }
+    EXPECT_EQ(boxTexts.size(), 2);
 }
 
 // Escape or Cancel on the real "SaveProgram" box cancels New: the codeplug stays as it was.

@@ -81,6 +81,15 @@ protected:
         QTest::keyClicks(editor(), keys);
         QTest::keyClick(editor(), Qt::Key_Return);
     }
+    // The HTML manual in both languages where the program looks for it.
+    void writeHtmlManuals()
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath("help"));
+        for (const char *name : {"help/QM_English.html", "help/QM_Chinese.html"}) {
+            QFile page(pathOf(name));
+            ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        }
+    }
     // The title as the desktop shows it, with the mark of unsaved changes in place.
     QString shownTitle() const { return window->windowHandle()->title(); }
     QByteArray fileBytes(const QString &path) const
@@ -606,11 +615,7 @@ TEST_F(MainFrmTest, HelpOpensTheLanguagesHelpFileOrSaysItIsMissing)
 TEST_F(MainFrmTest, HelpWithoutAnOpenerNamesTheManual)
 {
     ALL->HelpPrefix = "QM";
-    ASSERT_TRUE(QDir(dir.path()).mkpath("help"));
-    for (const char *name : {"help/QM_English.html", "help/QM_Chinese.html"}) {
-        QFile page(pathOf(name));
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    }
+    writeHtmlManuals();
     helpOpens = false;
     const struct
     {
@@ -641,11 +646,7 @@ TEST_F(MainFrmTest, HelpWithoutAnOpenerNamesTheManual)
 TEST_F(MainFrmTest, HelpOpensTheHtmlManualWhereThereIsNoCompiledHelp)
 {
     ALL->HelpPrefix = "QM";
-    ASSERT_TRUE(QDir(dir.path()).mkpath("help"));
-    for (const char *name : {"help/QM_English.html", "help/QM_Chinese.html"}) {
-        QFile page(pathOf(name));
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    }
+    writeHtmlManuals();
     struct Case
     {
         const char *language;
