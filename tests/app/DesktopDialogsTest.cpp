@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +134,41 @@ TEST_F(DesktopDialogsTest, CancellingTheSaveQuestionKeepsTheCodeplug)
         EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
         EXPECT_TRUE(Document->modified());
     }
+}
+
+// Exit, Yes to leaving, Yes to saving, then Escape in the real save dialog: the window stays
+// open with the codeplug as it was, and nothing is written.
+TEST_F(DesktopDialogsTest, EscapeInTheSaveDialogDuringExitKeepsTheWindowOpen)
+{
+    TfMainFrm window;
+    window.show();
+    Channel channel;
+    channel.rx = 46005000;
+    channel.tx = 46505000;
+    Document->setChannel(1, channel);
+    Document->setModified(true);
+    QStringList seen;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen << box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            seen << QStringLiteral("save dialog");
+            QTest::keyClick(files, Qt::Key_Escape);
+        }
+    });
+    answer.start();
+    window.close();
+    answer.stop();
+    EXPECT_EQ(seen, (QStringList{Language->ExitProgram, Language->SaveProgram, QStringLiteral("save dialog")}));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
+    EXPECT_TRUE(Document->modified());
+    EXPECT_TRUE(Document->fileName().isEmpty());
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("SysInfo.Ini"))));
 }
 
 } // namespace
