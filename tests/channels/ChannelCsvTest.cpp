@@ -321,8 +321,6 @@ TEST_F(ChannelCsvTest, FrequenciesAndTonesGoThroughTheChannelRules)
         {"off the raster", "5,460.0123,,,,,,,", channel(46000625, 46000625),
          {language.PasteAdjusted.arg(5).arg("RX Frequency", "460.01230", "460.00625"),
           language.PasteAdjusted.arg(5).arg("TX Frequency", "460.01230", "460.00625")}},
-        {"above the model", "5,700.0,split,460,,,,,", channel(47000000, 46000000),
-         {language.PasteAdjusted.arg(5).arg("RX Frequency", "700.00000", "470.00000")}},
         {"outside the band", "5,400.0,off,,,,,,", channel(40000000, std::nullopt),
          {language.PasteNoted.arg(5).arg("RX Frequency", "400.00000", language.OutRange)}},
         {"tone above the range", "5,460.0,,,TSQL,,300.0,,", channel(46000000, 46000000, Tone::ctcss(2900), Tone::ctcss(2900)),
@@ -344,6 +342,19 @@ TEST_F(ChannelCsvTest, FrequenciesAndTonesGoThroughTheChannelRules)
         ASSERT_TRUE(result.message) << c.name;
         EXPECT_EQ(result.message->text, c.adjustments.join('\n')) << c.name;
     }
+}
+
+TEST_F(ChannelCsvTest, AChannelOutsideTheModelIsSkippedNeverMovedToTheBand)
+{
+    const CsvImport result = import("Location,Frequency,Duplex,Offset\n5,700.0,split,460\n6,460.0,,\n");
+    ASSERT_TRUE(result.accepted);
+    ASSERT_EQ(result.channels.size(), 1);
+    EXPECT_EQ(result.channels[0].number, 6);
+    const QStringList skipped{language.PasteSkipped.arg(5).arg(
+        language.FrequencyOutsideModel.arg("RX Frequency", "700.00000", "300.00000", "650.00000"))};
+    EXPECT_EQ(result.skipped, skipped);
+    ASSERT_TRUE(result.message);
+    EXPECT_EQ(result.message->text, skipped.join('\n'));
 }
 
 TEST_F(ChannelCsvTest, ExportThenImportGivesTheSameChannels)

@@ -504,6 +504,7 @@ CsvImport PlanCsvImport(const QByteArray &data, const ChannelTexts &texts, const
         const PastePlan plan = PlanPaste(one, row.number, texts, all, language);
         result.adjustments += row.adjustments;
         result.adjustments += plan.adjustments;
+        result.skipped += plan.skipped;
         result.channels += plan.channels;
     }
 

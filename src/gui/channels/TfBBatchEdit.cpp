@@ -183,14 +183,21 @@ void TfBBatchEdit::eSendPropertiesEditValueChanged()
     snapBox(eSend);
 }
 
+void TfBBatchEdit::checkTone(ToneBox *box, const char *label)
+{
+    const ToneChoice choice = box->CheckTone();
+    const auto *caption = findChild<QLabel *>(QLatin1String(label));
+    ShowRuleMessage(ToneAdjustedMessage(choice, 0, caption ? caption->text() : QString(), *Language));
+}
+
 void TfBBatchEdit::cbQTExit()
 {
-    cbQT->CheckTone();
+    checkTone(cbQT, "Label4");
 }
 
 void TfBBatchEdit::cbDQTExit()
 {
-    cbDQT->CheckTone();
+    checkTone(cbDQT, "Label5");
 }
 
 void TfBBatchEdit::pickTone(ToneBox *box)
@@ -260,9 +267,12 @@ void TfBBatchEdit::keyPressEvent(QKeyEvent *event)
 
 void TfBBatchEdit::btnOkClick()
 {
-    // OK by its shortcut leaves the focus in a range box: the number typed there counts.
+    // OK by its shortcut leaves the focus where the user typed: the number typed into a range
+    // box counts, and a tone typed but not yet committed is checked and told first.
     seFrom->interpretText();
     seTo->interpretText();
+    cbQTExit();
+    cbDQTExit();
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
     ShowRuleMessage(plan.message);
     CodeplugEdit step(*Document, Language->StepBatchEdit);
