@@ -10,7 +10,7 @@
 #include "codeplug/CodeplugEdit.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TTestFre.h"
-#include "radio/ReadTransfer.h"
+#include "radio/RadioRead.h"
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
@@ -151,6 +151,7 @@ TEST_F(MainFrmTest, MenusAndToolBarCarryTheirTagsShortcutsAndHints)
         {"nSaveAs", 4, QKeySequence("Ctrl+A"), true},
         {"nImportChannels", 43, {}, true},
         {"nExportChannels", 44, {}, true},
+        {"nCompareWithFile", 45, {}, true},
         {"nPrint", 7, QKeySequence("Ctrl+P"), true},
         {"nPrintPreview", 8, QKeySequence("Ctrl+V"), true},
         {"nExit", 0, QKeySequence("Ctrl+X"), true},

@@ -8,6 +8,7 @@
 #include "channels/TfToneOption.h"
 #include "channels/ToneTable.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/TfCompare.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TfSetLanguage.h"
 #include "radio/PortNames.h"
@@ -286,6 +287,7 @@ TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
         window<TfTestFrequency>("test frequency"),
         window<TfReadRadio>("read from radio"),
         window<TfWriteRadio>("write to radio"),
+        window<TfCompare>("compare"),
     };
     for (const Language &language : {Language{"English", 0}, Language{"Chinese", 1}}) {
         useLanguage(language);

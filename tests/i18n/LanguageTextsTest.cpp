@@ -24,6 +24,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"Caution", &TLanguage::Caution},           {"FChBigT", &TLanguage::FChBigT},
         {"Close", &TLanguage::Close},               {"Open", &TLanguage::Open},
         {"ComError", &TLanguage::ComError},         {"ModError", &TLanguage::ModError},
+        {"FileModError", &TLanguage::FileModError}, {"FileLonger", &TLanguage::FileLonger},
         {"ClearData", &TLanguage::ClearData},       {"Modforce", &TLanguage::Modforce},
         {"All", &TLanguage::All},                   {"ErrRange", &TLanguage::ErrRange},
         {"ModelType", &TLanguage::ModelType},       {"Frequency", &TLanguage::Frequency},
@@ -32,6 +33,15 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CheckNormalize", &TLanguage::CheckNormalize}, {"VerifyOk", &TLanguage::VerifyOk},
         {"VerifyError", &TLanguage::VerifyError},
         {"BandNotOffered", &TLanguage::BandNotOffered},
+        {"CompareLine", &TLanguage::CompareLine},
+        {"CompareFieldLine", &TLanguage::CompareFieldLine},
+        {"CompareChannel", &TLanguage::CompareChannel},
+        {"CompareChannelField", &TLanguage::CompareChannelField},
+        {"CompareMessageLine", &TLanguage::CompareMessageLine},
+        {"CompareQuoted", &TLanguage::CompareQuoted},
+        {"CompareNotInUse", &TLanguage::CompareNotInUse},
+        {"CompareEmpty", &TLanguage::CompareEmpty},
+        {"CompareStored", &TLanguage::CompareStored},
         {"StepFunctionSettings", &TLanguage::StepFunctionSettings},
         {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage},
         {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
@@ -55,6 +65,27 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"PasteValueRefused", &TLanguage::PasteValueRefused},
         {"PasteNoCell", &TLanguage::PasteNoCell},
         {"WriteCancel", &TLanguage::WriteCancel},
+        {"PortOpenProblem", &TLanguage::PortOpenProblem},
+        {"PortNotNamed", &TLanguage::PortNotNamed},
+        {"PortNoDevice", &TLanguage::PortNoDevice},
+        {"PortMissing", &TLanguage::PortMissing},
+        {"PortNoPermission", &TLanguage::PortNoPermission},
+        {"PortBusy", &TLanguage::PortBusy},
+        {"PortLost", &TLanguage::PortLost},
+        {"VerifyNotDone", &TLanguage::VerifyNotDone},
+        {"VerifyDiffers", &TLanguage::VerifyDiffers},
+        {"VerifyTextDiffers", &TLanguage::VerifyTextDiffers},
+        {"VerifyByteDiffers", &TLanguage::VerifyByteDiffers},
+        {"VerifyNotRead", &TLanguage::VerifyNotRead},
+        {"VerifySpare", &TLanguage::VerifySpare},
+        {"VerifyChannel", &TLanguage::VerifyChannel},
+        {"VerifyMessage", &TLanguage::VerifyMessage},
+        {"VerifySettings", &TLanguage::VerifySettings},
+        {"VerifyIdentity", &TLanguage::VerifyIdentity},
+        {"VerifyChannelMap", &TLanguage::VerifyChannelMap},
+        {"VerifyModelCode", &TLanguage::VerifyModelCode},
+        {"VerifyBandCode", &TLanguage::VerifyBandCode},
+        {"VerifyNone", &TLanguage::VerifyNone},
         {"CsvRefused", &TLanguage::CsvRefused},
         {"CsvBadValue", &TLanguage::CsvBadValue},
         {"CsvNoColumn", &TLanguage::CsvNoColumn},
@@ -66,6 +97,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CsvTwice", &TLanguage::CsvTwice},
         {"CsvNoTx", &TLanguage::CsvNoTx},
         {"RecentMissing", &TLanguage::RecentMissing},
+        {"SettingsLeftOut", &TLanguage::SettingsLeftOut},
         {"StepEditChannel", &TLanguage::StepEditChannel},
         {"StepBatchEdit", &TLanguage::StepBatchEdit},
         {"HelpMissing", &TLanguage::HelpMissing},
@@ -176,7 +208,9 @@ TEST(ShippedLanguageFiles, HoldEveryMessageText)
         EXPECT_EQ(chinese.*f.second, defaults.*f.second) << f.first.toStdString();
         const QString text = english.*f.second;
         EXPECT_FALSE(text.trimmed().isEmpty()) << f.first.toStdString();
-        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
+        // Plain ASCII, but for the arrow and the quotes a compare writes its lines with.
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(),
+                                [](QChar c) { return c.unicode() < 128 || QStringLiteral("→“”").contains(c); }))
             << f.first.toStdString();
     }
     EXPECT_EQ(english.Channel + english.Info, QStringLiteral("Channel Information"));
