@@ -56,6 +56,16 @@ protected:
         });
     }
 
+    // Channel 1 in use and not saved.
+    static void holdUnsavedChannel()
+    {
+        Channel channel;
+        channel.rx = 46005000;
+        channel.tx = 46505000;
+        Document->setChannel(1, channel);
+        Document->setModified(true);
+    }
+
     QStringList boxTexts;
 
 private:
@@ -113,11 +123,7 @@ TEST_F(DesktopDialogsTest, CancellingTheSaveQuestionKeepsTheCodeplug)
 {
     TfMainFrm window;
     window.show();
-    Channel channel;
-    channel.rx = 46005000;
-    channel.tx = 46505000;
-    Document->setChannel(1, channel);
-    Document->setModified(true);
+    holdUnsavedChannel();
     const std::function<void(QMessageBox *)> answers[] = {
         [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); },
         [](QMessageBox *b) {
@@ -142,11 +148,7 @@ TEST_F(DesktopDialogsTest, EscapeInTheSaveDialogDuringExitKeepsTheWindowOpen)
 {
     TfMainFrm window;
     window.show();
-    Channel channel;
-    channel.rx = 46005000;
-    channel.tx = 46505000;
-    Document->setChannel(1, channel);
-    Document->setModified(true);
+    holdUnsavedChannel();
     QStringList seen;
     QTimer answer;
     answer.setInterval(20);
