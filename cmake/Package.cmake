@@ -1,8 +1,10 @@
 # ./build.sh package: a .deb of what `cmake --install` puts under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zq410)
-set(CPACK_PACKAGE_VENDOR "ZQ-410")
-set(CPACK_PACKAGE_CONTACT "ZQ-410 programming software <zq410@localhost>")
+set(CPACK_PACKAGE_VENDOR "ZQ-410 programming software developers")
+set(CPACK_PACKAGE_CONTACT "ZQ-410 programming software developers")
+# GPL-3.0-or-later: the text in LICENSE, the copyright file in share/doc/zq410/ (data/desktop).
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Programming software for ZQ-410 handheld FM radios")
 set(CPACK_PACKAGE_DESCRIPTION
     "Reads the channels and settings of a ZQ-410 radio over a programming cable, edits them,\nsaves them to data files, prints them and writes them back; with a command-line tool.")

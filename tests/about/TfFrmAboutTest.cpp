@@ -51,6 +51,37 @@ TEST_F(AboutTest, TakesEveryLineFromTheLanguageFileEvenForTheFirstLanguage)
     EXPECT_EQ(about.Memo1->toPlainText(), "Memo one\n8\n\nMemo three");
 }
 
+// The program is free software under the GNU GPL; the shipped language files say so in the
+// about window, each in its language.
+TEST_F(AboutTest, TheShippedLanguagesNameTheLicence)
+{
+    const struct
+    {
+        const char *language;
+        QString licence;
+        QString holders;
+    } cases[] = {
+        {"English", "Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later)",
+         "Copyright (C) 2026 ZQ-410 programming software developers"},
+        {"Chinese", QStringLiteral("自由软件，按 GNU 通用公共许可证第 3 版或更新版本 (GPL-3.0-or-later) 发布"),
+         QStringLiteral("版权所有 (C) 2026 ZQ-410 写频软件开发者")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString file = QLatin1String(c.language) + ".Ini";
+        QFile::remove(pathOf(file));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + file, pathOf(file)));
+        ALL->LanguageName = c.language;
+        TfFrmAbout about;
+        about.show();
+        const QStringList lines = {about.Label1->text(), about.Label2->text(), about.Label3->text(),
+                                   about.Label8->text(), about.Label4->text(), about.Label9->text()};
+        EXPECT_TRUE(lines.contains(c.licence)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(c.holders)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(about.Label4->isVisible());
+    }
+}
+
 TEST_F(AboutTest, ClosesOnAClickOnItsBackgroundOrALabelButNotOnTheMemoOrIcon)
 {
     TfFrmAbout about;

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
@@ -64,6 +65,16 @@ protected:
         });
     }
 
+    // Channel 1 in use and not saved.
+    static void holdUnsavedChannel()
+    {
+        Channel channel;
+        channel.rx = 46005000;
+        channel.tx = 46505000;
+        Document->setChannel(1, channel);
+        Document->setModified(true);
+    }
+
     QStringList boxTexts;
 
 private:
@@ -72,47 +83,103 @@ private:
     FileDialogHandler m_save;
 };
 
-TEST_F(DesktopDialogsTest, AYesNoQuestionClosedWithoutAnAnswerIsCancelled)
+// A question closed without an answer is cancelled, with or without a Cancel button; the
+// Yes/No/Cancel question shows all three buttons.
+TEST_F(DesktopDialogsTest, AQuestionClosedWithoutAnAnswerIsCancelled)
 {
+    const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
     const struct
     {
         const char *how;
         std::function<void(QMessageBox *)> act;
         int result;
+        bool needsCancel;
     } cases[] = {
-        {"Yes button", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, ResultYes},
-        {"No button", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, ResultNo},
-        {"Return takes the default", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, ResultYes},
-        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, ResultCancel},
-        {"close button", [](QMessageBox *b) { b->close(); }, ResultCancel},
+        {"Yes button", [](QMessageBox *b) { b->button(QMessageBox::Yes)->click(); }, ResultYes, false},
+        {"No button", [](QMessageBox *b) { b->button(QMessageBox::No)->click(); }, ResultNo, false},
+        {"Cancel button", [](QMessageBox *b) { b->button(QMessageBox::Cancel)->click(); }, ResultCancel, true},
+        {"Return takes the default", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }, ResultYes, false},
+        {"Escape", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }, ResultCancel, false},
+        {"close button", [](QMessageBox *b) { b->close(); }, ResultCancel, false},
     };
-    for (const auto &c : cases) {
-        whenBoxShows(c.act);
-        EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Save?"), MsgYesNo), c.result) << c.how;
+    for (const auto [type, buttons] : {std::pair{MsgYesNo, yesNo}, std::pair{MsgYesNoCancel, yesNo | QMessageBox::Cancel}}) {
+        for (const auto &c : cases) {
+            if (c.needsCancel && !(buttons & QMessageBox::Cancel))
+                continue;
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << c.how);
+            QMessageBox::StandardButtons shown;
+            whenBoxShows([&shown, act = c.act](QMessageBox *b) {
+                for (QAbstractButton *button : b->buttons())
+                    if (button->isVisible())
+                        shown |= b->standardButton(button);
+                act(b);
+            });
+            EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Save?"), type), c.result);
+            EXPECT_EQ(shown, buttons);
+        }
     }
     // The other boxes answer as before.
+    boxTexts.clear();
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
     EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Retry?"), MsgRetryCancel), ResultCancel);
     whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
     EXPECT_EQ(ShowMessage(QStringLiteral("Caption"), QStringLiteral("Told."), MsgInformation), ResultOk);
-    EXPECT_EQ(boxTexts.size(), 7);
+    EXPECT_EQ(boxTexts.size(), 2);
 }
 
-// Escape on the real "SaveProgram" box cancels New: the codeplug stays as it was.
-TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
+// Escape or Cancel on the real "SaveProgram" box cancels New: the codeplug stays as it was.
+TEST_F(DesktopDialogsTest, CancellingTheSaveQuestionKeepsTheCodeplug)
 {
     TfMainFrm window;
     window.show();
-    Channel channel;
-    channel.rx = 46005000;
-    channel.tx = 46505000;
-    Document->setChannel(1, channel);
-    Document->setModified(true);
-    whenBoxShows([](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); });
-    window.ExecuteCommand(1);
-    EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
+    holdUnsavedChannel();
+    const std::function<void(QMessageBox *)> answers[] = {
+        [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); },
+        [](QMessageBox *b) {
+            ASSERT_NE(b->button(QMessageBox::Cancel), nullptr);
+            EXPECT_TRUE(b->button(QMessageBox::Cancel)->isVisible());
+            b->button(QMessageBox::Cancel)->click();
+        },
+    };
+    for (const auto &answer : answers) {
+        boxTexts.clear();
+        whenBoxShows(answer);
+        window.ExecuteCommand(1);
+        EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
+        EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
+        EXPECT_TRUE(Document->modified());
+    }
+}
+
+// Exit, Yes to leaving, Yes to saving, then Escape in the real save dialog: the window stays
+// open with the codeplug as it was, and nothing is written.
+TEST_F(DesktopDialogsTest, EscapeInTheSaveDialogDuringExitKeepsTheWindowOpen)
+{
+    TfMainFrm window;
+    window.show();
+    holdUnsavedChannel();
+    QStringList seen;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen << box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            seen << QStringLiteral("save dialog");
+            QTest::keyClick(files, Qt::Key_Escape);
+        }
+    });
+    answer.start();
+    window.close();
+    answer.stop();
+    EXPECT_EQ(seen, (QStringList{Language->ExitProgram, Language->SaveProgram, QStringLiteral("save dialog")}));
+    EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
     EXPECT_TRUE(Document->modified());
+    EXPECT_TRUE(Document->fileName().isEmpty());
+    EXPECT_FALSE(QFile::exists(pathOf(QStringLiteral("SysInfo.Ini"))));
 }
 
 // The desktop's open and save dialogs offer the kind of file as the language names it.

@@ -1,7 +1,10 @@
 #include "app/DroppedFile.h"
 #include "app/RecentFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -45,10 +48,56 @@ TEST(RecentFiles, PathsCompareAsTheFileSystemDoes)
     EXPECT_EQ(RemoveRecentFile({"/d/a.dat"}, "/d/z.dat"), QStringList{"/d/a.dat"});
 }
 
-TEST(RecentFiles, CaptionNumbersTheNameAndShowsAmpersands)
+TEST(RecentFiles, CaptionsNumberTheNamesAndNameTheFolderWhereNamesRepeat)
 {
-    EXPECT_EQ(RecentFileCaption(0, "/home/u/radios/shop.dat"), "&1 shop.dat");
-    EXPECT_EQ(RecentFileCaption(3, "/x/R&D.dat"), "&4 R&&D.dat");
+    const struct
+    {
+        const char *what;
+        QStringList files;
+        QStringList captions;
+    } cases[] = {
+        {"names only", {"/home/u/radios/shop.dat", "/x/R&D.dat"}, {"&1 shop.dat", "&2 R&&D.dat"}},
+        {"a repeated name", {"/home/u/club/a.dat", "/home/u/b.dat", "/media/R&D/a.dat"},
+         {"&1 a.dat (" + QDir::toNativeSeparators("/home/u/club") + ")", "&2 b.dat",
+          "&3 a.dat (" + QDir::toNativeSeparators("/media/R&&D") + ")"}},
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+        {"names differing in case are the same name", {"/d/A.dat", "/e/a.dat"},
+         {"&1 A.dat (" + QDir::toNativeSeparators("/d") + ")", "&2 a.dat (" + QDir::toNativeSeparators("/e") + ")"}},
+#else
+        {"names differing in case are other names", {"/d/A.dat", "/e/a.dat"}, {"&1 A.dat", "&2 a.dat"}},
+#endif
+        {"no files", {}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RecentFileCaptions(c.files), c.captions) << c.what;
+}
+
+// The first dialog of a new codeplug opens where the user keeps files: never in the program's
+// folder, and in the home folder only when there is no documents folder.
+TEST(RecentFiles, DialogsStartAtTheFileElseTheLastFolderElseTheDocuments)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray keptHome = qgetenv("HOME");
+    const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    ASSERT_TRUE(QDir(home.path()).mkpath("radios"));
+    const QString radios = home.filePath("radios");
+    const QString documents = home.filePath("Documents");
+
+    EXPECT_EQ(StartFolder(radios + "/a.dat", documents), radios) << "the current file's folder";
+    EXPECT_EQ(StartFolder(QString(), radios), radios) << "the folder used last";
+    EXPECT_EQ(StartFolder(QString(), QString()), QDir::homePath()) << "no documents folder yet";
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    EXPECT_EQ(StartFolder(QString(), QString()), documents);
+    EXPECT_EQ(StartFolder(QString(), home.filePath("unplugged-stick")), documents) << "a folder that is gone";
+
+    qputenv("HOME", keptHome);
+    if (keptConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", keptConfig);
 }
 
 TEST(DroppedFile, OnlyTheFirstUrlWhenItIsALocalDataFile)

@@ -14,7 +14,9 @@
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
+#include "report/ReportPreview.h"
 #include "support/CoreFixture.h"
+#include "support/FullDisk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,12 +31,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -47,7 +53,10 @@ protected:
         for (const char *name : {"English.Ini", "Chinese.Ini"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
         window = std::make_unique<TfMainFrm>();
-        window->OpenHelpFile = [this](const QString &path) { helpOpened.append(path); };
+        window->OpenHelpFile = [this](const QString &path) {
+            helpOpened.append(path);
+            return helpOpens;
+        };
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -72,6 +81,17 @@ protected:
         QTest::keyClicks(editor(), keys);
         QTest::keyClick(editor(), Qt::Key_Return);
     }
+    // The HTML manual in both languages where the program looks for it.
+    void writeHtmlManuals()
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath("help"));
+        for (const char *name : {"help/QM_English.html", "help/QM_Chinese.html"}) {
+            QFile page(pathOf(name));
+            ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        }
+    }
+    // The title as the desktop shows it, with the mark of unsaved changes in place.
+    QString shownTitle() const { return window->windowHandle()->title(); }
     QByteArray fileBytes(const QString &path) const
     {
         QFile f(path);
@@ -80,12 +100,13 @@ protected:
 
     ScriptedFileDialogs dialogs;
     QStringList helpOpened;
+    bool helpOpens = true;
     std::unique_ptr<TfMainFrm> window;
 };
 
 TEST_F(MainFrmTest, StartsWithTheFirstModelAnEmptyTableAndItsBars)
 {
-    EXPECT_EQ(window->windowTitle(), "ZQ-410");
+    EXPECT_EQ(shownTitle(), "ZQ-410");
     EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
     EXPECT_EQ(window->stModel->text(), "ZQ-410(UHF)");
     EXPECT_EQ(window->stFreq->text(), "450 - 470MHz");
@@ -138,7 +159,7 @@ TEST_F(MainFrmTest, MenusAndToolBarCarryTheirTagsShortcutsAndHints)
         {"nBatchEdit", 36, QKeySequence("F10"), true},
         {"nFunctionSetting", 37, {}, true},
         {"nTestFrequency", 18, {}, false},
-        {"nEmbeddedMessage", 19, {}, false},
+        {"nEmbeddedMessage", 19, {}, true},
         {"nReadFromRadio", 20, QKeySequence("Ctrl+R"), true},
         {"nWriteToRadio", 21, QKeySequence("Ctrl+W"), true},
         {"nTestOnline", 22, {}, false},
@@ -327,7 +348,7 @@ TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
     EXPECT_EQ(dialogs.savesAsked(), 1);
     EXPECT_EQ(fileBytes(path).size(), 992);
     EXPECT_TRUE(Document->fileName().isEmpty());
-    EXPECT_EQ(window->windowTitle(), "ZQ-410");
+    EXPECT_EQ(shownTitle(), "ZQ-410");
 }
 
 TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
@@ -338,14 +359,14 @@ TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
     EXPECT_EQ(dialogs.savesAsked(), 1);
     EXPECT_TRUE(Document->fileName().isEmpty());
     EXPECT_TRUE(Document->modified());
-    EXPECT_EQ(window->windowTitle(), "ZQ-410");
+    EXPECT_EQ(shownTitle(), "ZQ-410*");
 
     const QString path = pathOf("a.dat");
     dialogs.saveAnswers({path});
     window->ExecuteCommand(3);
     EXPECT_EQ(Document->fileName(), path);
     EXPECT_FALSE(Document->modified());
-    EXPECT_EQ(window->windowTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]");
+    EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]");
 
     // Save again writes to the same file without asking.
     typeRx(2, "461");
@@ -353,13 +374,91 @@ TEST_F(MainFrmTest, SaveAndSaveAsFollowTheFileName)
     EXPECT_EQ(dialogs.savesAsked(), 2);
     EXPECT_FALSE(Document->modified());
 
-    // Save As always asks; cancelled, the codeplug belongs to no file and Save asks again.
+    // Save As always asks; to another name, that file becomes the codeplug's.
+    const QString other = pathOf("b.dat");
+    dialogs.saveAnswers({other});
     window->ExecuteCommand(4);
     EXPECT_EQ(dialogs.savesAsked(), 3);
-    EXPECT_TRUE(Document->fileName().isEmpty());
-    EXPECT_EQ(window->windowTitle(), "ZQ-410");
+    EXPECT_EQ(Document->fileName(), other);
+    EXPECT_EQ(fileBytes(other), fileBytes(path));
+    EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(other) + "]");
+}
+
+// Cancelling Save As changes nothing, and a Save As that cannot write its file (a full disk)
+// says so and leaves the codeplug with the file it had: the caption names that file, the mark
+// of unsaved changes stays, and Save writes there without asking.
+TEST_F(MainFrmTest, ACancelledOrFailedSaveAsKeepsTheFileTheCodeplugBelongsTo)
+{
+    ForEachFullDisk(dir.path() + QLatin1Char('/'), 600, [&](const FullDisk &disk) {
+        window->ExecuteCommand(1);
+        const QString open = pathOf("open.dat");
+        ASSERT_TRUE(WriteDataFile(open));
+        window->OpenDataFile(open);
+        typeRx(1, "460.05");
+        const QString title = "ZQ-410 [" + QDir::toNativeSeparators(open) + "]*";
+        ASSERT_EQ(shownTitle(), title);
+
+        const struct
+        {
+            const char *what;
+            QString answer;
+            bool full;
+            int told;
+        } cases[] = {
+            {"cancelled", QString(), false, 0},
+            {"full disk", disk.filePath("b.dat"), true, 1},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            messages.clear();
+            dialogs.saveAnswers({c.answer});
+            if (c.full)
+                disk.whileFull([&] { window->ExecuteCommand(4); });
+            else
+                window->ExecuteCommand(4);
+            EXPECT_EQ(messages.count(), c.told);
+            EXPECT_EQ(Document->fileName(), open);
+            EXPECT_EQ(shownTitle(), title);
+            EXPECT_TRUE(Document->modified());
+            EXPECT_FALSE(QFile::exists(disk.filePath("b.dat")));
+            EXPECT_EQ(ALL->RecentFiles.first(), open);
+        }
+        const int asked = dialogs.savesAsked();
+        window->ExecuteCommand(3);
+        EXPECT_EQ(dialogs.savesAsked(), asked);
+        EXPECT_FALSE(Document->modified());
+        Document->clearChannels(ALL->ChannelCount);
+        ASSERT_EQ(ReadDataFile(open), ReadDataFileResult::Ok);
+        EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000") << "saved to the open file";
+    });
+}
+
+// The title marks unsaved changes the desktop's way and follows Modified both ways, also when
+// an undo returns to the state last saved.
+TEST_F(MainFrmTest, TheTitleMarksUnsavedChanges)
+{
+    EXPECT_TRUE(window->windowTitle().endsWith("[*]"));
+    EXPECT_FALSE(window->isWindowModified());
+    typeRx(1, "460.05");
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(shownTitle(), "ZQ-410*");
+    const QString path = pathOf("mark.dat");
+    dialogs.saveAnswers({path});
     window->ExecuteCommand(3);
-    EXPECT_EQ(dialogs.savesAsked(), 4);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]");
+    typeRx(2, "461");
+    EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]*");
+    window->ExecuteCommand(38);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(path) + "]");
+
+    // A "[*]" in a folder's name is part of the name, not a second mark.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("odd[*]"));
+    const QString odd = pathOf("odd[*]/a.dat");
+    ASSERT_TRUE(WriteDataFile(odd));
+    window->OpenDataFile(odd);
+    EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(odd) + "]");
 }
 
 TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
@@ -384,7 +483,7 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
     EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
     EXPECT_TRUE(Channels->shownText(3, ColRx).isEmpty());
     EXPECT_FALSE(Document->modified());
-    EXPECT_EQ(window->windowTitle(), "ZQ-410 [" + QDir::toNativeSeparators(good) + "]");
+    EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(good) + "]");
 
     // A refused file and a missing one: told why, codeplug as it was, no file name.
     const QString bad = pathOf("bad.dat");
@@ -399,7 +498,7 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
         EXPECT_EQ(messages.count(), 1) << path.toStdString();
         EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
         EXPECT_TRUE(Document->fileName().isEmpty());
-        EXPECT_EQ(window->windowTitle(), "ZQ-410");
+        EXPECT_EQ(shownTitle(), "ZQ-410");
     }
     // Save after a refused open asks for a name instead of overwriting the refused file.
     window->ExecuteCommand(3);
@@ -418,17 +517,26 @@ TEST_F(MainFrmTest, ExitAsksFirstAndOffersToSaveUnsavedChanges)
     ALL->PortName = "COM7";
     messages.clear();
     messages.answer({ResultYes, ResultYes});
-    window->close(); // the save dialog is cancelled
-    EXPECT_FALSE(window->isVisible());
+    window->close(); // the save dialog is cancelled: the window stays with the codeplug
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(messages.texts(), (QStringList{Language->ExitProgram, Language->SaveProgram}));
+    EXPECT_EQ(messages.asked().at(1).type, int(MsgYesNoCancel)) << "the save question offers Cancel";
+    EXPECT_EQ(dialogs.savesAsked(), 1);
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
+    EXPECT_TRUE(Document->modified());
+    EXPECT_FALSE(QFile::exists(pathOf("SysInfo.Ini")));
+
+    messages.clear();
+    messages.answer({ResultYes, ResultNo});
+    window->close();
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(dialogs.savesAsked(), 1);
     const QByteArray sysInfo = fileBytes(pathOf("SysInfo.Ini"));
     EXPECT_TRUE(sysInfo.contains("COM7")) << sysInfo.constData();
 }
 
-// The offer to save before New, Open or Exit: a question closed without an answer or a failed
-// save stops the command with the codeplug as it was; a cancelled save dialog stops New and Open,
-// while Exit closes all the same.
+// The offer to save before New, Open or Exit: a question cancelled, a cancelled save dialog or a
+// failed save stops the command with the codeplug as it was; Exit keeps the window open.
 TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
 {
     enum Command { New = 1, Open = 2, Exit = 0 };
@@ -437,11 +545,10 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
     {
         Command command;
         Save save;
-        bool stops;
     } cases[] = {
-        {New, Escape, true},  {New, DialogCancelled, true},  {New, Fails, true},
-        {Open, Escape, true}, {Open, DialogCancelled, true}, {Open, Fails, true},
-        {Exit, Escape, true}, {Exit, Fails, true},           {Exit, DialogCancelled, false},
+        {New, Escape},  {New, DialogCancelled},  {New, Fails},
+        {Open, Escape}, {Open, DialogCancelled}, {Open, Fails},
+        {Exit, Escape}, {Exit, DialogCancelled}, {Exit, Fails},
     };
     const QString unwritable = pathOf("no/such/dir/x.dat");
     for (const auto &c : cases) {
@@ -462,7 +569,7 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
         else
             window->ExecuteCommand(c.command);
 
-        EXPECT_EQ(window->isVisible(), c.stops);
+        EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(dialogs.opensAsked(), opensBefore) << "Open goes no further than the save";
         EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
         EXPECT_TRUE(Document->modified());
@@ -505,14 +612,43 @@ TEST_F(MainFrmTest, HelpOpensTheLanguagesHelpFileOrSaysItIsMissing)
     EXPECT_EQ(helpOpened, QStringList{ALL->AppDir + "QM_English.chm"});
 }
 
+// With no program on the desktop to open the manual, Help says so in the language shown and
+// names the manual, so that the user can open it another way.
+TEST_F(MainFrmTest, HelpWithoutAnOpenerNamesTheManual)
+{
+    ALL->HelpPrefix = "QM";
+    writeHtmlManuals();
+    helpOpens = false;
+    const struct
+    {
+        const char *language;
+        int index;
+        const char *manual;
+        QString says;
+    } cases[] = {
+        {"English", 0, "help/QM_English.html", "No program on this computer opens the manual"},
+        {"Chinese", 1, "help/QM_Chinese.html", QStringLiteral("本机没有能打开使用手册")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        ALL->LanguageName = c.language;
+        ALL->LanguageIndex = c.index;
+        window->ApplyLanguageChange();
+        messages.clear();
+        helpOpened.clear();
+        window->ExecuteCommand(34);
+        EXPECT_EQ(helpOpened, QStringList{ALL->AppDir + c.manual}) << "the desktop was asked first";
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.texts().first().startsWith(c.says)) << qPrintable(messages.texts().first());
+        EXPECT_TRUE(messages.texts().first().contains(QDir::toNativeSeparators(ALL->AppDir + c.manual)));
+        EXPECT_EQ(messages.asked().first().caption, Language->Caution);
+    }
+}
+
 TEST_F(MainFrmTest, HelpOpensTheHtmlManualWhereThereIsNoCompiledHelp)
 {
     ALL->HelpPrefix = "QM";
-    ASSERT_TRUE(QDir(dir.path()).mkpath("help"));
-    for (const char *name : {"help/QM_English.html", "help/QM_Chinese.html"}) {
-        QFile page(pathOf(name));
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    }
+    writeHtmlManuals();
     struct Case
     {
         const char *language;
@@ -706,15 +842,49 @@ QStringList recentCaptions(const TfMainFrm &window)
     return captions;
 }
 
-TEST_F(MainFrmTest, FileDialogsStartInTheCurrentFilesFolderElseTheLastUsed)
+// A home folder of the test's own, with a documents folder, for its lifetime.
+class ScratchHome
 {
+public:
+    explicit ScratchHome(const QString &path)
+        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        QDir().mkpath(path + "/Documents");
+        qputenv("HOME", QFile::encodeName(path));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path + "/.config"));
+        documents = path + "/Documents";
+    }
+    ~ScratchHome()
+    {
+        qputenv("HOME", m_home);
+        if (m_config.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    QString documents;
+
+private:
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+// The open and save dialogs start in the folder of the current file, else in the one used last,
+// else in the documents folder: the first save of a new codeplug never starts in the program's
+// folder.
+TEST_F(MainFrmTest, FileDialogsStartInTheCurrentFilesFolderElseTheLastUsedElseTheDocuments)
+{
+    const ScratchHome home(pathOf("home"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
     const QString file = writeDataFiles(dir, {"sub/a.dat"}).first();
     const QString sub = QFileInfo(file).absolutePath();
     const QString last = pathOf("elsewhere");
 
     window->ExecuteCommand(2);
-    EXPECT_EQ(dialogs.lastOpenRequest().directory, QString());
+    EXPECT_EQ(dialogs.lastOpenRequest().directory, home.documents);
+    window->ExecuteCommand(3);
+    EXPECT_EQ(dialogs.lastSaveRequest().directory, home.documents);
 
     ALL->LastFolder = last;
     window->ExecuteCommand(2);
@@ -727,17 +897,62 @@ TEST_F(MainFrmTest, FileDialogsStartInTheCurrentFilesFolderElseTheLastUsed)
     ASSERT_EQ(Document->fileName(), file);
     EXPECT_EQ(ALL->LastFolder, sub);
 
-    // With a file open its folder wins over the one last used.
+    // With a file open its folder wins over the one last used, also after a cancelled Save As.
     ALL->LastFolder = last;
     window->ExecuteCommand(2);
     EXPECT_EQ(dialogs.lastOpenRequest().directory, sub);
     window->ExecuteCommand(4);
     EXPECT_EQ(dialogs.lastSaveRequest().directory, sub);
-    // The cancelled Save As left no file, so the last folder is back.
     window->ExecuteCommand(2);
-    EXPECT_EQ(dialogs.lastOpenRequest().directory, last);
+    EXPECT_EQ(dialogs.lastOpenRequest().directory, sub);
     EXPECT_EQ(dialogs.opensAsked(), 5);
-    EXPECT_EQ(dialogs.savesAsked(), 2);
+    EXPECT_EQ(dialogs.savesAsked(), 3);
+}
+
+// Print to a PDF file proposes a file in the folder used last, else in the documents folder,
+// never in the home folder; beside the open data file under its name when there is one.
+TEST_F(MainFrmTest, PrintToPdfProposesAFileWhereTheUserKeepsFiles)
+{
+    const ScratchHome home(pathOf("home"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("club"));
+    const QString club = pathOf("club");
+    const QString data = writeDataFiles(dir, {"club/radios.dat"}).first();
+    const struct
+    {
+        const char *what;
+        QString lastFolder;
+        QString dataFile;
+        QString proposed;
+    } cases[] = {
+        {"nothing used yet", QString(), QString(), home.documents + "/ZQ-410.pdf"},
+        {"a folder used last", club, QString(), club + "/ZQ-410.pdf"},
+        {"a data file open", QString(), data, club + "/radios.pdf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ALL->LastFolder = c.lastFolder;
+        Document->setFileName(c.dataFile);
+        QString printTo;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            printTo = dialog->printer()->outputFileName();
+            dialog->reject();
+        });
+        window->ExecuteCommand(7);
+        // Where there is no printer, printing means a PDF file.
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            EXPECT_EQ(printTo, c.proposed) << "the print dialog's file";
+
+        QTimer::singleShot(0, [&] {
+            auto *preview = qobject_cast<TReportPreview *>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            preview->quickExportAction()->trigger();
+            preview->reject();
+        });
+        window->ExecuteCommand(8);
+        EXPECT_EQ(dialogs.lastSaveRequest().directory, c.proposed) << "Export PDF";
+    }
 }
 
 TEST_F(MainFrmTest, FilesOpenedAndSavedAreListedNewestFirst)

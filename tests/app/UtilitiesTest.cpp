@@ -115,10 +115,12 @@ TEST(ShowMessage, UnknownTypeShowsNothingAndAnswersOne)
         ++calls;
         return ResultNo;
     });
-    EXPECT_EQ(ShowMessage(QStringLiteral("c"), QStringLiteral("t"), 3), 1);
+    for (const int unknown : {0, 4, 21, 23})
+        EXPECT_EQ(ShowMessage(QStringLiteral("c"), QStringLiteral("t"), unknown), 1) << unknown;
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(ShowMessage(QStringLiteral("c"), QStringLiteral("t"), MsgYesNo), ResultNo);
-    EXPECT_EQ(calls, 1);
+    for (const int known : {MsgYesNo, MsgYesNoCancel})
+        EXPECT_EQ(ShowMessage(QStringLiteral("c"), QStringLiteral("t"), known), ResultNo) << known;
+    EXPECT_EQ(calls, 2);
     SetMessageHandler(std::move(previous));
 }
 

@@ -49,6 +49,61 @@
 
 namespace {
 
+// Where a label's text is drawn, in device pixels of the label: the columns from the first to
+// past the last that differ from the background. The label is widened for the drawing on the
+// side its alignment lets the text spill to, so that nothing of the text is clipped; `shift`
+// tells how many device pixels it grew on its left. Empty when nothing is drawn.
+std::pair<int, int> drawnColumns(QLabel *label, qreal &shift)
+{
+    const QRect kept = label->geometry();
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int room = kept.width() + 40;
+    const int left = align & Qt::AlignRight ? room : align & Qt::AlignHCenter ? room / 2 : 0;
+    const int right = align & Qt::AlignRight ? 0 : align & Qt::AlignHCenter ? room / 2 : room;
+    label->setGeometry(kept.adjusted(-left, 0, right, 0));
+    const QImage image = label->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    // Inside the frame, if the label has one, clear of the frame's smoothed edge.
+    const int edge = label->frameWidth() > 0 ? 1 : 0;
+    const QRect inside = label->contentsRect().adjusted(edge, edge, -edge, -edge);
+    label->setGeometry(kept);
+    shift = left * ratio;
+    const int x0 = qCeil(inside.left() * ratio);
+    const int x1 = qFloor((inside.right() + 1) * ratio);
+    const int y0 = qCeil(inside.top() * ratio);
+    const int y1 = qFloor((inside.bottom() + 1) * ratio);
+    // A corner the text cannot reach: on the side it was widened.
+    const QRgb background = image.pixel(left > 0 ? x0 : x1 - 1, y0);
+    int first = image.width();
+    int last = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (image.pixel(x, y) != background) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+    return last < 0 ? std::pair{0, 0} : std::pair{first, last + 1};
+}
+
+// A label laid out at exactly the width its font metrics give may still cut its text: glyphs
+// that reach past their advance, and at a fractional scale the rounding of each glyph to device
+// pixels, draw beyond that width, and the neighbour placed right after it leaves no room.
+QString textDrawnOutside(const QWidget *w)
+{
+    auto *label = qobject_cast<QLabel *>(const_cast<QWidget *>(w));
+    if (!label || label->text().isEmpty() || label->wordWrap())
+        return {};
+    qreal shift = 0;
+    const auto [first, last] = drawnColumns(label, shift);
+    const qreal ratio = label->devicePixelRatioF();
+    if (first >= qFloor(shift) && last <= qCeil(shift + label->width() * ratio))
+        return {};
+    return QStringLiteral("%1 \"%2\" draws its text over %3 device pixels, has %4")
+        .arg(label->objectName(), label->text())
+        .arg(last - first)
+        .arg(label->width() * ratio);
+}
+
 // What a widget needs to show its whole text, or an empty string when it shows it whole.
 QString cutText(const QWidget *w)
 {
@@ -140,6 +195,8 @@ QStringList cutTexts(const QWidget *window)
         const QString text = cutText(w);
         if (!text.isEmpty())
             cut.append(text);
+        else if (const QString drawn = textDrawnOutside(w); !drawn.isEmpty())
+            cut.append(drawn);
         // A layout that has too little room squeezes its widgets below what they need.
         const QLayout *layout = w->parentWidget()->layout();
         if (layout && laysOut(layout, w) && w->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored

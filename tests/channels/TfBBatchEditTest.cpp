@@ -194,6 +194,46 @@ TEST_F(BatchEditTest, RangeInputIsCheckedBeforeAnythingChanges)
     }
 }
 
+// A number typed into a range box counts without leaving the box first: OK by its shortcut
+// takes it, and Enter in the box applies the batch as OK does.
+TEST_F(BatchEditTest, ARangeTypedIntoItsBoxCountsForOkByShortcutAndForEnter)
+{
+    const struct
+    {
+        const char *how;
+        QKeySequence keys;
+    } cases[] = {
+        {"Alt+O", QKeySequence(Qt::ALT | Qt::Key_O)},
+        {"Enter", QKeySequence(Qt::Key_Return)},
+        {"keypad Enter", QKeySequence(Qt::Key_Enter)},
+    };
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        Document->clearChannels(ALL->ChannelCount);
+        messages.clear();
+        start("450.0", "450.0", "25.0");
+        QTest::mouseClick(dialog->rOne, Qt::LeftButton, {}, QPoint(5, dialog->rOne->height() / 2));
+        dialog->seFrom->setFocus();
+        dialog->seFrom->selectAll();
+        QTest::keyClicks(dialog->seFrom, QStringLiteral("13"));
+        QTest::keyClick(dialog->seFrom, Qt::Key_Tab);
+        ASSERT_TRUE(dialog->seTo->hasFocus());
+        dialog->seTo->selectAll();
+        QTest::keyClicks(dialog->seTo, QStringLiteral("15"));
+        QTest::keySequence(dialog->seTo, c.keys);
+        // A button's shortcut clicks it a moment later.
+        QTest::qWaitFor([] { return Document->channel(15).has_value(); }, 1000);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(' ').toStdString();
+        EXPECT_EQ(cell(ColRx, 13), QStringLiteral("450.00000"));
+        EXPECT_EQ(cell(ColRx, 15), QStringLiteral("450.05000"));
+        EXPECT_FALSE(Document->channel(12).has_value());
+        EXPECT_FALSE(Document->channel(16).has_value());
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open for the next run";
+    }
+}
+
 TEST_F(BatchEditTest, StartFrequenciesAreSnappedAndNonNumbersRunNothing)
 {
     type(dialog->eReceive, QStringLiteral("450.0073"));

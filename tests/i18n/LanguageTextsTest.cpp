@@ -117,6 +117,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"DataFileType", &TLanguage::DataFileType},
         {"CsvFileType", &TLanguage::CsvFileType},
         {"PdfFileType", &TLanguage::PdfFileType},
+        {"HelpNoOpener", &TLanguage::HelpNoOpener},
     };
 }
 

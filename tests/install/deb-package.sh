@@ -13,18 +13,24 @@ debs=("$scratch"/out/zq410_*.deb)
 [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
 
-fields=$(dpkg-deb -f "$deb" Package Depends)
+fields=$(dpkg-deb -f "$deb" Package Depends Maintainer)
 grep -q '^Package: zq410$' <<<"$fields" || fail "package name: $fields"
+grep -qx 'Maintainer: ZQ-410 programming software developers' <<<"$fields" || fail "maintainer: $fields"
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
   grep -q "$lib" <<<"$fields" || fail "Depends lacks $lib: $fields"
 done
 contents=$(dpkg-deb -c "$deb")
-for f in usr/bin/zq410 usr/bin/zq410-cli usr/share/zq410/SysInfo.Ini usr/share/applications/zq410.desktop; do
+for f in usr/bin/zq410 usr/bin/zq410-cli usr/share/zq410/SysInfo.Ini usr/share/applications/zq410.desktop \
+         usr/share/doc/zq410/copyright; do
   grep -q " \./$f\$" <<<"$contents" || fail "$f is not in the package"
 done
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
+# The licence by its SPDX identifier, in the copyright file and the software centre's description.
+grep -qx 'License: GPL-3.0-or-later' "$root/usr/share/doc/zq410/copyright" || fail "copyright names no licence"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' \
+  "$root/usr/share/metainfo/net.zq410.RadioProgrammer.metainfo.xml" || fail "metainfo names no licence"
 export XDG_CONFIG_HOME=$scratch/config
 export HOME=$scratch/home
 mkdir -p "$HOME"

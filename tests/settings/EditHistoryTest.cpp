@@ -26,14 +26,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -205,20 +208,43 @@ TEST_F(EditHistoryTest, UndoAndRedoFollowTheFunctionSettings)
     EXPECT_EQ(history().count(), 1);
 }
 
-TEST_F(EditHistoryTest, TheEmbeddedMessageIsOneStep)
+// The Edit menu offers the embedded message; a confirmed change is one step that marks the
+// codeplug as changed, so that Exit offers to save it.
+TEST_F(EditHistoryTest, TheEmbeddedMessageIsEditedFromTheEditMenuAsOneStep)
 {
+    QAction *item = action("nEmbeddedMessage");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(window->findChild<QMenu *>(QStringLiteral("nEdit"))->actions().contains(item));
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->text(), QStringLiteral("Embedded &Message…"));
+
     const QString before = EnMsg->Line1;
-    runDialog<TfEmbeddedMessage>(19, [](TfEmbeddedMessage *d) {
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto *d = qobject_cast<TfEmbeddedMessage *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = true;
         d->edEMA->setText(QStringLiteral("HELLO"));
         d->edEMB->setText(QStringLiteral("WORLD"));
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
     });
+    item->trigger();
+    ASSERT_TRUE(seen);
     EXPECT_EQ(EnMsg->Line1, "HELLO");
+    EXPECT_TRUE(Document->modified());
     EXPECT_EQ(history().count(), 1);
     EXPECT_EQ(history().undoText(), Language->StepEmbeddedMessage);
     window->ExecuteCommand(38);
     EXPECT_EQ(EnMsg->Line1, before);
     EXPECT_EQ(EnMsg->Line2, QString());
+    EXPECT_FALSE(Document->modified());
+
+    installLanguageFiles();
+    ALL->LanguageName = QStringLiteral("Chinese");
+    ALL->LanguageIndex = 1;
+    window->ApplyLanguageChange();
+    EXPECT_EQ(item->text(), QStringLiteral("开机信息(&M)…"));
 }
 
 TEST_F(EditHistoryTest, UndoingToTheSavedStateClearsModified)
@@ -264,13 +290,6 @@ TEST_F(EditHistoryTest, NewOpenAndAChangeOfModelStartANewHistory)
              files.openAnswers({path});
              window->ExecuteCommand(2);
          }},
-        {"read of another model", [&] {
-             CodeplugImage image;
-             image.model = MacList->ModelAt(1) == ALL->CurrentModel ? MacList->ModelAt(0) : MacList->ModelAt(1);
-             image.bandText = image.model->DefaultBand;
-             ASSERT_TRUE(ApplyReadAsStep(image));
-             EXPECT_TRUE(Document->modified()) << "a read is no saved state";
-         }},
     };
     for (const Case &c : cases) {
         useModel(QStringLiteral("5917"));
@@ -288,30 +307,102 @@ TEST_F(EditHistoryTest, NewOpenAndAChangeOfModelStartANewHistory)
     }
 }
 
-TEST_F(EditHistoryTest, AReadOfTheSameModelIsOneStep)
+// A read from a radio of either model is one step after the edits before it: Undo brings back
+// the codeplug as it was, with its model, band, file name and caption; Redo reads it in again.
+TEST_F(EditHistoryTest, AReadOfEitherModelIsOneStepThatUndoTakesBack)
 {
-    Document->setChannel(1, channel(base));
-    Document->setModified(false);
-    CodeplugImage image;
-    image.model = ALL->CurrentModel;
-    image.bandText = ALL->BandText;
-    image.fun = *Fun;
-    image.fun.SquelchLevel = Fun->SquelchLevel == 1 ? 2 : 1;
-    image.message.Line1 = QStringLiteral("READ");
-    image.channels.resize(ALL->ChannelCount);
-    image.channels[1] = channel(base + 1250);
-    const CodeplugContent before = Document->content();
+    const TMacType *uhf = MacList->FindByCode(QStringLiteral("5917"));
+    const TMacType *vhf = MacList->FindByCode(QStringLiteral("5918"));
+    ASSERT_NE(vhf, nullptr);
+    const struct
+    {
+        const char *what;
+        const TMacType *model;
+        QString band;
+        Frequency rx;
+    } cases[] = {
+        {"the same model", uhf, QStringLiteral("400 - 480MHz"), base + 1250},
+        {"the other model", vhf, vhf->DefaultBand, 14652000},
+    };
+    const QString path = pathOf(QStringLiteral("uhf.dat"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        useModel(QStringLiteral("5917"));
+        Document->setChannel(1, channel(base));
+        ASSERT_TRUE(WriteDataFile(path));
+        window->OpenDataFile(path);
+        {
+            CodeplugEdit edit(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("2")}});
+            Document->setChannel(2, channel(base + 2500));
+        }
+        ASSERT_EQ(history().count(), 1);
+        const CodeplugContent edited = Document->content();
+        const QString band = ALL->BandText;
+        const QString editedTitle = window->windowHandle()->title();
+        EXPECT_EQ(editedTitle, "ZQ-410 [" + QDir::toNativeSeparators(path) + "]*");
 
-    ASSERT_TRUE(ApplyReadAsStep(image));
-    EXPECT_EQ(Document->channel(2), channel(base + 1250));
-    EXPECT_FALSE(Document->channel(1).has_value());
-    EXPECT_EQ(history().count(), 1);
-    EXPECT_EQ(history().undoText(), Language->StepReadFromRadio);
-    EXPECT_TRUE(Document->modified());
+        CodeplugImage read;
+        read.model = c.model;
+        read.modelCode = c.model->Code;
+        read.bandText = c.band;
+        read.fun = *Fun;
+        read.fun.SquelchLevel = Fun->SquelchLevel == 1 ? 2 : 1;
+        read.message.Line1 = QStringLiteral("READ");
+        read.channels.resize(c.model->ChannelCount);
+        read.channels[4] = channel(c.rx);
+        ASSERT_TRUE(ApplyReadAsStep(*Document, read, {&TLanguage::StepReadFromRadio}));
+        EXPECT_EQ(ALL->ModelName, c.model->Name);
+        EXPECT_EQ(ALL->BandText, c.band);
+        EXPECT_EQ(window->stModel->text(), c.model->Name);
+        EXPECT_EQ(window->stFreq->text(), c.band);
+        EXPECT_EQ(Document->channel(5), channel(c.rx));
+        EXPECT_FALSE(Document->channel(1).has_value());
+        EXPECT_TRUE(Document->fileName().isEmpty()) << "a codeplug read from a radio belongs to no file";
+        EXPECT_EQ(window->windowHandle()->title(), "ZQ-410*");
+        EXPECT_TRUE(Document->modified());
+        EXPECT_EQ(history().count(), 2) << "the edit before the read stays";
+        EXPECT_EQ(window->nUndo->text(), "&Undo " + Language->StepReadFromRadio);
 
+        window->ExecuteCommand(38);
+        EXPECT_EQ(Document->content(), edited);
+        EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
+        EXPECT_EQ(ALL->BandText, band);
+        EXPECT_EQ(window->stModel->text(), "ZQ-410(UHF)");
+        EXPECT_EQ(window->stFreq->text(), band);
+        EXPECT_EQ(Document->fileName(), path);
+        EXPECT_EQ(window->windowHandle()->title(), editedTitle);
+        EXPECT_TRUE(Document->modified());
+        window->ExecuteCommand(38);
+        EXPECT_FALSE(Document->modified()) << "back at the file as opened";
+
+        window->ExecuteCommand(39);
+        window->ExecuteCommand(39);
+        EXPECT_EQ(ALL->ModelName, c.model->Name);
+        EXPECT_EQ(Document->channel(5), channel(c.rx));
+        EXPECT_TRUE(Document->fileName().isEmpty());
+        EXPECT_TRUE(Document->modified());
+    }
+}
+
+// The file that the codeplug belongs to is not part of an ordinary step: undoing an edit made
+// before a Save As leaves the codeplug with the file it was saved to.
+TEST_F(EditHistoryTest, UndoingAnEditKeepsTheFileSavedToLast)
+{
+    ScriptedFileDialogs files;
+    const QString first = pathOf(QStringLiteral("first.dat"));
+    const QString second = pathOf(QStringLiteral("second.dat"));
+    files.saveAnswers({first, second});
+    window->ExecuteCommand(3);
+    {
+        CodeplugEdit edit(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("1")}});
+        Document->setChannel(1, channel(base));
+    }
+    window->ExecuteCommand(4);
+    ASSERT_EQ(Document->fileName(), second);
     window->ExecuteCommand(38);
-    EXPECT_EQ(Document->content(), before);
-    EXPECT_FALSE(Document->modified());
+    EXPECT_FALSE(Document->channel(1).has_value());
+    EXPECT_EQ(Document->fileName(), second);
+    EXPECT_TRUE(Document->modified());
 }
 
 TEST_F(EditHistoryTest, CopiedChannelsPasteBackExactlyAsOneStep)

@@ -18,7 +18,7 @@ void ScriptedMessages::answer(std::initializer_list<int> answers)
 
 void ScriptedMessages::setDefaultAnswer(int type, int result)
 {
-    if (type == MsgYesNo)
+    if (type == MsgYesNo || type == MsgYesNoCancel)
         m_defaultYesNo = result;
     else if (type == MsgRetryCancel)
         m_defaultRetryCancel = result;
@@ -39,7 +39,7 @@ int ScriptedMessages::respond(const QString &caption, const QString &text, int t
         return ResultOk;
     if (!m_script.isEmpty())
         return m_script.takeFirst();
-    return type == MsgYesNo ? m_defaultYesNo : m_defaultRetryCancel;
+    return type == MsgRetryCancel ? m_defaultRetryCancel : m_defaultYesNo;
 }
 
 ScriptedFileDialogs::ScriptedFileDialogs()

@@ -18,6 +18,11 @@ QStringList AddRecentFile(const QStringList &list, const QString &path);
 // The list without the file.
 QStringList RemoveRecentFile(const QStringList &list, const QString &path);
 
-// The menu caption of entry index (from 0): "&1 name", the name's ampersands doubled so that
-// they show instead of marking a shortcut.
-QString RecentFileCaption(int index, const QString &path);
+// The menu captions of the list: "&1 name", the name's ampersands doubled so that they show
+// instead of marking a shortcut. A name that two entries share is followed by its folder,
+// "&1 name (folder)", so that the entries can be told apart.
+QStringList RecentFileCaptions(const QStringList &list);
+
+// Where a file dialog starts: the folder of the current file, else the folder used last while
+// it exists, else the user's documents folder (the home folder when there is none).
+QString StartFolder(const QString &currentFile, const QString &lastFolder);

@@ -6,13 +6,13 @@ namespace {
 
 int showOnStandardError(const QString &caption, const QString &text, int type)
 {
-    if (type != MsgInformation && type != MsgYesNo && type != MsgRetryCancel)
+    if (!IsMessageType(type))
         return ResultOk;
     std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
     // Without anyone to ask, questions take the answer that changes nothing.
     if (type == MsgYesNo)
         return ResultNo;
-    if (type == MsgRetryCancel)
+    if (type == MsgRetryCancel || type == MsgYesNoCancel)
         return ResultCancel;
     return ResultOk;
 }
@@ -37,9 +37,14 @@ FileDialogHandler &saveHandler()
 
 } // namespace
 
+bool IsMessageType(int type)
+{
+    return type == MsgInformation || type == MsgYesNo || type == MsgYesNoCancel || type == MsgRetryCancel;
+}
+
 int ShowMessage(const QString &caption, const QString &text, int type)
 {
-    if (type != MsgInformation && type != MsgYesNo && type != MsgRetryCancel)
+    if (!IsMessageType(type))
         return ResultOk;
     const MessageHandler &handler = messageHandler();
     return handler ? handler(caption, text, type) : showOnStandardError(caption, text, type);

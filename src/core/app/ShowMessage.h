@@ -9,9 +9,13 @@
 //   1  information, OK           -> 1
 //   2  question, Yes / No        -> 6 Yes, 7 No; 2 Cancel when the box is closed without an
 //                                   answer (Escape, the close button), so that only No discards
+//   3  question, Yes / No / Cancel -> 6 Yes, 7 No, 2 Cancel (also Escape, the close button)
 //   22 question, Retry / Cancel  -> 4 Retry, 2 Cancel
 //   any other type shows nothing  -> 1
-enum MessageType { MsgInformation = 1, MsgYesNo = 2, MsgRetryCancel = 22 };
+enum MessageType { MsgInformation = 1, MsgYesNo = 2, MsgYesNoCancel = 3, MsgRetryCancel = 22 };
+
+// Whether the type is one of the boxes above.
+bool IsMessageType(int type);
 enum MessageResult { ResultOk = 1, ResultCancel = 2, ResultRetry = 4, ResultYes = 6, ResultNo = 7 };
 
 using MessageHandler = std::function<int(const QString &caption, const QString &text, int type)>;

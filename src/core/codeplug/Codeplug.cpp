@@ -81,6 +81,8 @@ void Codeplug::setModified(bool modified)
 CodeplugContent Codeplug::content() const
 {
     CodeplugContent content;
+    content.model = ALL->CurrentModel;
+    content.modelCode = ALL->ModelCode;
     content.bandText = ALL->BandText;
     content.channels = m_channels;
     content.fun = m_fun;
@@ -90,14 +92,27 @@ CodeplugContent Codeplug::content() const
 
 void Codeplug::setContent(const CodeplugContent &content)
 {
-    setBand(content.bandText);
-    for (int k = 1; k <= channelCount(); ++k) {
-        const std::optional<Channel> wanted = k <= content.channels.size() ? content.channels[k - 1] : std::nullopt;
-        if (channel(k) != wanted)
-            setChannel(k, wanted);
+    if (content.model && (content.model != ALL->CurrentModel || content.modelCode != ALL->ModelCode)) {
+        setModel(content.model, content.bandText, content.modelCode);
+        placeChannels(content.channels);
+    } else {
+        setBand(content.bandText);
+        for (int k = 1; k <= channelCount(); ++k) {
+            const std::optional<Channel> wanted = k <= content.channels.size() ? content.channels[k - 1] : std::nullopt;
+            if (channel(k) != wanted)
+                setChannel(k, wanted);
+        }
     }
     setFun(content.fun);
     setMessage(content.message);
+}
+
+void Codeplug::placeChannels(QVector<std::optional<Channel>> channels)
+{
+    channels.resize(qMax(ALL->ChannelCount, 0));
+    const int before = int(m_channels.size());
+    m_channels = std::move(channels);
+    announceAllChannels(before);
 }
 
 void Codeplug::beginEditSeries()
@@ -154,11 +169,7 @@ void Codeplug::setFileName(const QString &fileName)
 void Codeplug::apply(const CodeplugImage &image)
 {
     setModel(image.model, image.bandText, image.modelCode);
-    QVector<std::optional<Channel>> channels = image.channels;
-    channels.resize(qMax(ALL->ChannelCount, 0));
-    const int before = int(m_channels.size());
-    m_channels = std::move(channels);
-    announceAllChannels(before);
+    placeChannels(image.channels);
     setFun(image.fun);
     setMessage(image.message);
 }

@@ -31,10 +31,12 @@ struct CodeplugImage
     TEnMsg message;
 };
 
-// What an edit of the codeplug can change: the band, the channels, the function settings and
-// the message. The model is not part of it; changing the model starts a new edit history.
+// What an edit of the codeplug can change: the model (a read from a radio of the other model),
+// the band, the channels, the function settings and the message.
 struct CodeplugContent
 {
+    const TMacType *model = nullptr;
+    QString modelCode;
     QString bandText;
     QVector<std::optional<Channel>> channels; // channel k at index k - 1
     TFun fun;
@@ -89,7 +91,8 @@ public:
     // The open series, 0 for none.
     int editSeries() const { return m_series; }
     CodeplugContent content() const;
-    // Makes the content current, announcing only the channels that differ.
+    // Makes the content current, announcing only the channels that differ; another model than
+    // the current one is made current first, with as many channel places as it has.
     void setContent(const CodeplugContent &content);
 
     // Makes a model of the catalogue and one of its bands current: the model's code, name,
@@ -126,6 +129,8 @@ private:
     CodeplugContent endEdit(EditStep &step);
     // Every channel may have changed, and the number of places was placesBefore.
     void announceAllChannels(int placesBefore);
+    // The channels in as many places as the current model has, all announced.
+    void placeChannels(QVector<std::optional<Channel>> channels);
 
     QVector<std::optional<Channel>> m_channels; // channel k at index k - 1
     TFun m_fun;

@@ -5,15 +5,26 @@
 
 #include <QUndoCommand>
 
+#include <optional>
+
 namespace {
 
-// Swaps the codeplug between the content before and after a step.
+// The file a codeplug belongs to before and after a step.
+struct FileChange
+{
+    QString before;
+    QString after;
+};
+
+// Swaps the codeplug between the content before and after a step, and its file when the step
+// covers it.
 class ContentChange : public QUndoCommand
 {
 public:
-    ContentChange(Codeplug &codeplug, const EditStep &step, CodeplugContent before, CodeplugContent after, int series)
+    ContentChange(Codeplug &codeplug, const EditStep &step, CodeplugContent before, CodeplugContent after, int series,
+                  std::optional<FileChange> file)
         : QUndoCommand(step.text(CurrentLanguage())), m_codeplug(codeplug), m_step(step), m_before(std::move(before)),
-          m_after(std::move(after)), m_series(series)
+          m_after(std::move(after)), m_series(series), m_file(std::move(file))
     {
     }
 
@@ -28,12 +39,20 @@ public:
         return true;
     }
 
-    void undo() override { m_codeplug.setContent(m_before); }
+    void undo() override
+    {
+        m_codeplug.setContent(m_before);
+        if (m_file)
+            m_codeplug.setFileName(m_file->before);
+    }
     void redo() override
     {
         // The change has already been made when the step is pushed.
-        if (m_pushed)
+        if (m_pushed) {
             m_codeplug.setContent(m_after);
+            if (m_file)
+                m_codeplug.setFileName(m_file->after);
+        }
         m_pushed = true;
     }
 
@@ -43,13 +62,14 @@ private:
     CodeplugContent m_before;
     CodeplugContent m_after;
     int m_series;
+    std::optional<FileChange> m_file;
     bool m_pushed = false;
 };
 
 } // namespace
 
-CodeplugEdit::CodeplugEdit(Codeplug &codeplug, const EditStep &step)
-    : m_codeplug(codeplug), m_outermost(codeplug.beginEdit(step))
+CodeplugEdit::CodeplugEdit(Codeplug &codeplug, const EditStep &step, Scope scope)
+    : m_codeplug(codeplug), m_outermost(codeplug.beginEdit(step)), m_scope(scope), m_fileBefore(codeplug.fileName())
 {
 }
 
@@ -60,10 +80,15 @@ CodeplugEdit::~CodeplugEdit()
     EditStep step;
     CodeplugContent before = m_codeplug.endEdit(step);
     CodeplugContent after = m_codeplug.content();
-    if (before == after)
+    std::optional<FileChange> file;
+    if (m_scope == Scope::ContentAndFile && m_fileBefore != m_codeplug.fileName())
+        file = FileChange{m_fileBefore, m_codeplug.fileName()};
+    if (before == after && !file)
         return;
+    // A step that changes the file the codeplug belongs to never joins another.
+    const int series = file ? 0 : m_codeplug.editSeries();
     m_codeplug.undoStack().push(
-        new ContentChange(m_codeplug, step, std::move(before), std::move(after), m_codeplug.editSeries()));
+        new ContentChange(m_codeplug, step, std::move(before), std::move(after), series, std::move(file)));
 }
 
 void RenameEditSteps(Codeplug &codeplug, const TLanguage &language)
@@ -74,4 +99,18 @@ void RenameEditSteps(Codeplug &codeplug, const TLanguage &language)
         if (auto *change = dynamic_cast<const ContentChange *>(history.command(i)))
             const_cast<ContentChange *>(change)->rename(language);
     }
+}
+
+bool ApplyReadAsStep(Codeplug &codeplug, const CodeplugImage &read, const EditStep &step)
+{
+    if (!read.model)
+        return false;
+    {
+        CodeplugEdit edit(codeplug, step, CodeplugEdit::Scope::ContentAndFile);
+        codeplug.apply(read);
+        codeplug.setFileName(QString());
+    }
+    // A codeplug read from a radio is not saved anywhere, even when it equals the one it replaced.
+    codeplug.setModified(true);
+    return true;
 }

@@ -4,6 +4,7 @@
 
 class Codeplug;
 class TLanguage;
+struct CodeplugImage;
 
 // One step of the codeplug's edit history. It notes the codeplug's content when it begins and,
 // when it ends, puts the change on the codeplug's undo stack under its name in the current
@@ -12,7 +13,11 @@ class TLanguage;
 class CodeplugEdit
 {
 public:
-    CodeplugEdit(Codeplug &codeplug, const EditStep &step);
+    // What undoing the step brings back: the content, or also the file the codeplug belonged
+    // to (a step that replaces the whole codeplug by one that belongs to no file).
+    enum class Scope { Content, ContentAndFile };
+
+    CodeplugEdit(Codeplug &codeplug, const EditStep &step, Scope scope = Scope::Content);
     ~CodeplugEdit();
 
     CodeplugEdit(const CodeplugEdit &) = delete;
@@ -21,7 +26,15 @@ public:
 private:
     Codeplug &m_codeplug;
     bool m_outermost;
+    Scope m_scope;
+    QString m_fileBefore;
 };
 
 // Names every step of the codeplug's edit history in these texts, after a change of language.
 void RenameEditSteps(Codeplug &codeplug, const TLanguage &language);
+
+// Puts a codeplug read from a radio into memory as one step of the edit history under `step`,
+// its model and band included, whichever model it is: the codeplug then belongs to no file and
+// holds unsaved changes. Undoing the step brings back the codeplug as it was before, with its
+// model, band and file name. False, with nothing changed, when the read names no model.
+bool ApplyReadAsStep(Codeplug &codeplug, const CodeplugImage &read, const EditStep &step);

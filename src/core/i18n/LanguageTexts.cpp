@@ -129,6 +129,7 @@ const auto Fields = std::to_array<TextField>({
     {"DataFileType", &TLanguage::DataFileType},
     {"CsvFileType", &TLanguage::CsvFileType},
     {"PdfFileType", &TLanguage::PdfFileType},
+    {"HelpNoOpener", &TLanguage::HelpNoOpener},
 });
 
 }

@@ -115,6 +115,7 @@ void TLanguage::ResetDefaults()
     DataFileType = QStringLiteral("数据文件");
     CsvFileType = QStringLiteral("CSV 文件");
     PdfFileType = QStringLiteral("PDF 文件");
+    HelpNoOpener = QStringLiteral("本机没有能打开使用手册“%1”的程序，请用网页浏览器打开它。");
 }
 
 const TLanguage &CurrentLanguage()

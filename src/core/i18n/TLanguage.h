@@ -128,6 +128,7 @@ public:
     QString DataFileType;
     QString CsvFileType;
     QString PdfFileType;
+    QString HelpNoOpener; // %1: the manual
 };
 
 // The message texts of the current language, or the built-in ones while there is none.

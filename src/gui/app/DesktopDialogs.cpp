@@ -35,13 +35,14 @@ QString withSuffix(QString path, const QString &suffix)
     return path;
 }
 
-// A Yes/No question whose Escape key and close button leave it without an answer. A plain
-// QMessageBox takes them for No, which would discard what the question was protecting.
+// A Yes/No question, with or without a Cancel button, whose Escape key and close button leave
+// it without an answer. A plain QMessageBox without Cancel takes them for No, which would
+// discard what the question was protecting.
 class QuestionBox : public QMessageBox
 {
 public:
-    QuestionBox(const QString &caption, const QString &text, QWidget *parent)
-        : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent)
+    QuestionBox(const QString &caption, const QString &text, QMessageBox::StandardButtons buttons, QWidget *parent)
+        : QMessageBox(QMessageBox::Question, caption, text, buttons, parent)
     {
         setDefaultButton(QMessageBox::Yes);
     }
@@ -74,8 +75,12 @@ void InstallDesktopDialogs(QWidget *parent)
         case MsgInformation:
             QMessageBox::information(p, caption, text, QMessageBox::Ok);
             return int(ResultOk);
-        case MsgYesNo: {
-            QuestionBox box(caption, text, p);
+        case MsgYesNo:
+        case MsgYesNoCancel: {
+            QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+            if (type == MsgYesNoCancel)
+                buttons |= QMessageBox::Cancel;
+            QuestionBox box(caption, text, buttons, p);
             switch (box.exec()) {
             case QMessageBox::Yes:
                 return int(ResultYes);

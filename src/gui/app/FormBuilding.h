@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MnemonicLabel.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,9 +23,10 @@ T *named(T *widget, const char *name)
     return widget;
 }
 
+// A label naming a control; with a buddy its shortcut letter is shown underlined.
 inline QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
 {
-    return named(new QLabel(text, parent), name);
+    return named(new MnemonicLabel(text, parent), name);
 }
 
 // A fixed list; `index` selects an item, -1 keeps the first item selected as the list starts.

@@ -86,7 +86,7 @@ TfMainFrm::TfMainFrm(QWidget *parent)
 {
     setObjectName(QStringLiteral("fMainFrm"));
     setWindowTitle(ALL ? ALL->ProductTitle : QString());
-    OpenHelpFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    OpenHelpFile = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -211,7 +211,7 @@ void TfMainFrm::buildMenus()
     item(edit, "nFunctionSetting", QStringLiteral("Function &Setting"), 37);
     separator(edit, "N3")->setVisible(false);
     item(edit, "nTestFrequency", QStringLiteral("&Test Frequency"), 18)->setVisible(false);
-    item(edit, "nEmbeddedMessage", QStringLiteral("Embedded &Message"), 19)->setVisible(false);
+    item(edit, "nEmbeddedMessage", QStringLiteral("Embedded &Message…"), 19);
 
     QMenu *program = menu("nProgram", QStringLiteral("&Program"));
     item(program, "nReadFromRadio", QStringLiteral("&Read From Radio"), 20, QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -355,11 +355,7 @@ void TfMainFrm::RegisterCommands()
     m_commands.insert(1, [this] { NewCodeplug(); });
     m_commands.insert(2, [this] { OpenCodeplug(); });
     m_commands.insert(3, [this] { SaveCodeplug(); });
-    m_commands.insert(4, [this] {
-        const QString folder = DialogFolder();
-        Document->setFileName(QString());
-        SaveWithDialog(folder);
-    });
+    m_commands.insert(4, [this] { SaveCodeplugAs(); });
     m_commands.insert(25, [this] {
         TfSetLanguage dialog(this);
         dialog.exec();
@@ -436,8 +432,11 @@ void TfMainFrm::RegisterCommands()
     m_commands.insert(44, [] { ExportChannelsCsv(); });
     m_commands.insert(45, [this] { CompareWithFile(); });
     connect(&Document->undoStack(), &QUndoStack::indexChanged, this, &TfMainFrm::UpdateUndoActions);
-    // The captions name the model and band, whatever changed them (an undone read among others).
+    // The captions name the model, band and file, whatever changed them (an undone read among
+    // others); the title marks unsaved changes.
     connect(Document, &Codeplug::modelChanged, this, &TfMainFrm::UpdateCaptions);
+    connect(Document, &Codeplug::fileNameChanged, this, &TfMainFrm::UpdateCaptions);
+    connect(Document, &Codeplug::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&Document->undoStack(), &QUndoStack::cleanChanged, this, &TfMainFrm::UpdateUndoActions);
     m_commands.insert(7, [this] { PrintCodeplug(this, false); });
     m_commands.insert(8, [this] { PrintCodeplug(this, true); });
@@ -564,18 +563,22 @@ void TfMainFrm::UpdateCaptions()
     stModel->setText(ALL->ModelName);
     stFreq->setText(ALL->BandText);
     Panels[3]->setText(lCom->text() + ALL->PortName + (IsSimulatedPort(ALL->PortName) ? lSimulated->text() : QString()));
-    if (Document->fileName().isEmpty())
-        setWindowTitle(ALL->ProductTitle);
-    else
-        setWindowTitle(ALL->ProductTitle + QStringLiteral(" [") + QDir::toNativeSeparators(Document->fileName())
-                       + QLatin1Char(']'));
+    // "[*]" is where the desktop marks unsaved changes; one in the path is no mark.
+    QString title = ALL->ProductTitle;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    if (!Document->fileName().isEmpty())
+        title += QStringLiteral(" [")
+                 + QDir::toNativeSeparators(Document->fileName()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"))
+                 + QLatin1Char(']');
+    setWindowTitle(title + QStringLiteral("[*]"));
+    setWindowModified(Document->modified());
 }
 
 TfMainFrm::SavePrompt TfMainFrm::SaveProgramPrompt()
 {
     if (!Document->modified())
         return SavePrompt::GoOn;
-    switch (ShowMessage(Language->Confirmation, Language->SaveProgram, MsgYesNo)) {
+    switch (ShowMessage(Language->Confirmation, Language->SaveProgram, MsgYesNoCancel)) {
     case ResultYes:
         break;
     case ResultNo:
@@ -583,15 +586,7 @@ TfMainFrm::SavePrompt TfMainFrm::SaveProgramPrompt()
     default:
         return SavePrompt::Stop;
     }
-    switch (SaveCodeplug()) {
-    case SaveOutcome::Saved:
-        return SavePrompt::GoOn;
-    case SaveOutcome::Cancelled:
-        return SavePrompt::SaveDialogCancelled;
-    case SaveOutcome::Failed:
-        break;
-    }
-    return SavePrompt::Stop;
+    return SaveCodeplug() == SaveOutcome::Saved ? SavePrompt::GoOn : SavePrompt::Stop;
 }
 
 void TfMainFrm::NewCodeplug()
@@ -656,8 +651,7 @@ void TfMainFrm::OpenRecentFile(const QString &path)
 
 QString TfMainFrm::DialogFolder() const
 {
-    const QString current = Document->fileName();
-    return current.isEmpty() ? ALL->LastFolder : QFileInfo(current).absolutePath();
+    return StartFolder(Document->fileName(), ALL->LastFolder);
 }
 
 void TfMainFrm::NoteFileUsed(const QString &path)
@@ -675,9 +669,10 @@ void TfMainFrm::RebuildRecentMenu()
         old->deleteLater();
     }
     const QStringList files = ALL ? ALL->RecentFiles : QStringList();
+    const QStringList captions = RecentFileCaptions(files);
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        QAction *entry = nRecentFiles->addAction(RecentFileCaption(i, path));
+        QAction *entry = nRecentFiles->addAction(captions.at(i));
         entry->setObjectName(QStringLiteral("nRecent%1").arg(i + 1));
         entry->setToolTip(QDir::toNativeSeparators(path));
         connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
@@ -703,25 +698,27 @@ void TfMainFrm::dropEvent(QDropEvent *event)
 
 TfMainFrm::SaveOutcome TfMainFrm::SaveCodeplug()
 {
-    return SaveWithDialog(DialogFolder());
+    if (Document->fileName().isEmpty())
+        return SaveCodeplugAs();
+    return SaveTo(Document->fileName());
 }
 
-TfMainFrm::SaveOutcome TfMainFrm::SaveWithDialog(const QString &folder)
+TfMainFrm::SaveOutcome TfMainFrm::SaveCodeplugAs()
 {
-    SaveOutcome outcome = SaveOutcome::Cancelled;
-    if (Document->fileName().isEmpty()) {
-        FileDialogRequest request{QString(), folder, dataFileFilter(), DataFileExtension};
-        const QString path = ChooseSaveFile(request);
-        if (!path.isEmpty())
-            Document->setFileName(path);
-    }
-    if (!Document->fileName().isEmpty()) {
-        outcome = WriteDataFile(Document->fileName()) ? SaveOutcome::Saved : SaveOutcome::Failed;
-        if (outcome == SaveOutcome::Saved)
-            NoteFileUsed(Document->fileName());
-    }
+    const QString path = ChooseSaveFile({QString(), DialogFolder(), dataFileFilter(), DataFileExtension});
+    if (path.isEmpty())
+        return SaveOutcome::Cancelled;
+    return SaveTo(path);
+}
+
+TfMainFrm::SaveOutcome TfMainFrm::SaveTo(const QString &path)
+{
+    if (!WriteDataFile(path))
+        return SaveOutcome::Failed;
+    Document->setFileName(path);
+    NoteFileUsed(path);
     UpdateCaptions();
-    return outcome;
+    return SaveOutcome::Saved;
 }
 
 void TfMainFrm::ApplyLanguageChange()
@@ -788,8 +785,8 @@ void TfMainFrm::ShowHelp()
                     MsgInformation);
         return;
     }
-    if (OpenHelpFile)
-        OpenHelpFile(path);
+    if (OpenHelpFile && !OpenHelpFile(path))
+        ShowMessage(Language->Caution, Language->HelpNoOpener.arg(QDir::toNativeSeparators(path)), MsgInformation);
 }
 
 void TfMainFrm::ShowAbout()
@@ -806,8 +803,8 @@ void TfMainFrm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // A save that failed keeps the window open with the codeplug; a cancelled save dialog does not.
-    if (SaveProgramPrompt() == SavePrompt::Stop) {
+    // A save that failed or whose dialog was cancelled keeps the window open with the codeplug.
+    if (SaveProgramPrompt() != SavePrompt::GoOn) {
         event->ignore();
         return;
     }

@@ -38,7 +38,7 @@ public:
     // What became of a save: written, its file dialog cancelled, or failed (the user was told).
     enum class SaveOutcome { Saved, Cancelled, Failed };
     // What became of the offer to save unsaved changes before a command replaces them.
-    enum class SavePrompt { GoOn, Stop, SaveDialogCancelled };
+    enum class SavePrompt { GoOn, Stop };
 
     void NewCodeplug();
     void OpenCodeplug();
@@ -48,7 +48,11 @@ public:
     void OpenChosenFile(const QString &path);
     // A recent file: one that no longer exists is taken off the list, with a message.
     void OpenRecentFile(const QString &path);
+    // Save: to the current file, or to one the user names when there is none.
     SaveOutcome SaveCodeplug();
+    // Save As: to a file the user names. Until a save has succeeded the codeplug keeps the file
+    // it belongs to, also when the dialog is cancelled or the write fails.
+    SaveOutcome SaveCodeplugAs();
     void UpdateCaptions();
     // After a language change: message texts, this window, captions, the channel table.
     void ApplyLanguageChange();
@@ -63,8 +67,9 @@ public:
     void ShowHelp();
     void ShowAbout();
 
-    // Opens a help file with the desktop's handler; replaceable so tests see the request.
-    std::function<void(const QString &path)> OpenHelpFile;
+    // Opens a help file with the desktop's handler, false when there is none; replaceable so
+    // tests see the request.
+    std::function<bool(const QString &path)> OpenHelpFile;
 
     TfChInfo *fChInfo = nullptr;
     QMdiSubWindow *ChInfoWindow = nullptr;
@@ -121,15 +126,17 @@ private:
     void nToolbarClick();
     void nStatusBarClick();
     // Asks "SaveProgram" when the codeplug is modified and saves on Yes. Stop when the question
-    // was closed without an answer or the save failed; the codeplug and Modified are unchanged.
+    // was cancelled, or the save dialog was, or the save failed; the codeplug and Modified are
+    // then unchanged.
     SavePrompt SaveProgramPrompt();
     // New without its save prompt: default settings, empty channel table, no file.
     void ResetCodeplug();
     void FillPorts();
-    // Where the open and save dialogs start: the current file's folder, else the last used.
+    // Where the open and save dialogs start: the current file's folder, else the last used,
+    // else the user's documents folder.
     QString DialogFolder() const;
-    // SaveCodeplug with the save dialog, when it is needed, starting in folder.
-    SaveOutcome SaveWithDialog(const QString &folder);
+    // Writes the codeplug to path; only a complete file makes it the codeplug's file.
+    SaveOutcome SaveTo(const QString &path);
     // A file opened or saved: first in the recent list, its folder the last used.
     void NoteFileUsed(const QString &path);
     void RebuildRecentMenu();

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -253,9 +254,23 @@ BatchRequest TfBBatchEdit::batchRequest() const
     return request;
 }
 
+void TfBBatchEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A spin box passes Enter on once it has taken the typed number.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (seFrom->hasFocus() || seTo->hasFocus())) {
+        btnOkClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TfBBatchEdit::btnOkClick()
 {
-    // A tone typed but not yet committed (OK taken by its shortcut) is checked and told first.
+    // OK by its shortcut leaves the focus where the user typed: the number typed into a range
+    // box counts, and a tone typed but not yet committed is checked and told first.
+    seFrom->interpretText();
+    seTo->interpretText();
     cbQTExit();
     cbDQTExit();
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);

@@ -49,6 +49,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter in a range box applies the batch as OK does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormShow();

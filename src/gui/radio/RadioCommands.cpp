@@ -33,31 +33,13 @@ bool RunSetPort(QWidget *parent)
     return fSetPort.exec() == QDialog::Accepted;
 }
 
-bool ApplyReadAsStep(const CodeplugImage &read)
-{
-    if (read.model && read.model != ALL->CurrentModel) {
-        // Like a change of model, a read of another model starts a new edit history; nothing of
-        // it is the saved state.
-        if (!ApplyRead(&read))
-            return false;
-        Document->undoStack().clear();
-        Document->undoStack().resetClean();
-        return true;
-    }
-    CodeplugEdit step(*Document, {&TLanguage::StepReadFromRadio});
-    return ApplyRead(&read);
-}
-
 void WireRadioCommands(TfMainFrm &window)
 {
     TfMainFrm *w = &window;
     window.SetCommand(20, [w] {
         const std::optional<CodeplugImage> read = RunReadRadio(w);
-        if (read && ApplyReadAsStep(*read)) {
-            // A codeplug read from a radio belongs to no file.
-            Document->setFileName(QString());
-            w->UpdateCaptions();
-        }
+        if (read)
+            ApplyReadAsStep(*Document, *read, {&TLanguage::StepReadFromRadio});
     });
     window.SetCommand(21, [w] { RunWriteRadio(w); });
     window.SetCommand(24, [w] {

@@ -10,14 +10,9 @@ class TfMainFrm;
 // The main window's radio commands.
 
 // Read from radio (command 20): runs the read dialog modally and returns the codeplug of a
-// completed read, which the caller puts into memory with ApplyRead before it forgets its file
-// name and refreshes its captions.
+// completed read, which the caller puts into memory as one step of the edit history
+// (ApplyReadAsStep).
 std::optional<CodeplugImage> RunReadRadio(QWidget *parent);
-
-// Puts a completed read into memory as one step of the edit history. A read of another model
-// than the current one starts a new history instead, as a change of model does. False when the
-// read holds no model.
-bool ApplyReadAsStep(const CodeplugImage &read);
 
 // Write to radio (command 21): runs the write dialog modally; true when the last attempt in it
 // wrote every record. The codeplug in memory is not changed.

@@ -4,6 +4,7 @@
 #include "app/TALL.h"
 #include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
+#include "app/RecentFiles.h"
 #include "app/SafeFileWrite.h"
 #include "app/ShowMessage.h"
 #include "i18n/TLanguage.h"
@@ -17,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QToolBar>
 
 QByteArray ReportPdf(const TMemTable &header, const TMemTable &body, const QDateTime &printedAt)
@@ -58,6 +58,10 @@ bool PrintReport(QWidget *parent, const TMemTable &header, const TMemTable &body
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportRenderer::PageLayout());
     printer.setDocName(QStringLiteral("ZQ-410"));
+    // Without a printer the dialog prints to a PDF file; it proposes one where the user keeps
+    // files rather than in the home folder.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(ProposedPdfPath());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -68,10 +72,11 @@ bool PrintReport(QWidget *parent, const TMemTable &header, const TMemTable &body
     return false;
 }
 
-QString ProposedPdfPath(const QString &dataFile, const QString &folder)
+QString ProposedPdfPath()
 {
+    const QString dataFile = Document ? Document->fileName() : QString();
     if (dataFile.isEmpty())
-        return folder;
+        return QDir(StartFolder(QString(), ALL ? ALL->LastFolder : QString())).filePath(QStringLiteral("ZQ-410.pdf"));
     const QFileInfo data(dataFile);
     return data.dir().filePath(data.completeBaseName() + QStringLiteral(".pdf"));
 }
@@ -114,8 +119,7 @@ void TReportPreview::QuickExport()
 {
     FileDialogRequest request;
     request.caption = m_quickExport->text().remove(QLatin1Char('&'));
-    request.directory = ProposedPdfPath(Document ? Document->fileName() : QString(),
-                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    request.directory = ProposedPdfPath();
     request.filter = FileDialogFilter(CurrentLanguage().PdfFileType, QStringLiteral("pdf"));
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = ChooseSaveFile(request);

@@ -23,12 +23,13 @@ bool ExportReportPdf(const QString &path, const TMemTable &header, const TMemTab
 bool PrintReportOn(QPrinter &printer, const TMemTable &header, const TMemTable &body,
                    const QDateTime &printedAt = QDateTime::currentDateTime());
 
+// Where "Export PDF" and printing to a PDF file propose to write: beside the codeplug's data
+// file, under its name with ".pdf", or "ZQ-410.pdf" in the folder used last (else the documents
+// folder) when the codeplug has no file yet.
+QString ProposedPdfPath();
+
 // The print dialog on the default printer, then the report on the printer the user chose.
 // False when the user cancels, or when the printer cannot be painted on (the user is told).
-// Where "Export PDF" proposes to write: beside the data file, under its name with ".pdf", or in
-// the folder given when the codeplug has no file yet.
-QString ProposedPdfPath(const QString &dataFile, const QString &folder);
-
 bool PrintReport(QWidget *parent, const TMemTable &header, const TMemTable &body);
 
 // The preview window: pages of the report with print, zoom, page navigation and a quick
