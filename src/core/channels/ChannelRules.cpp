@@ -9,11 +9,6 @@
 
 namespace {
 
-bool withinBand(const TALL &all, double mhz)
-{
-    return mhz >= all.BandLow && mhz <= all.BandHigh;
-}
-
 RuleMessage caution(const TLanguage &language, const QString &text)
 {
     return {language.Caution, text};
@@ -57,7 +52,7 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
         if (!WithinModelLimits(all, f)) {
             f = f > all.ModelFreqLimitA ? all.BandHigh : all.BandLow;
             entry.message = caution(language, language.ErrRange);
-        } else if (!withinBand(all, f)) {
+        } else if (!WithinBand(all, f)) {
             entry.message = caution(language, language.OutRange);
         }
     }

@@ -53,15 +53,42 @@ public:
     QString PasteNoted;
     QString PasteLeftOut;
     QString CsvRefused;
-    QString CsvBadValue;
     QString CsvNoColumn;
-    QString CsvBadQuote;
     QString CsvNoChannels;
     QString CsvSkipped;
     QString CsvBeyond;
     QString CsvMode;
     QString CsvTwice;
     QString CsvNoTx;
+    QString CsvNotText;
+    QString CsvBadColumn;
+    QString CsvUnclosedQuote;
+    QString CsvSkippedNamed;
+    QString CsvNoRoom;
+    QString CsvOutsideModel;
+    QString ImportChannel;
+    QString ImportChannelNamed;
+    QString ImportAdjusted;
+    QString ImportOutOfBand;
+    QString ImportDetail;
+    QString ImportRowTo;
+    QString ImportRowSkipped;
+    QString ImportJoin;
+    QString ImportSumImported;
+    QString ImportSumImportedOne;
+    QString ImportSumAdjusted;
+    QString ImportSumOutsideBand;
+    QString ImportSumCleared;
+    QString ImportSumSkipped;
+    QString ImportSumSkippedOne;
+    QString ImportSumUnreadable;
+    QString ImportSumBeyond;
+    QString ImportSumRepeated;
+    QString ImportSumMode;
+    QString ImportSumNoTx;
+    QString ImportSumOutside;
+    QString ImportBandOffer;
+    QString ImportBandChosen;
     QString RecentMissing; // %1: the file
     // Names of edit steps in the edit history.
     QString StepEditChannel; // %1: the channel number
