@@ -263,6 +263,10 @@ TEST_F(ChannelCsvTest, TheFileMayBeWrittenInAnyOfTheUsualWays)
          "1;Base;460,125000;+;5,000000;Cross;100,0;88,5;023;NN;Tone->Tone;Low\r\n"
          "2;Net;450,000000;off;0,000000;DTCS;88,5;88,5;023;RR;Tone->Tone;High\r\n"
          ";;;;;;;;;;;\r\n;;;;;;;;;;;\r\n"},
+        {"blank lines before the header", "\r\n\r\nLocation;Frequency;Duplex;Offset;Tone;rToneFreq;cToneFreq;DtcsCode;"
+                                          "DtcsPolarity;CrossMode;Power\r\n"
+                                          "1;460,125;+;5;Cross;100;88,5;23;NN;Tone->Tone;Low\r\n"
+                                          "2;450;off;0;DTCS;88,5;88,5;23;RR;Tone->Tone;High\r\n"},
         {"Unicode text: UTF-16 with a BOM and tabs", utf16(tabbed, true, true)},
         {"UTF-16 big endian with a BOM", utf16(tabbed, false, true)},
         {"UTF-16 without a BOM", utf16(tabbed, true, false)},

@@ -224,15 +224,16 @@ QVector<CsvRecord> splitCsv(const QString &text, QChar separator)
     return records;
 }
 
-// The separator of the first line outside quotes: the one of comma, semicolon and tab it has most
-// of, the comma when it has none.
+// The separator of the first line that is not blank, outside quotes: the one of comma, semicolon
+// and tab it has most of, the comma when it has none.
 QChar separatorOf(const QString &text)
 {
     int commas = 0;
     int semicolons = 0;
     int tabs = 0;
     bool inQuotes = false;
-    for (QChar c : text) {
+    const qsizetype start = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return !isLineEnd(c); }) - text.cbegin();
+    for (QChar c : QStringView(text).mid(start)) {
         if (c == QLatin1Char('"'))
             inQuotes = !inQuotes;
         else if (!inQuotes && isLineEnd(c))

@@ -1,7 +1,6 @@
 #include "channels/ChannelImport.h"
 
 #include "app/TALL.h"
-#include "app/Utilities.h"
 #include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -242,12 +241,10 @@ ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const Q
         QStringList notes;
         auto frequency = [&](Frequency &f, int column) {
             const QString before = FrequencyText(f);
-            const FrequencyEntry entry = EnterFrequency(before, FrequencyField::ChannelDialog, target, language);
-            double mhz = 0.0;
-            if (entry.outcome != FrequencyEntry::Outcome::Accepted || !ParseNumber(entry.text, mhz))
+            const FrequencyEntry entry = EnterChannelFrequency(f, target, language);
+            if (entry.outcome != FrequencyEntry::Outcome::Accepted)
                 return;
-            f = FrequencyFromMhz(mhz);
-            frequencies.append(mhz);
+            frequencies.append(MhzOf(f));
             if (entry.text != before)
                 changes << language.ImportAdjusted.arg(words.title(column), before, entry.text);
             // Inside the model's limits the only thing left to tell is the band.

@@ -61,6 +61,17 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
     return entry;
 }
 
+FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, const TLanguage &language)
+{
+    FrequencyEntry entry = EnterFrequency(FrequencyText(frequency), FrequencyField::ChannelDialog, all, language);
+    double mhz = 0.0;
+    if (entry.outcome == FrequencyEntry::Outcome::Accepted && ParseNumber(entry.text, mhz))
+        frequency = FrequencyFromMhz(mhz);
+    else
+        entry.outcome = FrequencyEntry::Outcome::Refused;
+    return entry;
+}
+
 QString NewChannelValue(int col)
 {
     switch (col) {

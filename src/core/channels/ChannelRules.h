@@ -53,6 +53,10 @@ struct FrequencyEntry
 // the band is kept with OutRange. At most one message per entry.
 FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const TALL &all, const TLanguage &language);
 
+// A channel frequency that comes from elsewhere (a file, the clipboard) through the channel
+// dialog's entry; an accepted value replaces it.
+FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, const TLanguage &language);
+
 // The value text a column of a channel that comes into use starts with: no tones, high power,
 // wide, not in the scan list, no beat shift, no busy lockout. Empty for the other columns.
 QString NewChannelValue(int col);

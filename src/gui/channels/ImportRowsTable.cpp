@@ -13,7 +13,7 @@ ImportRowsTable::ImportRowsTable(ImportRowsModel *model, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    // Every outcome is shown whole; a long one scrolls rather than being cut.
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
