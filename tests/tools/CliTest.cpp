@@ -364,6 +364,19 @@ TEST_F(Cli, CsvDryRunAndReplace)
     EXPECT_EQ(real.exitCode, 0);
     EXPECT_EQ(real.err, dry.err);
     EXPECT_EQ(channelsOf(replaced), (QMap<int, QString>{{2, QStringLiteral("461.00000")}}));
+
+    // Onto a file whose band holds few of the channels: its band stays, and the one that holds them
+    // is named.
+    const QString seventy = writeText(QStringLiteral("70cm.csv"), "Location,Frequency\n1,432.1\n2,439.05\n");
+    const CliRun note = cli({QStringLiteral("import-csv"), seventy, QStringLiteral("--into"), base,
+                             QStringLiteral("--dry-run")});
+    EXPECT_EQ(note.exitCode, 0);
+    EXPECT_TRUE(note.err.startsWith(
+        QStringLiteral("zq410-cli: 2 channels imported, 2 outside the band 450 - 470MHz\n"
+                       "zq410-cli: Most of the channels lie outside the band 450 - 470MHz; the band 400 - 480MHz "
+                       "holds the most of them.\n"
+                       "zq410-cli: Channel 1: RX Frequency 432.10000 is outside the band 450 - 470MHz.\n")))
+        << qPrintable(note.err);
 }
 
 // Files as spreadsheets save them: "Unicode text" (UTF-16 with a BOM, tabs) with decimal commas.
