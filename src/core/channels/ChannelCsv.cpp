@@ -150,7 +150,7 @@ QVector<CsvRecord> splitCsv(const QString &text, QChar separator)
         record.line = line;
         QString field;
         bool afterQuote = false;
-        // Where the last quoted field opened, and whether it ran over line breaks.
+        // Where the last quoted field opened, and on which line.
         qsizetype quoteAt = 0;
         int quoteLine = line;
         auto spoil = [&](qsizetype resume, int resumeLine) {
@@ -479,7 +479,6 @@ private:
     }
 
     QString badColumn(const QString &column) const { return m_language.CsvBadColumn.arg(column, value(column)); }
-
 
     std::nullopt_t bad(const QString &column)
     {
