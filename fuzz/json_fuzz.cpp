@@ -6,6 +6,7 @@
 #include "channels/CodeplugJson.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
+#include "i18n/TLanguage.h"
 
 #include <QDateTime>
 
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const JsonCodeplug json = CodeplugFromJson(InputBytes(data, size), *MacList, {BuiltInChannelTexts()});
+    const JsonCodeplug json = CodeplugFromJson(InputBytes(data, size), *MacList, {BuiltInChannelTexts()}, *Language);
     if (!json.ok) {
         if (json.problem.isEmpty())
             FuzzFail(QStringLiteral("a refusal without a reason"));

@@ -1,10 +1,12 @@
 #include "app/TALL.h"
 #include "channels/ChannelClipboard.h"
+#include "codeplug/ChannelTable.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
 
 #include <QLocale>
 #include <QMimeData>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -125,11 +127,14 @@ TEST_F(ChannelClipboardTest, MimeDataCarriesBothFormsAndPrefersTheExactOne)
     ASSERT_TRUE(back.ok);
     EXPECT_EQ(back.channels, sample());
 
-    // Damaged private data falls back to the text.
+    // Damaged private data falls back to the text, whose tones follow the tone rule.
     mime->setData(ChannelsMimeType, "ZQ410-CHANNELS 1\n3 x\n");
     const ClipboardChannels fromText = ChannelsFromMimeData(*mime, both, language);
     ASSERT_TRUE(fromText.ok);
-    EXPECT_EQ(fromText.channels[2].channel->encode, Tone::dcs(0x1F9, true));
+    EXPECT_EQ(fromText.channels[2].channel->decode, Tone::dcs(0x023, false));
+    EXPECT_EQ(fromText.channels[2].channel->encode, Tone::dcs(0x777, false));
+    ASSERT_EQ(fromText.adjustedTones.size(), 1);
+    EXPECT_EQ(fromText.adjustedTones[0].choice.given, "D1F9I");
 }
 
 TEST_F(ChannelClipboardTest, SpreadsheetTextIsRead)
@@ -184,8 +189,6 @@ TEST_F(ChannelClipboardTest, TextThatIsNotChannelsIsRefusedWithTheReason)
          language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("460,125", "RX Frequency"))},
         {"bad tx", "1\t460.125\tabc\tNone\tNone\tHigh\tWide\tYes\tYes\tYes",
          language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("abc", "TX Frequency"))},
-        {"bad tone", "1\t460.125\t\tD9\tNone\tHigh\tWide\tYes\tYes\tYes",
-         language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("D9", "QT/DQT Dec"))},
         {"bad list value", "1\t460.125\t\tNone\tNone\tMedium\tWide\tYes\tYes\tYes",
          language.PasteBadLine.arg(1).arg(language.PasteBadValue.arg("Medium", "TX Power"))},
         {"bad channel number", good + "\nx\t460.125\t\tNone\tNone\tHigh\tWide\tYes\tYes\tYes",
@@ -231,15 +234,12 @@ TEST_F(ChannelClipboardTest, PasteGoesThroughTheChannelRules)
     offRaster.rx = 46001230;
     Channel snapped = inBand;
     snapped.rx = 46000625;
-    const Channel aboveModel = channel(70000000, 46000000);
-    const Channel clamped = channel(47000000, 46000000);
     const Channel outsideBand = channel(40000000, std::nullopt);
     const Channel toneOutOfRange = channel(46000000, 46000000, Tone::ctcss(3000), Tone::dcs(0x1F9, false));
     const Channel toneMended = channel(46000000, 46000000, Tone::ctcss(2900), Tone::dcs(0x777, false));
     const Case cases[] = {
         {"kept", inBand, inBand, {}},
         {"snapped to the raster", offRaster, snapped, {language.PasteAdjusted.arg(5).arg("RX Frequency", "460.01230", "460.00625")}},
-        {"above the model", aboveModel, clamped, {language.PasteAdjusted.arg(5).arg("RX Frequency", "700.00000", "470.00000")}},
         {"outside the band", outsideBand, outsideBand, {language.PasteNoted.arg(5).arg("RX Frequency", "400.00000", language.OutRange)}},
         {"tone rule", toneOutOfRange, toneMended,
          {language.PasteAdjusted.arg(5).arg("QT/DQT Dec", "300.0", "290.0"),
@@ -259,6 +259,209 @@ TEST_F(ChannelClipboardTest, PasteGoesThroughTheChannelRules)
         if (plan.message)
             EXPECT_EQ(plan.message->text, c.adjustments.join('\n')) << c.name;
     }
+}
+
+// A paste never invents a frequency: a channel the model cannot take is skipped and named, its
+// place keeps what it holds, and the channels after it keep their places.
+TEST_F(ChannelClipboardTest, ChannelsOutsideTheModelAreSkippedNeverMovedToTheBand)
+{
+    const Channel inBand = channel(46012500, 46512500);
+    const Channel outsideBand = channel(40000000, 40000000);
+    ClipboardChannels clipboard;
+    clipboard.ok = true;
+    clipboard.channels = {{1, inBand}, {2, channel(70000000, 46000000)}, {3, channel(46000000, 14652000)},
+                          {4, outsideBand}, {5, channel(29999999, std::nullopt)}, {6, channel(65000000, 30000000)}};
+    const PastePlan plan = PlanPaste(clipboard, 3, english, all, language);
+    ASSERT_TRUE(plan.accepted);
+    const QVector<CopiedChannel> written{{3, inBand}, {6, outsideBand}, {8, channel(65000000, 30000000)}};
+    EXPECT_EQ(plan.channels, written);
+    const QStringList skipped{
+        language.PasteSkipped.arg(4).arg(language.FrequencyOutsideModel.arg("RX Frequency", "700.00000", "300.00000", "650.00000")),
+        language.PasteSkipped.arg(5).arg(language.FrequencyOutsideModel.arg("TX Frequency", "146.52000", "300.00000", "650.00000")),
+        language.PasteSkipped.arg(7).arg(language.FrequencyOutsideModel.arg("RX Frequency", "299.99999", "300.00000", "650.00000")),
+    };
+    EXPECT_EQ(plan.skipped, skipped);
+    const QStringList noted{language.PasteNoted.arg(6).arg("RX Frequency", "400.00000", language.OutRange),
+                            language.PasteNoted.arg(6).arg("TX Frequency", "400.00000", language.OutRange),
+                            language.PasteNoted.arg(8).arg("TX Frequency", "300.00000", language.OutRange),
+                            language.PasteNoted.arg(8).arg("RX Frequency", "650.00000", language.OutRange)};
+    EXPECT_EQ(QSet<QString>(plan.adjustments.begin(), plan.adjustments.end()), QSet<QString>(noted.begin(), noted.end()));
+    ASSERT_TRUE(plan.message);
+    EXPECT_EQ(plan.message->text, (plan.adjustments + skipped).join('\n'));
+
+    // Nothing the model takes: nothing is pasted, and the lines say why.
+    clipboard.channels = {{1, channel(14652000, 14652000)}};
+    const PastePlan none = PlanPaste(clipboard, 1, english, all, language);
+    EXPECT_FALSE(none.accepted);
+    EXPECT_TRUE(none.channels.isEmpty());
+    ASSERT_TRUE(none.message);
+    EXPECT_EQ(none.message->text,
+              language.PasteSkipped.arg(1).arg(language.FrequencyOutsideModel.arg("RX Frequency", "146.52000", "300.00000", "650.00000")));
+}
+
+// A tone of pasted text is read by the one tone rule: another spelling of a tone is taken as
+// it is, anything else is stored as the rule has it and named with what the text said.
+TEST_F(ChannelClipboardTest, PastedTonesFollowTheToneRuleAndAreNamedWhenChanged)
+{
+    const QString text = "1\t460.125\t460.125\tD023\t300\tHigh\tNarrow\tYes\tNo\tYes\n"
+                         "2\t460.125\t460.125\t023\tD9\tHigh\tNarrow\tYes\tNo\tYes\n"
+                         "3\t460.125\t460.125\td754i\t88\tHigh\tNarrow\tYes\tNo\tYes\n";
+    const ClipboardChannels read = ChannelsFromText(text, both, language);
+    ASSERT_TRUE(read.ok) << read.problem.toStdString();
+    ASSERT_EQ(read.channels.size(), 3);
+    EXPECT_EQ(read.channels[0].channel->decode, Tone::dcs(0x023, false));
+    EXPECT_EQ(read.channels[0].channel->encode, Tone::ctcss(2900));
+    EXPECT_EQ(read.channels[1].channel->decode, Tone::ctcss(300));
+    EXPECT_EQ(read.channels[1].channel->encode, Tone::dcs(0x777, false));
+    EXPECT_EQ(read.channels[2].channel->decode, Tone::dcs(0x754, true));
+    EXPECT_EQ(read.channels[2].channel->encode, Tone::ctcss(880));
+
+    const PastePlan plan = PlanPaste(read, 7, english, all, language);
+    ASSERT_TRUE(plan.accepted);
+    const QStringList adjustments{language.PasteAdjusted.arg(7).arg("QT/DQT Enc", "300", "290.0"),
+                                  language.PasteAdjusted.arg(8).arg("QT/DQT Dec", "023", "30.0"),
+                                  language.PasteAdjusted.arg(8).arg("QT/DQT Enc", "D9", "D777N")};
+    EXPECT_EQ(plan.adjustments, adjustments);
+    ASSERT_TRUE(plan.message);
+    EXPECT_EQ(plan.message->text, adjustments.join('\n'));
+}
+
+TEST_F(ChannelClipboardTest, ASingleValueIsOneLineWithoutATab)
+{
+    struct Case
+    {
+        QString text;
+        std::optional<QString> value;
+    };
+    const Case cases[] = {
+        {"446.00625", "446.00625"}, {"446.00625\n", "446.00625"}, {" 88.5 \r\n", "88.5"}, {"High\n\n", "High"},
+        {"", std::nullopt},         {"\n", std::nullopt},         {"1\t446.0", std::nullopt},
+        {"446.0\n447.0", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SingleValueOfText(c.text), c.value) << c.text.toStdString();
+}
+
+class ValuePasteTest : public ChannelClipboardTest
+{
+protected:
+    ValuePasteTest()
+    {
+        places.fill(std::nullopt, 16);
+        places[0] = channel(46012500, 46512500, Tone::ctcss(885), Tone());
+        places[1] = channel(46500000, std::nullopt);
+        places[2] = channel(45000000, 45000000, Tone(), Tone::dcs(0x023, false));
+    }
+    PastePlan paste(const QString &value, int col, const QList<int> &numbers)
+    {
+        return PlanValuePaste(value, col, numbers, places, both, all, language);
+    }
+    QVector<std::optional<Channel>> places;
+};
+
+TEST_F(ValuePasteTest, AFrequencyGoesThroughThePasteRulesAndIsRefusedOutsideTheModel)
+{
+    // Into a channel, onto the raster.
+    PastePlan plan = paste("460.0123", ColRx, {1});
+    ASSERT_TRUE(plan.accepted);
+    Channel changed = *places[0];
+    changed.rx = 46000625;
+    EXPECT_EQ(plan.channels, (QVector<CopiedChannel>{{1, changed}}));
+    EXPECT_EQ(plan.adjustments, QStringList{language.PasteAdjusted.arg(1).arg("RX Frequency", "460.01230", "460.00625")});
+
+    // Into a place not in use: a new channel, as typing makes it; outside the band with the warning.
+    plan = paste("440", ColRx, {5});
+    ASSERT_TRUE(plan.accepted);
+    EXPECT_EQ(plan.channels, (QVector<CopiedChannel>{{5, NewChannel(44000000)}}));
+    EXPECT_EQ(plan.adjustments, QStringList{language.PasteNoted.arg(5).arg("RX Frequency", "440.00000", language.OutRange)});
+
+    // TX into every selected cell of the column; the place not in use takes none.
+    plan = paste("462.5", ColTx, {1, 2, 4});
+    ASSERT_TRUE(plan.accepted);
+    ASSERT_EQ(plan.channels.size(), 2);
+    EXPECT_EQ(plan.channels[0].number, 1);
+    EXPECT_EQ(plan.channels[0].channel->tx, Frequency(46250000));
+    EXPECT_EQ(plan.channels[1].number, 2);
+    EXPECT_EQ(plan.channels[1].channel->tx, Frequency(46250000));
+    EXPECT_FALSE(plan.message);
+
+    // Never moved to a band edge: refused, nothing planned.
+    struct Refusal
+    {
+        const char *value;
+        int col;
+        QString why;
+    };
+    const Refusal refusals[] = {
+        {"700", ColRx, language.FrequencyOutsideModel.arg("RX Frequency", "700.00000", "300.00000", "650.00000")},
+        {"146.52", ColTx, language.FrequencyOutsideModel.arg("TX Frequency", "146.52000", "300.00000", "650.00000")},
+        {"fast", ColRx, language.PasteBadValue.arg("fast", "RX Frequency")},
+        {"Medium", ColPower, language.PasteBadValue.arg("Medium", "TX Power")},
+    };
+    for (const Refusal &r : refusals) {
+        const PastePlan refused = paste(r.value, r.col, {1, 2});
+        EXPECT_FALSE(refused.accepted) << r.value;
+        EXPECT_TRUE(refused.channels.isEmpty()) << r.value;
+        ASSERT_TRUE(refused.message) << r.value;
+        EXPECT_EQ(refused.message->text, language.PasteValueRefused.arg(r.why)) << r.value;
+    }
+}
+
+TEST_F(ValuePasteTest, ATonePastesByTheToneRuleAndAListValueInAnyLanguage)
+{
+    PastePlan plan = paste("300", ColDecode, {1, 3, 6});
+    ASSERT_TRUE(plan.accepted);
+    ASSERT_EQ(plan.channels.size(), 2) << "the place not in use takes no tone";
+    EXPECT_EQ(plan.channels[0].channel->decode, Tone::ctcss(2900));
+    EXPECT_EQ(plan.channels[1].channel->decode, Tone::ctcss(2900));
+    EXPECT_EQ(plan.adjustments, (QStringList{language.PasteAdjusted.arg(1).arg("QT/DQT Dec", "300", "290.0"),
+                                             language.PasteAdjusted.arg(3).arg("QT/DQT Dec", "300", "290.0")}));
+
+    plan = paste("D023", ColEncode, {1, 2});
+    ASSERT_TRUE(plan.accepted);
+    ASSERT_EQ(plan.channels.size(), 1) << "a channel without TX takes no encode tone";
+    EXPECT_EQ(plan.channels[0].channel->encode, Tone::dcs(0x023, false));
+    EXPECT_FALSE(plan.message) << "D023 is D023N: nothing to tell";
+
+    plan = paste(QStringLiteral("无"), ColEncode, {3});
+    ASSERT_TRUE(plan.accepted);
+    EXPECT_TRUE(plan.channels[0].channel->encode.isNone());
+
+    plan = paste(QStringLiteral("窄带"), ColWidth, {3});
+    ASSERT_TRUE(plan.accepted);
+    EXPECT_EQ(plan.channels[0].channel->width, 1);
+
+    const PastePlan nowhere = paste("88.5", ColDecode, {5, 6});
+    EXPECT_FALSE(nowhere.accepted);
+    ASSERT_TRUE(nowhere.message);
+    EXPECT_EQ(nowhere.message->text, language.PasteValueRefused.arg(language.PasteNoCell));
+}
+
+TEST_F(ValuePasteTest, TheClipboardDecidesBetweenAValueAndChannels)
+{
+    const PasteTarget target{2, ColRx, {}};
+    QMimeData value;
+    value.setText("455\n");
+    PastePlan plan = PlanClipboardPaste(&value, target, places, both, all, language);
+    ASSERT_TRUE(plan.accepted);
+    ASSERT_EQ(plan.channels.size(), 1);
+    EXPECT_EQ(plan.channels[0].number, 2);
+    EXPECT_EQ(plan.channels[0].channel->rx, Frequency(45500000));
+
+    plan = PlanClipboardPaste(&value, PasteTarget{2, ColRx, {4, 5}}, places, both, all, language);
+    ASSERT_EQ(plan.channels.size(), 2) << "the selected cells, not the current one";
+    EXPECT_EQ(plan.channels[0].number, 4);
+    EXPECT_EQ(plan.channels[1].number, 5);
+
+    std::unique_ptr<QMimeData> copied(ChannelsMimeData(sample(), english));
+    plan = PlanClipboardPaste(copied.get(), target, places, both, all, language);
+    ASSERT_TRUE(plan.accepted);
+    EXPECT_EQ(plan.channels.size(), 4) << "channels from the current one down";
+    EXPECT_EQ(plan.channels[0].number, 2);
+
+    plan = PlanClipboardPaste(nullptr, target, places, both, all, language);
+    EXPECT_FALSE(plan.accepted);
+    EXPECT_EQ(plan.message->text, language.PasteRefused + '\n' + language.PasteEmpty);
 }
 
 TEST_F(ChannelClipboardTest, ChannelsBeyondTheLastAreLeftOutAndNamed)

@@ -483,6 +483,17 @@ TEST_F(ChannelCsvTest, FrequenciesAndTonesGoThroughTheChannelRules)
     }
 }
 
+TEST_F(ChannelCsvTest, AChannelOutsideTheModelIsSkippedNeverMovedToTheBand)
+{
+    const ImportPlan result = import("Location,Frequency,Duplex,Offset\n5,700.0,split,460\n6,460.0,,\n");
+    ASSERT_EQ(result.channels.size(), 1);
+    EXPECT_EQ(result.channels[0].number, 6);
+    EXPECT_EQ(result.rows[0].skip, ImportSkip::OutsideModel);
+    const QStringList skipped{language.CsvSkipped.arg(
+        "2", language.FrequencyOutsideModel.arg("RX Frequency", "700.00000", "300.00000", "650.00000"))};
+    EXPECT_EQ(result.details, skipped);
+}
+
 TEST_F(ChannelCsvTest, ExportThenImportGivesTheSameChannels)
 {
     QVector<std::optional<Channel>> channels(16);

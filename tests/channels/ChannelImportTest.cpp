@@ -200,7 +200,7 @@ TEST_F(ChannelImportTest, AnImportNeverInventsAFrequency)
     EXPECT_EQ(placesOf(p), (QVector<int>{0, 0, 0, 4, 5, 0, 7}));
     EXPECT_EQ(p.channels, (QVector<CopiedChannel>{{4, plain(30000000)}, {5, plain(65000000)},
                                                    {7, plain(44210000, 44710000)}}));
-    const QString outside = QStringLiteral("%1 %2 is outside 300-650 MHz.");
+    const QString outside = QStringLiteral("%1 %2 is outside the 300.00000 .. 650.00000 MHz the model takes.");
     EXPECT_EQ(p.rows[0].outcome, language.ImportRowSkipped.arg(outside.arg("RX Frequency", "156.80000")));
     const QStringList skippedLines = {
         skipped(2, QStringLiteral("Marine 16"), outside.arg("RX Frequency", "156.80000")),
@@ -287,7 +287,7 @@ TEST_F(ChannelImportTest, TheReportNamesTheChannelsAndCountsWhatHappened)
     EXPECT_EQ(p.details[0], QStringLiteral("Channel 2 (CH2): RX Frequency 145.05120 became 145.05000."));
     EXPECT_EQ(p.details[1], QStringLiteral("Channel 2 (CH2): TX Frequency 145.05120 became 145.05000."));
     EXPECT_EQ(p.details[6], skipped(18, QStringLiteral("CH17"), language.CsvBeyond.arg(17).arg(16)));
-    EXPECT_EQ(p.details.last(), skipped(51, QStringLiteral("CH50"), QStringLiteral("RX Frequency 440.00000 is outside 67-300 MHz.")));
+    EXPECT_EQ(p.details.last(), skipped(51, QStringLiteral("CH50"), QStringLiteral("RX Frequency 440.00000 is outside the 67.00000 .. 300.00000 MHz the model takes.")));
     EXPECT_EQ(p.rows[1].outcome, QStringLiteral("channel 2, RX Frequency 145.05120 became 145.05000, "
                                                 "TX Frequency 145.05120 became 145.05000"));
     EXPECT_EQ(p.rows[0].outcome, QStringLiteral("channel 1"));

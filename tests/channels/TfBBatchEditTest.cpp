@@ -108,6 +108,32 @@ TEST_F(BatchEditTest, EveryChannelOfTheRunGetsTheSameSettings)
     EXPECT_EQ(cell(ColTx, 3), QStringLiteral("455.02500"));
 }
 
+// A tone the rule stores otherwise than typed is told, named by the box's label, whether the
+// box is left or OK is taken by its shortcut while the box still holds the typed text.
+TEST_F(BatchEditTest, TypedTonesTheRuleChangesAreTold)
+{
+    type(dialog->cbQT->lineEdit(), QStringLiteral("300"));
+    EXPECT_EQ(dialog->cbQT->currentText(), QStringLiteral("290.0"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().at(0).text,
+              Language->ToneAdjusted.arg("QT/DQT Decode", "300", "290.0") + '\n' + Language->ToneRule);
+
+    type(dialog->cbQT->lineEdit(), QStringLiteral("D023"));
+    EXPECT_EQ(dialog->cbQT->currentText(), QStringLiteral("D023N"));
+    EXPECT_EQ(messages.count(), 1) << "D023 is D023N: nothing to tell";
+
+    messages.clear();
+    start("450.0", "450.0", "12.5");
+    dialog->cbDQT->lineEdit()->selectAll();
+    QTest::keyClicks(dialog->cbDQT->lineEdit(), QStringLiteral("D999N"));
+    dialog->btnOk->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().at(0).text,
+              Language->ToneAdjusted.arg("QT/DQT Encode", "D999N", "D777N") + '\n' + Language->ToneRule);
+    EXPECT_EQ(cell(ColEncode, 1), QStringLiteral("D777N"));
+    EXPECT_EQ(cell(ColDecode, 16), QStringLiteral("D023N"));
+}
+
 TEST_F(BatchEditTest, ARangeChangesOnlyItsChannels)
 {
     start("450.0", "450.0", "25.0");

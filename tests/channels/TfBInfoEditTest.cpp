@@ -241,13 +241,19 @@ TEST_F(ChannelEditTest, ErasingTheTransmitFrequencyDropsTheEncodeTone)
 
 TEST_F(ChannelEditTest, TypedTonesAreFilteredAndStoredInCanonicalForm)
 {
+    // told: the rule stored another tone than the one typed, and the user hears what and why.
     const struct
     {
         const char *typed;
         const char *stored;
-    } cases[] = {{"D023n", "D023N"}, {"88", "88.0"}, {"100,0", "100.0"}, {"7q7", "77.0"}, {"d023n", "D023N"}, {"D23N", "D777N"}, {"", ""}};
+        const char *told;
+    } cases[] = {{"D023n", "D023N", nullptr}, {"88", "88.0", nullptr},  {"100,0", "100.0", nullptr},
+                 {"7q7", "77.0", nullptr},    {"d023n", "D023N", nullptr}, {"D023", "D023N", nullptr},
+                 {"D23N", "D777N", "D23N"},   {"300", "290.0", "300"},  {"023", "30.0", "023"},
+                 {"", "", nullptr}};
     open(5);
     for (const auto &c : cases) {
+        messages.clear();
         ToneBox *box = dialog->cbDQT;
         box->lineEdit()->selectAll();
         QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
@@ -255,6 +261,15 @@ TEST_F(ChannelEditTest, TypedTonesAreFilteredAndStoredInCanonicalForm)
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         const QString expected = *c.stored ? QString::fromLatin1(c.stored) : Channels->noToneText();
         EXPECT_EQ(cell(ColEncode, 5), expected) << c.typed;
+        if (!c.told) {
+            EXPECT_EQ(messages.count(), 0) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(messages.count(), 1) << c.typed;
+        EXPECT_EQ(messages.asked().at(0).caption, Language->Caution);
+        EXPECT_EQ(messages.asked().at(0).text,
+                  Language->PasteAdjusted.arg(5).arg(Channels->title(ColEncode), QString::fromLatin1(c.told), expected)
+                      + '\n' + Language->ToneRule);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -277,11 +278,16 @@ TEST_F(ChInfoTest, ToneBoxesFilterKeysAndStoreTheToneTextRule)
     {
         const char *typed;
         const char *stored;
+        // Whether the user is told: the rule stored another tone than the one typed.
+        bool told;
     };
     const Case cases[] = {
-        {"d023n", "D023N"}, {"D089N", "D777N"}, {"88", "88.0"}, {"D023i", "D023I"}, {"D0x2y3zN", "D023N"}, {"67,0", "67.0"}, {"", "None"},
+        {"d023n", "D023N", false}, {"D089N", "D777N", true}, {"88", "88.0", false},  {"D023i", "D023I", false},
+        {"D0x2y3zN", "D023N", false}, {"67,0", "67.0", false}, {"", "None", false}, {"D023", "D023N", false},
+        {"300", "290.0", true},     {"023", "30.0", true},     {"D999N", "D777N", true},
     };
     for (const Case &c : cases) {
+        messages.clear();
         click(ColDecode, 1);
         QComboBox *box = visibleBox();
         ASSERT_EQ(box, window->cbQT);
@@ -295,6 +301,14 @@ TEST_F(ChInfoTest, ToneBoxesFilterKeysAndStoreTheToneTextRule)
         EXPECT_EQ(grid()->currentChannel(), 2) << "Enter moves down";
         EXPECT_EQ(text(ColDecode, 1), QString::fromLatin1(c.stored)) << c.typed;
         EXPECT_TRUE(Document->modified());
+        if (c.told) {
+            ASSERT_EQ(messages.count(), 1) << c.typed;
+            EXPECT_TRUE(messages.texts()[0].startsWith(
+                Language->PasteAdjusted.arg(1).arg(Channels->title(ColDecode), QString::fromLatin1(c.typed), c.stored)))
+                << messages.texts()[0].toStdString();
+        } else {
+            EXPECT_EQ(messages.count(), 0) << c.typed;
+        }
     }
     // Choosing an item writes it at once; the no-tone item gives the no-tone text.
     click(ColEncode, 1);
@@ -428,6 +442,32 @@ TEST_F(ChInfoTest, ClickingChannelNumbersSelectsRowsAndShiftAndCtrlExtendTheSele
                       QPoint(titles->sectionViewportPosition(ColTx - 1) + 5, titles->height() / 2));
     EXPECT_FALSE(grid()->selectionModel()->isColumnSelected(ColTx - 1));
     EXPECT_EQ(window->selectedChannels(), QList<int> {8});
+}
+
+// Shift+click selects cells of a column; a single copied value pastes into each of them, or
+// into the current cell alone when none is selected.
+TEST_F(ChInfoTest, ASingleValuePastesIntoTheCellsSelectedInTheCurrentColumn)
+{
+    for (int channel : {1, 2, 3, 4})
+        type(ColRx, channel, "460.05");
+    click(ColDecode, 2);
+    grid()->closeOpenEditor(false);
+    click(ColDecode, 4, Qt::ShiftModifier);
+    EXPECT_EQ(grid()->selectedChannelsInColumn(ColDecode), (QList<int>{2, 3, 4}));
+
+    QApplication::clipboard()->setText(QStringLiteral("D023\n"));
+    window->PasteClipboard();
+    for (int channel : {2, 3, 4})
+        EXPECT_EQ(text(ColDecode, channel), "D023N") << channel;
+    EXPECT_EQ(text(ColDecode, 1), "None");
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join('\n').toStdString();
+
+    click(ColTx, 1);
+    grid()->closeOpenEditor(false);
+    QApplication::clipboard()->setText(QStringLiteral("462.5"));
+    window->PasteClipboard();
+    EXPECT_EQ(text(ColTx, 1), "462.50000");
+    EXPECT_EQ(text(ColTx, 2), "460.05000");
 }
 
 TEST_F(ChInfoTest, DeleteEmptiesTheCurrentCellOrTakesTheSelectedChannelsOutOfUse)

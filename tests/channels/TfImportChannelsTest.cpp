@@ -97,7 +97,8 @@ TEST_F(TfImportChannelsTest, ThePreviewShowsEveryRowAndCancelChangesNothing)
                   QStringLiteral("channel 2, RX Frequency 462.58760 became 462.58750, "
                                  "TX Frequency 462.58760 became 462.58750"));
         EXPECT_EQ(cell(dialog, 2, ImportRowsModel::Outcome),
-                  QStringLiteral("skipped: RX Frequency 151.82000 is outside 300-650 MHz."));
+                  QStringLiteral("skipped: RX Frequency 151.82000 is outside the 300.00000 .. 650.00000 MHz the model "
+                                 "takes."));
         EXPECT_EQ(cell(dialog, 3, ImportRowsModel::Rx), QStringLiteral("46x.5"));
         EXPECT_EQ(cell(dialog, 3, ImportRowsModel::Outcome),
                   QStringLiteral("skipped: column Frequency: \"46x.5\" is not a valid value."));

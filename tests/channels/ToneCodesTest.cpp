@@ -28,6 +28,12 @@ TEST(NormalizeToneText, FollowsTheToneTextRule)
         {"D089N", "D777N"},
         {"D23N", "D777N"},
         {"D0234N", "D777N"},
+        // A code without its polarity is the normal one.
+        {"D023", "D023N"},
+        {"d754", "D754N"},
+        {"D089", "D777N"},
+        {"D02", "D777N"},
+        {"D", "D777N"},
         {"d023n", "D023N"},
         {"d754I", "D754I"},
         {"d089n", "D777N"},
@@ -74,6 +80,30 @@ TEST(ChooseTone, NoToneForEmptyOrTheNoToneTextElseTheToneTextRule)
         const ToneChoice choice = ChooseTone(c.text, c.noTone);
         EXPECT_EQ(choice.noTone, c.isNone) << c.text.toStdString();
         EXPECT_EQ(choice.tone, c.tone) << c.text.toStdString();
+        EXPECT_EQ(choice.given, c.text);
+        EXPECT_EQ(choice.adjusted, !c.isNone && ToneTextAdjusted(c.text, c.tone)) << c.text.toStdString();
+    }
+}
+
+// Another spelling of the same tone is stored silently; any other tone than the one given is
+// an adjustment the user is told of.
+TEST(ToneTextAdjusted, OnlyWhenTheToneStoredIsAnotherThanTheOneGiven)
+{
+    struct Case
+    {
+        const char *given;
+        bool adjusted;
+    };
+    const Case cases[] = {
+        {"88", false},      {"88.5", false},   {"088.50", false}, {"D023N", false}, {"d023n", false},
+        {"D023", false},    {"d754i", false},  {"290", false},    {"30.0", false},  {"300", true},
+        {"290.04", true},   {"25", true},      {"023", true},     {"0.5", true},    {"123.46", true},
+        {"1D", true},       {"D999N", true},   {"D089N", true},   {"D23N", true},   {"D08", true},
+        {"None", true},     {"D023X", true},
+    };
+    for (const Case &c : cases) {
+        const QString given = QString::fromLatin1(c.given);
+        EXPECT_EQ(ToneTextAdjusted(given, NormalizeToneText(given)), c.adjusted) << c.given;
     }
 }
 

@@ -253,6 +253,48 @@ TEST_F(ChannelTableTest, EditsGoThroughTheChannelRulesAsOneNamedStepEach)
     EXPECT_EQ(table->shownText(4, ColRx), QStringLiteral("460.00625")) << "the rows follow an undo";
 }
 
+// A tone cell stores what the tone rule makes of the text; whenever that is another tone than
+// the one typed, the user is told what was typed and what was stored, even when the cell
+// already held it.
+TEST_F(ChannelTableTest, ToneCellsToldWhenTheRuleStoresAnotherTone)
+{
+    codeplug->setChannel(3, sampleChannel());
+    QSignalSpy messages(table, &ChannelTable::ruleMessage);
+    struct Case
+    {
+        const char *typed;
+        Tone stored;
+        bool told;
+    };
+    const Case cases[] = {
+        {"D023", Tone::dcs(0x023, false), false},
+        {"d754i", Tone::dcs(0x754, true), false},
+        {" 88 ", Tone::ctcss(880), false},
+        {"300", Tone::ctcss(2900), true},
+        {"300", Tone::ctcss(2900), true},
+        {"023", Tone::ctcss(300), true},
+        {"123.46", Tone::ctcss(1235), true},
+        {"D999N", Tone::dcs(0x777, false), true},
+        {"D08", Tone::dcs(0x777, false), true},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        ASSERT_TRUE(edit(3, ColDecode, QString::fromLatin1(c.typed))) << c.typed;
+        EXPECT_EQ(codeplug->channel(3)->decode, c.stored) << c.typed;
+        if (!c.told) {
+            EXPECT_EQ(messages.count(), 0) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(messages.count(), 1) << c.typed;
+        EXPECT_EQ(messages.at(0).at(0).toString(), language->Caution);
+        const QString text = messages.at(0).at(1).toString();
+        EXPECT_EQ(text, language->PasteAdjusted.arg(3).arg(table->title(ColDecode), QString::fromLatin1(c.typed),
+                                                           c.stored.text())
+                            + '\n' + language->ToneRule)
+            << c.typed;
+    }
+}
+
 TEST_F(ChannelTableTest, OpenTxCellsStayOpenUntilTheirPlaceChanges)
 {
     table->openTxCells();

@@ -9,6 +9,8 @@
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 #include "report/TMemTable.h"
+#include "report/TPrint.h"
+#include "settings/FunctionSettingsShown.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
 #include "settings/TfModel.h"
@@ -90,12 +92,16 @@ TEST_F(ChineseDialogTest, FunctionSettingsTranslateCaptionsAndListsButNotNumbers
     body.AddField(QStringLiteral("TypeName"), TMemTable::Text, 20);
     for (const char *f : {"AField", "AValue", "BField", "BValue"})
         body.AddField(QString::fromLatin1(f), TMemTable::Text, 100);
-    TfBFunSet hidden;
-    hidden.AppendPrintRows(body);
+    TPrint().PrintFunSet(body);
     ASSERT_EQ(body.RowCount(), 15);
     EXPECT_EQ(body.TextAt(0, QStringLiteral("TypeName")), QStringLiteral("功能设置"));
     EXPECT_EQ(body.TextAt(5, QStringLiteral("AField")), QStringLiteral("侧键功能"));
     EXPECT_EQ(body.TextAt(5, QStringLiteral("AValue")), QStringLiteral("监听"));
+}
+
+TEST_F(ChineseDialogTest, TheCoresSettingTextsAreWhatTheWindowShows)
+{
+    ExpectCoreTextsMatchTheWindow();
 }
 
 TEST_F(ChineseDialogTest, NumberListsKeepTheirDigitsWhateverTheFileSays)
@@ -118,6 +124,7 @@ TEST_F(ChineseDialogTest, NumberListsKeepTheirDigitsWhateverTheFileSays)
     // A key the file lacks keeps the built-in text.
     EXPECT_EQ(dialog.cbMonikey->itemText(2), QStringLiteral("H/L Power"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Function Setting"));
+    ExpectCoreTextsMatchTheWindow();
     TfBBatchEdit batch;
     batch.show();
     EXPECT_EQ(batch.cbJg->itemText(0), QStringLiteral("25.0"));

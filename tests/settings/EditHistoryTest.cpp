@@ -378,12 +378,57 @@ TEST_F(EditHistoryTest, SpreadsheetTextIsPastedThroughTheChannelRules)
     EXPECT_EQ(Document->channel(first)->power, 0);
     EXPECT_EQ(Document->channel(first)->width, 1);
     EXPECT_EQ(Document->channel(first)->encode, Tone::ctcss(885));
-    ASSERT_TRUE(Document->channel(first + 1).has_value());
-    EXPECT_EQ(Document->channel(first + 1)->rx, FrequencyFromMhz(ALL->BandHigh));
-    EXPECT_FALSE(Document->channel(first + 1)->tx.has_value());
+    EXPECT_FALSE(Document->channel(first + 1).has_value())
+        << "a channel above the model is skipped, never moved to the band's upper end";
     ASSERT_EQ(messages.count(), 1) << "one message lists every adjustment";
+    EXPECT_TRUE(messages.texts()[0].contains(Language->PasteSkipped.arg(first + 1).arg(QString()))) << messages.texts()[0].toStdString();
     EXPECT_TRUE(messages.texts()[0].contains(high));
     EXPECT_EQ(history().count(), 1);
+}
+
+// A single copied value, as a spreadsheet copies one cell, goes into the current cell or into
+// every selected cell of its column, through the paste rules, as one step.
+TEST_F(EditHistoryTest, ASingleValuePastesIntoTheCurrentCellOrTheSelectedCellsOfItsColumn)
+{
+    for (int k = 1; k <= 3; ++k)
+        Document->setChannel(k, channel(base + 1250 * k));
+    Document->setModified(false);
+    ChannelGridView *grid = window->fChInfo->gvData;
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("300\n"));
+    ASSERT_TRUE(grid->setCurrentCell(2, ColDecode));
+    window->ExecuteCommand(41);
+    EXPECT_EQ(Document->channel(2)->decode, Tone::ctcss(2900));
+    EXPECT_EQ(Document->channel(1)->decode, Tone::ctcss(885));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts()[0], Language->PasteAdjusted.arg(2).arg(Channels->title(ColDecode), "300", "290.0"));
+    EXPECT_EQ(history().count(), 1);
+    EXPECT_EQ(window->nUndo->text(), "&Undo " + Language->StepPasteChannels);
+
+    // Channels 1 to 3 of the TX column selected.
+    grid->selectionModel()->select(QItemSelection(Channels->cell(1, ColTx), Channels->cell(3, ColTx)),
+                                   QItemSelectionModel::ClearAndSelect);
+    grid->selectionModel()->setCurrentIndex(Channels->cell(1, ColTx), QItemSelectionModel::NoUpdate);
+    const CodeplugContent before = Document->content();
+    messages.clear();
+    const QString above = FrequencyText(FrequencyFromMhz(ALL->ModelFreqLimitA) + 100000);
+    QGuiApplication::clipboard()->setText(above);
+    window->ExecuteCommand(41);
+    EXPECT_EQ(Document->content(), before) << "a frequency outside the model is refused";
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(Language->PasteValueRefused.arg(QString()))) << messages.texts()[0].toStdString();
+    EXPECT_TRUE(messages.texts()[0].contains(above));
+
+    messages.clear();
+    const QString inBand = FrequencyText(base + 5000);
+    QGuiApplication::clipboard()->setText(inBand + "\r\n");
+    window->ExecuteCommand(41);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(Document->channel(k)->tx, base + 5000) << k;
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(history().count(), 2);
+    window->ExecuteCommand(38);
+    EXPECT_EQ(Document->content(), before) << "one step undoes the whole paste";
 }
 
 TEST_F(EditHistoryTest, PastesThatDoNotFitOrAreNoChannels)

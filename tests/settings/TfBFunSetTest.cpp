@@ -4,7 +4,9 @@
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "report/TMemTable.h"
+#include "report/TPrint.h"
 #include "settings/TfBFunSet.h"
+#include "settings/FunctionSettingsShown.h"
 #include "support/CoreFixture.h"
 
 #include <QCheckBox>
@@ -173,10 +175,8 @@ TEST_F(FunSetTest, ReportRowsListEverySettingWithItsShownText)
         body.AddField(QString::fromLatin1(f), TMemTable::Text, 100);
     body.Append({{QStringLiteral("TypeID"), 1}});
 
-    TfBFunSet hidden;
     const TFun before = *Fun;
-    hidden.AppendPrintRows(body);
-    EXPECT_FALSE(hidden.isVisible());
+    TPrint().PrintFunSet(body);
     EXPECT_TRUE(*Fun == before);
     EXPECT_FALSE(Document->modified());
 
@@ -197,6 +197,11 @@ TEST_F(FunSetTest, ReportRowsListEverySettingWithItsShownText)
         EXPECT_TRUE(body.TextAt(row, QStringLiteral("BField")).isEmpty());
         EXPECT_TRUE(body.TextAt(row, QStringLiteral("BValue")).isEmpty());
     }
+}
+
+TEST_F(FunSetTest, TheCoresTextsAreWhatTheWindowShowsForEveryStoredValue)
+{
+    ExpectCoreTextsMatchTheWindow();
 }
 
 } // namespace

@@ -316,7 +316,8 @@ TEST_F(Cli, CsvImportPlacesTheRowsAndChoosesTheBand)
                          "zq410-cli: Channel 5 (Odd): RX Frequency 147.00120 became 147.00000.\n"
                          "zq410-cli: Channel 5 (Odd): TX Frequency 147.00120 became 147.00000.\n"
                          "zq410-cli: Line 5 (Far) skipped: channel 21 is not between 1 and 16.\n"
-                         "zq410-cli: Line 6 (70cm) skipped: RX Frequency 439.00000 is outside 67-300 MHz.\n"));
+                         "zq410-cli: Line 6 (70cm) skipped: RX Frequency 439.00000 is outside the 67.00000 .. 300.00000 MHz "
+                         "the model takes.\n"));
     QString band;
     EXPECT_EQ(channelsOf(dat, &band), (QMap<int, QString>{{1, QStringLiteral("146.52000")},
                                                           {2, QStringLiteral("146.94000")},
@@ -435,6 +436,40 @@ TEST_F(Cli, JsonRoundTripGivesTheSameFile)
     EXPECT_EQ(a.mid(16), b.mid(16));
 }
 
+// A tone of the JSON follows the one tone rule of every other entry: another spelling of a tone
+// is taken as it is, anything else is stored as the rule has it and told on standard error.
+TEST_F(Cli, JsonTonesFollowTheToneRuleAndChangesAreTold)
+{
+    QFile source(dataFile("codeplug.json"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(source.readAll());
+    for (const auto &[from, to] : {std::pair{"\"decode\": \"D754I\"", "\"decode\": \"D75\""},
+                                   std::pair{"\"encode\": \"100.0\"", "\"encode\": \"835.0\""},
+                                   std::pair{"\"encode\": \"D023N\"", "\"encode\": \"d023\""}}) {
+        ASSERT_TRUE(text.contains(QString::fromUtf8(from))) << from;
+        text.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    }
+    QFile json(path(QStringLiteral("tones.json")));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(text.toUtf8());
+    json.close();
+    const QString out = path(QStringLiteral("tones.dat"));
+    const CliRun made = cli({QStringLiteral("new"), QStringLiteral("--from-json"), json.fileName(), QStringLiteral("-o"), out});
+    ASSERT_EQ(made.exitCode, 0) << qPrintable(made.err);
+    const QStringList told = made.err.trimmed().split('\n');
+    ASSERT_EQ(told.size(), 2) << qPrintable(made.err);
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("Channel 1, QT/DQT Enc: 835.0 became 290.0."))) << qPrintable(told[0]);
+    EXPECT_TRUE(told[1].endsWith(QStringLiteral("Channel 7, QT/DQT Dec: D75 became D777N."))) << qPrintable(told[1]);
+
+    const CliRun dump = cli({QStringLiteral("dump"), out, QStringLiteral("--json")});
+    ASSERT_EQ(dump.exitCode, 0);
+    const QJsonArray channels = QJsonDocument::fromJson(dump.out.toUtf8()).object().value("channels").toArray();
+    ASSERT_EQ(channels.size(), 2);
+    EXPECT_EQ(channels[0].toObject().value("encode").toString(), QStringLiteral("290.0"));
+    EXPECT_EQ(channels[1].toObject().value("decode").toString(), QStringLiteral("D777N"));
+    EXPECT_EQ(channels[1].toObject().value("encode").toString(), QStringLiteral("D023N"));
+}
+
 TEST_F(Cli, WrongJsonIsRefusedNamingItsPath)
 {
     QFile source(dataFile("codeplug.json"));
@@ -453,9 +488,6 @@ TEST_F(Cli, WrongJsonIsRefusedNamingItsPath)
         {"\"number\": 7", "\"number\": 1", "$.channels[1].number: channel 1 appears more than once"},
         {"\"rx\": \"455.00000\"", "\"rx\": \"fast\"", "$.channels[1].rx: \"fast\" is not a frequency in MHz"},
         {"\"rx\": \"455.00000\"", "\"rx\": 455", "$.channels[1].rx: not a text"},
-        {"\"decode\": \"D754I\"", "\"decode\": \"D75\"", "$.channels[1].decode: \"D75\" is not a tone the channel record can hold"},
-        {"\"encode\": \"100.0\"", "\"encode\": \"835.0\"",
-         "$.channels[0].encode: \"835.0\" is not a tone the channel record can hold"},
         {"\"power\": \"Low\"", "\"power\": \"Mid\"", "$.channels[1].power: \"Mid\" is not one of Low, High"},
         {"\"busyLockout\": \"Yes\",", "", "$.channels[0].busyLockout: missing"},
         {"\"SquelchLevel\": 7", "\"SquelchLevel\": 7.5", "$.settings.SquelchLevel: not a whole number from 0 to 255"},

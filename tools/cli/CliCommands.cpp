@@ -234,11 +234,13 @@ int RunNew(const QStringList &args)
             err(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
             return ExitRefused;
         }
-        const JsonCodeplug json = CodeplugFromJson(file.readAll(), *MacList, channelLanguages());
+        const JsonCodeplug json = CodeplugFromJson(file.readAll(), *MacList, channelLanguages(), *Language);
         if (!json.ok) {
             err(QStringLiteral("%1: %2").arg(path, json.problem));
             return ExitRefused;
         }
+        for (const QString &line : json.adjustments)
+            err(QStringLiteral("%1: %2").arg(path, line));
         makeStartupCodeplug(json.image.model, json.image.bandText);
         ApplyDataFileImage(json.image);
     } else if (!startWithChosenModel(o)) {

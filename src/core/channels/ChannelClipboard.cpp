@@ -79,17 +79,6 @@ std::optional<Frequency> frequencyOf(const QString &text)
     return FrequencyFromMhz(mhz);
 }
 
-std::optional<Tone> toneOfText(const QString &text, const QVector<ChannelTexts> &languages)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Tone();
-    for (const ChannelTexts &l : languages)
-        if (sameText(t, l.noTone))
-            return Tone();
-    return Tone::fromText(t.toUpper());
-}
-
 // The item index of a list value in any of the languages.
 std::optional<int> indexOfItem(const QString &text, QStringList ChannelTexts::*list,
                                const QVector<ChannelTexts> &languages)
@@ -123,6 +112,15 @@ QString badValue(const TLanguage &language, int line, const QString &value, cons
 }
 
 } // namespace
+
+ToneChoice ToneOfText(const QString &text, const QVector<ChannelTexts> &languages)
+{
+    const QString t = text.trimmed();
+    for (const ChannelTexts &l : languages)
+        if (sameText(t, l.noTone))
+            return ChooseTone(QString(), QString());
+    return ChooseTone(t, QString());
+}
 
 ChannelTexts ChannelTextsOfLanguageFile(const QString &path)
 {
@@ -277,14 +275,12 @@ ClipboardChannels ChannelsFromText(const QString &text, const QVector<ChannelTex
             if (!ch.tx)
                 return refused(badValue(language, lineNumber, f.at(2), shown.titles[2]));
         }
-        const std::optional<Tone> decode = toneOfText(f.at(3), languages);
-        if (!decode)
-            return refused(badValue(language, lineNumber, f.at(3), shown.titles[3]));
-        const std::optional<Tone> encode = toneOfText(f.at(4), languages);
-        if (!encode)
-            return refused(badValue(language, lineNumber, f.at(4), shown.titles[4]));
-        ch.decode = *decode;
-        ch.encode = *encode;
+        for (const int col : {int(ColDecode), int(ColEncode)}) {
+            const ToneChoice choice = ToneOfText(f.at(col - 1), languages);
+            (col == ColDecode ? ch.decode : ch.encode) = ToneOfChoice(choice);
+            if (choice.adjusted)
+                result.adjustedTones.append({int(result.channels.size()), col, choice});
+        }
         for (int col = ColPower; col <= ColBusyLockout; ++col) {
             const ListColumn list = ListColumnOf(col);
             const QString &text = f.at(col - 1);
@@ -315,6 +311,40 @@ ClipboardChannels ChannelsFromMimeData(const QMimeData &mime, const QVector<Chan
     return ChannelsFromText(mime.text(), languages, language);
 }
 
+namespace {
+
+// A frequency of a paste inside the model's limits: onto the raster, told when that moved it
+// and when it lies outside the band.
+Frequency pastedFrequency(double mhz, int number, const QString &title, const TALL &all, const TLanguage &language,
+                          QStringList &adjustments)
+{
+    const QString before = FormatFrequency(mhz);
+    const FrequencyEntry e = EnterFrequency(before, FrequencyField::ChannelDialog, all, language);
+    double snapped = mhz;
+    ParseNumber(e.text, snapped);
+    if (e.text != before)
+        adjustments.append(language.PasteAdjusted.arg(number).arg(title, before, e.text));
+    else if (e.message)
+        adjustments.append(language.PasteNoted.arg(number).arg(title, before, e.message->text));
+    return FrequencyFromMhz(snapped);
+}
+
+void appendToneAdjustment(const ToneChoice &choice, int number, const QString &title, const TLanguage &language,
+                          QStringList &adjustments)
+{
+    if (choice.adjusted)
+        adjustments.append(language.PasteAdjusted.arg(number).arg(title, choice.given, choice.tone));
+}
+
+std::optional<RuleMessage> reportOf(const QStringList &lines, const TLanguage &language)
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    return RuleMessage{language.Caution, lines.join(QLatin1Char('\n'))};
+}
+
+} // namespace
+
 PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const ChannelTexts &texts, const TALL &all,
                     const TLanguage &language)
 {
@@ -333,43 +363,131 @@ PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const Channel
         CopiedChannel entry{number, clipboard.channels.at(i).channel};
         if (entry.channel) {
             Channel &ch = *entry.channel;
-            auto frequency = [&](Frequency &f, const QString &title) {
-                const QString before = FrequencyText(f);
-                const FrequencyEntry e = EnterFrequency(before, FrequencyField::ChannelDialog, all, language);
-                double mhz = 0.0;
-                if (e.outcome != FrequencyEntry::Outcome::Accepted || !ParseNumber(e.text, mhz))
-                    return;
-                f = FrequencyFromMhz(mhz);
-                if (e.text != before)
-                    plan.adjustments.append(language.PasteAdjusted.arg(number).arg(title, before, e.text));
-                else if (e.message)
-                    plan.adjustments.append(language.PasteNoted.arg(number).arg(title, before, e.message->text));
-            };
-            frequency(ch.rx, texts.titles[1]);
+            // A frequency the model cannot take is never replaced by another one.
+            std::optional<QString> outside = OutsideModelLimits(texts.titles[1], MhzOf(ch.rx), all, language);
+            if (!outside && ch.tx)
+                outside = OutsideModelLimits(texts.titles[2], MhzOf(*ch.tx), all, language);
+            if (outside) {
+                plan.skipped.append(language.PasteSkipped.arg(number).arg(*outside));
+                continue;
+            }
+            ch.rx = pastedFrequency(MhzOf(ch.rx), number, texts.titles[1], all, language, plan.adjustments);
             if (ch.tx)
-                frequency(*ch.tx, texts.titles[2]);
-            auto tone = [&](Tone &t, const QString &title) {
-                if (t.isNone())
-                    return;
-                const QString before = t.text();
-                const ToneChoice choice = ChooseTone(before, QString());
-                if (choice.tone == before)
-                    return;
-                t = Tone::fromText(choice.tone).value_or(Tone());
-                plan.adjustments.append(language.PasteAdjusted.arg(number).arg(title, before, choice.tone));
-            };
-            tone(ch.decode, texts.titles[3]);
-            tone(ch.encode, texts.titles[4]);
+                ch.tx = pastedFrequency(MhzOf(*ch.tx), number, texts.titles[2], all, language, plan.adjustments);
+            for (const ClipboardChannels::AdjustedTone &t : clipboard.adjustedTones)
+                if (t.index == i)
+                    appendToneAdjustment(t.choice, number, texts.titles[t.col - 1], language, plan.adjustments);
+            // A tone the clipboard holds exactly may still be one the rule does not keep.
+            for (const int col : {int(ColDecode), int(ColEncode)}) {
+                Tone &tone = col == ColDecode ? ch.decode : ch.encode;
+                if (tone.isNone())
+                    continue;
+                const ToneChoice choice = ChooseTone(tone.text(), QString());
+                tone = ToneOfChoice(choice);
+                appendToneAdjustment(choice, number, texts.titles[col - 1], language, plan.adjustments);
+            }
         }
         plan.channels.append(entry);
     }
-    QStringList lines = plan.adjustments;
+    QStringList lines = plan.adjustments + plan.skipped;
     if (plan.leftOut > 0)
         lines.append(language.PasteLeftOut.arg(plan.leftOut).arg(all.ChannelCount));
     plan.accepted = !plan.channels.isEmpty();
-    if (!plan.accepted)
+    if (!plan.accepted && plan.skipped.isEmpty())
         lines.prepend(language.PasteRefused);
-    if (!lines.isEmpty())
-        plan.message = RuleMessage{language.Caution, lines.join(QLatin1Char('\n'))};
+    plan.message = reportOf(lines, language);
     return plan;
+}
+
+std::optional<QString> SingleValueOfText(const QString &text)
+{
+    QString value = text;
+    while (value.endsWith(QLatin1Char('\n')) || value.endsWith(QLatin1Char('\r')))
+        value.chop(1);
+    if (value.trimmed().isEmpty() || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\t')))
+        return std::nullopt;
+    return value.trimmed();
+}
+
+PastePlan PlanValuePaste(const QString &value, int col, const QList<int> &numbers,
+                         const QVector<std::optional<Channel>> &channels, const QVector<ChannelTexts> &languages,
+                         const TALL &all, const TLanguage &language)
+{
+    PastePlan plan;
+    auto refuse = [&](const QString &why) {
+        plan.message = RuleMessage{language.Caution, language.PasteValueRefused.arg(why)};
+        return plan;
+    };
+    if (col < ColRx || col > ColBusyLockout)
+        return refuse(language.PasteNoCell);
+    const ChannelTexts &shown = languages.isEmpty() ? BuiltInChannelTexts() : languages.first();
+    const QString &title = shown.titles[col - 1];
+    const bool frequencyColumn = col == ColRx || col == ColTx;
+    const bool toneColumn = col == ColDecode || col == ColEncode;
+
+    double mhz = 0.0;
+    ToneChoice tone;
+    int item = 0;
+    if (frequencyColumn) {
+        if (!ParseNumber(value, mhz) || mhz < 0.0)
+            return refuse(language.PasteBadValue.arg(value, title));
+        if (const std::optional<QString> outside = OutsideModelLimits(title, mhz, all, language))
+            return refuse(*outside);
+    } else if (toneColumn) {
+        tone = ToneOfText(value, languages);
+    } else {
+        const std::optional<int> index = indexOfItem(value, ListColumnOf(col).items, languages);
+        if (!index)
+            return refuse(language.PasteBadValue.arg(value, title));
+        item = *index;
+    }
+
+    for (const int number : numbers) {
+        if (number < 1 || number > channels.size())
+            continue;
+        std::optional<Channel> channel = channels.at(number - 1);
+        // Only an RX frequency brings a place into use, as typing does.
+        if (!channel && col != ColRx)
+            continue;
+        if (col == ColEncode && !channel->tx)
+            continue;
+        if (frequencyColumn) {
+            const Frequency f = pastedFrequency(mhz, number, title, all, language, plan.adjustments);
+            if (!channel)
+                channel = NewChannel(f);
+            else if (col == ColRx)
+                channel->rx = f;
+            else
+                channel->tx = f;
+        } else if (toneColumn) {
+            (col == ColDecode ? channel->decode : channel->encode) = ToneOfChoice(tone);
+            appendToneAdjustment(tone, number, title, language, plan.adjustments);
+        } else {
+            (*channel).*ListColumnOf(col).flag = item;
+        }
+        plan.channels.append({number, channel});
+    }
+    if (plan.channels.isEmpty())
+        return refuse(language.PasteNoCell);
+    plan.accepted = true;
+    plan.message = reportOf(plan.adjustments, language);
+    return plan;
+}
+
+PastePlan PlanClipboardPaste(const QMimeData *mime, const PasteTarget &target,
+                             const QVector<std::optional<Channel>> &channels, const QVector<ChannelTexts> &languages,
+                             const TALL &all, const TLanguage &language)
+{
+    if (mime && !mime->hasFormat(QLatin1String(ChannelsMimeType)) && mime->hasText()) {
+        if (const std::optional<QString> value = SingleValueOfText(mime->text())) {
+            const QList<int> cells = target.selected.isEmpty() ? QList<int>{target.channel} : target.selected;
+            return PlanValuePaste(*value, target.col, cells, channels, languages, all, language);
+        }
+    }
+    ClipboardChannels clipboard;
+    clipboard.problem = language.PasteEmpty;
+    if (mime)
+        clipboard = ChannelsFromMimeData(*mime, languages, language);
+    const ChannelTexts &shown = languages.isEmpty() ? BuiltInChannelTexts() : languages.first();
+    return PlanPaste(clipboard, target.channel, shown, all, language);
 }

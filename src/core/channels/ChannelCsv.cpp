@@ -470,13 +470,16 @@ private:
         return index >= 0 ? m_record->fields.value(index).trimmed() : QString();
     }
 
-    // A number as the file writes it: "." always, "," too where it is not the separator.
-    bool number(const QString &text, double &v) const
+    // A number as the file writes it, with "." always and "," too where it is not the separator;
+    // the text with "." for the one the number has.
+    QString pointed(const QString &text) const
     {
         if (m_decimalComma && !text.contains(QLatin1Char('.')) && text.count(QLatin1Char(',')) == 1)
-            return ParseNumber(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), v);
-        return ParseNumber(text, v);
+            return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+        return text;
     }
+
+    bool number(const QString &text, double &v) const { return ParseNumber(pointed(text), v); }
 
     QString badColumn(const QString &column) const { return m_language.CsvBadColumn.arg(column, value(column)); }
 
@@ -501,11 +504,7 @@ private:
         double hz = 0.0;
         if (text.isEmpty() || !text.at(0).isDigit() || !number(text, hz) || hz > MaxMhz)
             return bad(column);
-        const QString exact = FormatNumber(hz, 1);
-        const QString canonical = NormalizeToneText(exact);
-        if (canonical != exact || std::abs(hz * 10.0 - std::round(hz * 10.0)) > 1e-6)
-            row.changes.append({channelColumn, text, canonical});
-        return Tone::fromText(canonical);
+        return chosen(pointed(text), text, row, channelColumn);
     }
 
     std::optional<Tone> dcs(const QString &column, bool inverted, CsvRow &row, int channelColumn)
@@ -518,10 +517,16 @@ private:
             return bad(column);
         const QString text = QLatin1Char('D') + digits.rightJustified(3, QLatin1Char('0')).toUpper()
                              + (inverted ? QLatin1Char('I') : QLatin1Char('N'));
-        const QString canonical = NormalizeToneText(text);
-        if (canonical != text)
-            row.changes.append({channelColumn, text, canonical});
-        return Tone::fromText(canonical);
+        return chosen(text, text, row, channelColumn);
+    }
+
+    // The tone the tone rule stores for a text; a change is noted with the text as the file has it.
+    static Tone chosen(const QString &given, const QString &shown, CsvRow &row, int channelColumn)
+    {
+        const ToneChoice choice = ChooseTone(given, QString());
+        if (choice.adjusted)
+            row.changes.append({channelColumn, shown, choice.tone});
+        return ToneOfChoice(choice);
     }
 
     const QStringList m_header;

@@ -127,9 +127,9 @@ QVector<Fate> placeRows(const CsvFile &file, const ImportChoices &choices, const
         if (row.number)
             lowest = std::min(lowest, *row.number);
     const int base = lowest == 0 ? 0 : 1;
-    const QString limits[] = {limitText(all.ModelFreqLimitB), limitText(all.ModelFreqLimitA)};
+    // A frequency outside the model's limits, named with its column.
     auto outside = [&](int column, Frequency f) {
-        return language.CsvOutsideModel.arg(texts.titles[column - 1], FrequencyText(f), limits[0], limits[1]);
+        return OutsideModelLimits(texts.titles[column - 1], MhzOf(f), all, language);
     };
 
     QVector<Fate> fates;
@@ -149,10 +149,10 @@ QVector<Fate> placeRows(const CsvFile &file, const ImportChoices &choices, const
             skip(ImportSkip::NoTx, language.CsvNoTx);
         } else if (!row.otherMode.isEmpty()) {
             skip(ImportSkip::Mode, language.CsvMode.arg(row.otherMode));
-        } else if (!WithinModelLimits(all, MhzOf(row.channel->rx))) {
-            skip(ImportSkip::OutsideModel, outside(ColRx, row.channel->rx));
-        } else if (row.channel->tx && !WithinModelLimits(all, MhzOf(*row.channel->tx))) {
-            skip(ImportSkip::OutsideModel, outside(ColTx, *row.channel->tx));
+        } else if (const auto rx = outside(ColRx, row.channel->rx)) {
+            skip(ImportSkip::OutsideModel, *rx);
+        } else if (const auto tx = row.channel->tx ? outside(ColTx, *row.channel->tx) : std::nullopt) {
+            skip(ImportSkip::OutsideModel, *tx);
         } else if (numbered) {
             const int number = *row.number - base + 1;
             if (number < 1 || number > all.ChannelCount)

@@ -72,6 +72,24 @@ FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, cons
     return entry;
 }
 
+std::optional<QString> OutsideModelLimits(const QString &title, double mhz, const TALL &all, const TLanguage &language)
+{
+    if (WithinModelLimits(all, mhz))
+        return std::nullopt;
+    return language.FrequencyOutsideModel.arg(title, FormatFrequency(mhz), FormatFrequency(all.ModelFreqLimitB),
+                                              FormatFrequency(all.ModelFreqLimitA));
+}
+
+std::optional<RuleMessage> ToneAdjustedMessage(const ToneChoice &choice, int number, const QString &title,
+                                               const TLanguage &language)
+{
+    if (!choice.adjusted)
+        return std::nullopt;
+    const QString line = number > 0 ? language.PasteAdjusted.arg(number).arg(title, choice.given, choice.tone)
+                                    : language.ToneAdjusted.arg(title, choice.given, choice.tone);
+    return caution(language, line + QLatin1Char('\n') + language.ToneRule);
+}
+
 QString NewChannelValue(int col)
 {
     switch (col) {

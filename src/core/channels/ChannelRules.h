@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/ToneCodes.h"
 #include "codeplug/Channel.h"
 
 #include <QString>
@@ -56,6 +57,16 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
 // A channel frequency that comes from elsewhere (a file, the clipboard) through the channel
 // dialog's entry; an accepted value replaces it.
 FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, const TLanguage &language);
+
+// The text that names a frequency outside the model's limits (title, frequency, the limits);
+// nothing for one inside them.
+std::optional<QString> OutsideModelLimits(const QString &title, double mhz, const TALL &all, const TLanguage &language);
+
+// What the user is told when the tone rule stored another tone than the text given names: the
+// channel (0 where there is none, as in a batch), the column, the text given, the tone stored,
+// and the rule. Nothing when the tone stored is the one given.
+std::optional<RuleMessage> ToneAdjustedMessage(const ToneChoice &choice, int number, const QString &title,
+                                               const TLanguage &language);
 
 // The value text a column of a channel that comes into use starts with: no tones, high power,
 // wide, not in the scan list, no beat shift, no busy lockout. Empty for the other columns.

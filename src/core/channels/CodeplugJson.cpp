@@ -6,6 +6,7 @@
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
+#include "i18n/TLanguage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,9 +25,13 @@ constexpr double MaxMhz = 999.99999;
 class JsonReader
 {
 public:
-    explicit JsonReader(const QVector<ChannelTexts> &languages) : m_languages(languages) {}
+    JsonReader(const QVector<ChannelTexts> &languages, const TLanguage &language)
+        : m_languages(languages), m_language(language)
+    {
+    }
 
     QString problem() const { return m_problem; }
+    QStringList adjustments() const { return m_adjustments; }
 
     bool fail(const QString &path, const QString &what)
     {
@@ -65,19 +70,20 @@ public:
         return true;
     }
 
-    bool tone(const QString &text, const QString &path, Tone &value)
+    // Any text is a tone by the tone rule; one stored as another tone is told.
+    void tone(const QString &text, int number, int col, Tone &value)
     {
-        const QString t = text.trimmed();
-        for (const ChannelTexts &l : m_languages)
-            if (t.isEmpty() || t.compare(l.noTone, Qt::CaseInsensitive) == 0) {
-                value = Tone();
-                return true;
-            }
-        const std::optional<Tone> tone = Tone::fromText(t.toUpper());
-        if (!tone)
-            return fail(path, QStringLiteral("\"%1\" is not a tone the channel record can hold").arg(text));
-        value = *tone;
-        return true;
+        const ToneChoice choice = ToneOfText(text, m_languages);
+        value = ToneOfChoice(choice);
+        if (choice.adjusted)
+            m_adjustments.append(m_language.PasteAdjusted.arg(number).arg(shown().titles[col - 1], choice.given,
+                                                                          choice.tone));
+    }
+
+    const ChannelTexts &shown() const
+    {
+        static const ChannelTexts builtIn = BuiltInChannelTexts();
+        return m_languages.isEmpty() ? builtIn : m_languages.first();
     }
 
     bool item(const QString &text, const QString &path, QStringList ChannelTexts::*list, int &value)
@@ -90,13 +96,14 @@ public:
                     return true;
                 }
         }
-        const QStringList &shown = m_languages.isEmpty() ? BuiltInChannelTexts().*list : m_languages.first().*list;
-        return fail(path, QStringLiteral("\"%1\" is not one of %2").arg(text, shown.join(QStringLiteral(", "))));
+        return fail(path, QStringLiteral("\"%1\" is not one of %2").arg(text, (shown().*list).join(QStringLiteral(", "))));
     }
 
 private:
     const QVector<ChannelTexts> &m_languages;
+    const TLanguage &m_language;
     QString m_problem;
+    QStringList m_adjustments;
 };
 
 bool readChannel(JsonReader &r, const QJsonValue &value, const QString &path, int channelCount, int &number,
@@ -119,10 +126,10 @@ bool readChannel(JsonReader &r, const QJsonValue &value, const QString &path, in
             return false;
         ch.tx = f;
     }
-    if (!r.string(o, path, "decode", decode) || !r.tone(decode, path + QStringLiteral(".decode"), ch.decode))
+    if (!r.string(o, path, "decode", decode) || !r.string(o, path, "encode", encode))
         return false;
-    if (!r.string(o, path, "encode", encode) || !r.tone(encode, path + QStringLiteral(".encode"), ch.encode))
-        return false;
+    r.tone(decode, number, ColDecode, ch.decode);
+    r.tone(encode, number, ColEncode, ch.encode);
     const struct
     {
         const char *key;
@@ -150,7 +157,8 @@ JsonCodeplug refused(const QString &problem)
 
 } // namespace
 
-JsonCodeplug CodeplugFromJson(const QByteArray &json, const TMacList &models, const QVector<ChannelTexts> &languages)
+JsonCodeplug CodeplugFromJson(const QByteArray &json, const TMacList &models, const QVector<ChannelTexts> &languages,
+                              const TLanguage &language)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -159,7 +167,7 @@ JsonCodeplug CodeplugFromJson(const QByteArray &json, const TMacList &models, co
     if (!document.isObject())
         return refused(QStringLiteral("$: not an object"));
     const QJsonObject root = document.object();
-    JsonReader r(languages);
+    JsonReader r(languages, language);
     const QString top = QStringLiteral("$");
 
     JsonCodeplug result;
@@ -245,6 +253,7 @@ JsonCodeplug CodeplugFromJson(const QByteArray &json, const TMacList &models, co
                 return refused(QStringLiteral("%1: the radio cannot show \"%2\"").arg(path, QString(c)));
     }
 
+    result.adjustments = r.adjustments();
     result.ok = true;
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "app/Utilities.h"
 
+#include <cmath>
+
 namespace {
 
 const char *const kCtcss[] = {"67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",
@@ -88,20 +90,52 @@ QString NormalizeToneText(const QString &text)
     // The tone boxes let lower-case letters through, and the offered list and a paste read
     // "d023n" as D023N: a lower-case "d" is the same code, not a text to replace.
     const QChar d = text.at(0);
-    if (text.size() == 5 && (d == QLatin1Char('D') || d == QLatin1Char('d')) && isOctal(text.at(1))
-        && isOctal(text.at(2)) && isOctal(text.at(3))) {
-        const QChar p = text.at(4);
+    if ((text.size() == 4 || text.size() == 5) && (d == QLatin1Char('D') || d == QLatin1Char('d'))
+        && isOctal(text.at(1)) && isOctal(text.at(2)) && isOctal(text.at(3))) {
+        // A code without its polarity is sent normal, as most codes are.
+        const QChar p = text.size() == 4 ? QLatin1Char('N') : text.at(4);
         if (p == QLatin1Char('N') || p == QLatin1Char('I') || p == QLatin1Char('n') || p == QLatin1Char('i'))
             return QLatin1Char('D') + text.mid(1, 3) + p.toUpper();
     }
     return QStringLiteral("D777N");
 }
 
+bool ToneTextAdjusted(const QString &given, const QString &stored)
+{
+    if (stored.isEmpty())
+        return !given.isEmpty();
+    if (stored.at(0) == QLatin1Char('D')) {
+        const QString code = given.toUpper();
+        return code != stored && code + QLatin1Char('N') != stored;
+    }
+    double hz = 0.0;
+    if (!ParseNumber(given, hz))
+        return true;
+    const bool roundedAway = std::abs(hz * 10.0 - std::round(hz * 10.0)) > 1e-6;
+    return roundedAway || FormatNumber(hz, 1) != stored;
+}
+
 ToneChoice ChooseTone(const QString &text, const QString &noToneText)
 {
+    ToneChoice choice;
+    choice.given = text;
     if (text.isEmpty() || text == noToneText)
-        return {};
-    return {false, NormalizeToneText(text)};
+        return choice;
+    choice.noTone = false;
+    choice.tone = NormalizeToneText(text);
+    choice.adjusted = ToneTextAdjusted(text, choice.tone);
+    return choice;
+}
+
+Tone ToneOfChoice(const ToneChoice &choice)
+{
+    // The rule's texts are all tones a record holds.
+    return choice.noTone ? Tone() : Tone::fromText(choice.tone).value_or(Tone());
+}
+
+bool IsDcsLetter(QChar c)
+{
+    return QStringLiteral("DINdin").contains(c);
 }
 
 bool IsToneText(const QString &text)

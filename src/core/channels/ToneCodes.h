@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codeplug/Tone.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +15,16 @@ QStringList DropDownToneList();
 // 85 DCS entries "number-Dcode" and three empty texts (133 in all).
 QStringList PickerToneValues();
 
-// Brings a typed tone text into its canonical form: a number becomes a CTCSS tone clamped to
-// 30.0 .. 290.0 ("290.0" when it does not convert), a well-formed DCS code gets upper-case
-// letters ("d023n" is D023N), anything else becomes "D777N". An empty text stays empty.
+// The one rule for a tone text, wherever it is typed, pasted or read: a number becomes a CTCSS
+// tone clamped to 30.0 .. 290.0 ("290.0" when it does not convert), a DCS code of three octal
+// digits gets upper-case letters ("d023n" is D023N) and, without a polarity, the normal one
+// ("D023" is D023N); anything else becomes "D777N". An empty text stays empty.
 QString NormalizeToneText(const QString &text);
+
+// Whether the rule above stored another tone than the text names: a CTCSS value clamped or
+// rounded ("300" stored as 290.0, "023" as 30.0, "88.56" as 88.6) or a text that is no tone
+// ("D999N" stored as D777N). Another spelling of the same tone ("88", "d023n", "D023") is none.
+bool ToneTextAdjusted(const QString &given, const QString &stored);
 
 // What a tone box's text stores: no tone when the text is empty or is the no-tone text, else
 // the text in canonical form by the rule above. Blanks are kept: a caller that trims does so
@@ -25,8 +33,16 @@ struct ToneChoice
 {
     bool noTone = true;
     QString tone; // canonical tone text; empty for no tone
+    QString given; // the text the choice was made from
+    // The tone stored is another than the one given names; the user is to be told.
+    bool adjusted = false;
 };
 ToneChoice ChooseTone(const QString &text, const QString &noToneText);
+// The tone a choice stores.
+Tone ToneOfChoice(const ToneChoice &choice);
+
+// The letters a DCS code is typed with besides its digits: D, I and N in either case.
+bool IsDcsLetter(QChar c);
 
 // A tone text the radio can take: one that the rule above keeps as it is (CTCSS 30.0 .. 290.0
 // with one decimal, DCS with three octal digits and N or I). An empty text is no tone text.

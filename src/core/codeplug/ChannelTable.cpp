@@ -163,10 +163,11 @@ bool ChannelTable::setData(const QModelIndex &index, const QVariant &value, int 
         return setFrequency(number, col, value.toString());
 
     std::optional<Channel> channel = m_codeplug.channel(number);
+    std::optional<RuleMessage> message;
     if (col == ColDecode || col == ColEncode) {
-        const ToneChoice choice = ChooseTone(value.toString(), m_texts.noTone);
-        const Tone tone = choice.noTone ? Tone() : Tone::fromText(choice.tone).value_or(Tone());
-        (col == ColDecode ? channel->decode : channel->encode) = tone;
+        const ToneChoice choice = ChooseTone(value.toString().trimmed(), m_texts.noTone);
+        (col == ColDecode ? channel->decode : channel->encode) = ToneOfChoice(choice);
+        message = ToneAdjustedMessage(choice, number, title(col), m_language);
     } else {
         bool ok = false;
         const int item = value.toInt(&ok);
@@ -174,11 +175,14 @@ bool ChannelTable::setData(const QModelIndex &index, const QVariant &value, int 
             return false;
         (*channel).*ListColumnOf(col).flag = item;
     }
-    if (channel == m_codeplug.channel(number))
-        return true;
-    CodeplugEdit step(m_codeplug, m_language.StepEditChannel.arg(number));
-    m_codeplug.setChannel(number, channel);
-    m_codeplug.setModified(true);
+    if (channel != m_codeplug.channel(number)) {
+        CodeplugEdit step(m_codeplug, m_language.StepEditChannel.arg(number));
+        m_codeplug.setChannel(number, channel);
+        m_codeplug.setModified(true);
+    }
+    // Told after the cell shows what was stored; also when it held that already.
+    if (message)
+        emit ruleMessage(message->caption, message->text);
     return true;
 }
 

@@ -53,7 +53,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Frequencies as typed (the channel window's frequency entry), tones as typed or picked (the
-    // tone-text rule), list columns by item index. A frequency text that is the one shown
+    // tone-text rule, told when it stores another tone), list columns by item index. A frequency text that is the one shown
     // changes nothing.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
@@ -88,7 +88,7 @@ public:
     void endCellEdits();
 
 signals:
-    // A frequency entry has something to tell the user, in an information box.
+    // A frequency or tone entry has something to tell the user, in an information box.
     void ruleMessage(const QString &caption, const QString &text);
 
 private:

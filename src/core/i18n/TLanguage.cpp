@@ -45,6 +45,12 @@ void TLanguage::ResetDefaults()
     PasteAdjusted = QStringLiteral("信道 %1，%2：%3 改为 %4。");
     PasteNoted = QStringLiteral("信道 %1，%2 %3：%4");
     PasteLeftOut = QStringLiteral("%1 个信道超出第 %2 信道，未粘贴。");
+    ToneAdjusted = QStringLiteral("%1：%2 改为 %3。");
+    ToneRule = QStringLiteral("CTCSS 亚音频率在 30.0 到 290.0 Hz 之间；DCS 数字亚音为 D 加三位 0 到 7 的数字，再加 N（正向）或 I（反向）。");
+    FrequencyOutsideModel = QStringLiteral("%1 %2 超出本机型的 %3 .. %4 MHz。");
+    PasteSkipped = QStringLiteral("信道 %1 已跳过：%2");
+    PasteValueRefused = QStringLiteral("未粘贴：%1");
+    PasteNoCell = QStringLiteral("所选单元格不能接受该值（未使用的信道只能输入接收频率，没有发射频率的信道不能设置编码亚音）。");
     CsvRefused = QStringLiteral("未导入：%1");
     CsvNoColumn = QStringLiteral("文件没有 %1 列。");
     CsvNoChannels = QStringLiteral("文件中没有信道。");
@@ -58,7 +64,6 @@ void TLanguage::ResetDefaults()
     CsvUnclosedQuote = QStringLiteral("%1 列：引号字段未正确结束。");
     CsvSkippedNamed = QStringLiteral("第 %1 行（%2）已跳过：%3");
     CsvNoRoom = QStringLiteral("第 %1 信道之后没有信道了。");
-    CsvOutsideModel = QStringLiteral("%1 %2 超出 %3–%4 MHz。");
     ImportChannel = QStringLiteral("信道 %1");
     ImportChannelNamed = QStringLiteral("信道 %1（%2）");
     ImportAdjusted = QStringLiteral("%1 %2 改为 %3");

@@ -52,6 +52,12 @@ public:
     QString PasteAdjusted;
     QString PasteNoted;
     QString PasteLeftOut;
+    QString ToneAdjusted; // %1: the column, %2: the text given, %3: the tone stored
+    QString ToneRule;
+    QString FrequencyOutsideModel; // %1: the column, %2: the frequency, %3 .. %4: the model's limits
+    QString PasteSkipped; // %1: the channel, %2: why
+    QString PasteValueRefused; // %1: why
+    QString PasteNoCell;
     QString CsvRefused;
     QString CsvNoColumn;
     QString CsvNoChannels;
@@ -65,7 +71,6 @@ public:
     QString CsvUnclosedQuote;
     QString CsvSkippedNamed;
     QString CsvNoRoom;
-    QString CsvOutsideModel;
     QString ImportChannel;
     QString ImportChannelNamed;
     QString ImportAdjusted;

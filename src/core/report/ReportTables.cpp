@@ -1,6 +1,7 @@
 #include "report/ReportTables.h"
 
 #include "codeplug/ChannelTable.h"
+#include "codeplug/FunctionSettingTexts.h"
 #include "i18n/TLanguage.h"
 #include "report/TMemTable.h"
 
@@ -79,4 +80,12 @@ void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &c
                       cell(ColBeatShift));
         AppendBodyRow(body, SectionChannels, section, title(ColBusyLockout), cell(ColBusyLockout));
     }
+}
+
+void AppendFunctionSettingRows(TMemTable &body, const TFun &fun, const FunctionSettingTexts &texts,
+                               const TLanguage &language)
+{
+    for (const FunctionSettingTexts::Setting &setting : texts.settings())
+        AppendBodyRow(body, SectionFunSet, texts.title(), setting.caption,
+                      texts.shownText(setting, fun.*setting.field, language));
 }

@@ -8,6 +8,8 @@
 #include <optional>
 
 struct ChannelTexts;
+class FunctionSettingTexts;
+class TFun;
 class TLanguage;
 class TMemTable;
 
@@ -42,3 +44,8 @@ void AppendBodyRow(TMemTable &body, int typeId, const QString &typeName, const Q
 // k - 1), labelled with the column titles and shown in the language of the texts given.
 void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &channels, const ChannelTexts &texts,
                        const TLanguage &language);
+
+// The function-settings section: one line per setting, named and shown as the function settings
+// window shows it in the language of the texts given.
+void AppendFunctionSettingRows(TMemTable &body, const TFun &fun, const FunctionSettingTexts &texts,
+                               const TLanguage &language);

@@ -416,7 +416,7 @@ void TfMainFrm::RegisterCommands()
     });
     m_commands.insert(41, [this] {
         if (fChInfo)
-            PasteChannels(fChInfo->currentChannel());
+            fChInfo->PasteClipboard();
     });
     m_commands.insert(42, [this] {
         if (fChInfo)

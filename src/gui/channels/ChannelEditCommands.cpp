@@ -27,17 +27,14 @@ void CopyChannels(const QList<int> &numbers)
     QGuiApplication::clipboard()->setMimeData(ChannelsMimeData(channels, Channels->texts()));
 }
 
-void PasteChannels(int start)
+void PasteChannels(const PasteTarget &target)
 {
-    const ChannelTexts shown = Channels->texts();
     // Text from a spreadsheet may carry either shipped language's titles and values.
-    const QVector<ChannelTexts> languages{shown, ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("English"))),
+    const QVector<ChannelTexts> languages{Channels->texts(),
+                                          ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("English"))),
                                           ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("Chinese")))};
-    ClipboardChannels clipboard;
-    clipboard.problem = Language->PasteEmpty;
-    if (const QMimeData *mime = QGuiApplication::clipboard()->mimeData())
-        clipboard = ChannelsFromMimeData(*mime, languages, *Language);
-    const PastePlan plan = PlanPaste(clipboard, start, shown, *ALL, *Language);
+    const PastePlan plan = PlanClipboardPaste(QGuiApplication::clipboard()->mimeData(), target,
+                                              Document->content().channels, languages, *ALL, *Language);
     if (plan.accepted) {
         CodeplugEdit step(*Document, Language->StepPasteChannels);
         for (const CopiedChannel &c : plan.channels)

@@ -10,9 +10,10 @@ class QWidget;
 
 // Puts the channels with these numbers on the clipboard.
 void CopyChannels(const QList<int> &numbers);
-// Writes the clipboard's channels from channel `start` down as one step of the edit history,
-// or nothing at all; one message says what was adjusted or left out, or why nothing was pasted.
-void PasteChannels(int start);
+// Writes what the clipboard holds as one step of the edit history, or nothing at all: a single
+// value into the target's cells, channels from its channel down; one message says what was
+// adjusted, skipped or left out, or why nothing was pasted.
+void PasteChannels(const PasteTarget &target);
 // Takes the channels with these numbers out of use, as one step of the edit history.
 void DeleteChannels(const QList<int> &numbers);
 

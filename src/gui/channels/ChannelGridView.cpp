@@ -89,6 +89,18 @@ QList<int> ChannelGridView::selectedRowChannels() const
     return numbers;
 }
 
+QList<int> ChannelGridView::selectedChannelsInColumn(int col) const
+{
+    QList<int> numbers;
+    if (!selectionModel())
+        return numbers;
+    for (const QModelIndex &cell : selectionModel()->selectedIndexes())
+        if (ChannelTable::columnOf(cell) == col)
+            numbers.append(ChannelTable::numberOf(cell));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 int ChannelGridView::currentChannel() const
 {
     const QModelIndex current = currentIndex();

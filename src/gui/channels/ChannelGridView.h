@@ -20,6 +20,8 @@ public:
 
     // The channels of the selected rows, ascending.
     QList<int> selectedRowChannels() const;
+    // The channels whose cell in column `col` is selected, ascending.
+    QList<int> selectedChannelsInColumn(int col) const;
     // The channel of the current cell, 0 if none.
     int currentChannel() const;
     int currentColumn() const;

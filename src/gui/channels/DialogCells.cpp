@@ -7,8 +7,7 @@ Tone ToneOfBox(const ToneBox *box)
 {
     if (box->shownItemIndex() == 0)
         return Tone();
-    const ToneChoice choice = ChooseTone(box->currentText(), box->itemText(0));
-    return choice.noTone ? Tone() : Tone::fromText(choice.tone).value_or(Tone());
+    return ToneOfChoice(ChooseTone(box->currentText(), box->itemText(0)));
 }
 
 Channel DialogChannelSettings(const ToneBox *decode, const ToneBox *encode,

@@ -182,14 +182,21 @@ void TfBBatchEdit::eSendPropertiesEditValueChanged()
     snapBox(eSend);
 }
 
+void TfBBatchEdit::checkTone(ToneBox *box, const char *label)
+{
+    const ToneChoice choice = box->CheckTone();
+    const auto *caption = findChild<QLabel *>(QLatin1String(label));
+    ShowRuleMessage(ToneAdjustedMessage(choice, 0, caption ? caption->text() : QString(), *Language));
+}
+
 void TfBBatchEdit::cbQTExit()
 {
-    cbQT->CheckTone();
+    checkTone(cbQT, "Label4");
 }
 
 void TfBBatchEdit::cbDQTExit()
 {
-    cbDQT->CheckTone();
+    checkTone(cbDQT, "Label5");
 }
 
 void TfBBatchEdit::pickTone(ToneBox *box)
@@ -248,6 +255,9 @@ BatchRequest TfBBatchEdit::batchRequest() const
 
 void TfBBatchEdit::btnOkClick()
 {
+    // A tone typed but not yet committed (OK taken by its shortcut) is checked and told first.
+    cbQTExit();
+    cbDQTExit();
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
     ShowRuleMessage(plan.message);
     CodeplugEdit step(*Document, Language->StepBatchEdit);

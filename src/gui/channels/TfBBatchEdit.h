@@ -68,6 +68,8 @@ private:
     // The batch as the controls describe it.
     BatchRequest batchRequest() const;
     void pickTone(ToneBox *box);
+    // The tone check of a box; a tone other than the one typed is told, named by the box's label.
+    void checkTone(ToneBox *box, const char *label);
     void rangeChoice();
 
     bool m_shown = false;

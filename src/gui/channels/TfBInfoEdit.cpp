@@ -281,16 +281,21 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
     StoreChannel();
 }
 
+void TfBInfoEdit::checkTone(ToneBox *box, int col)
+{
+    const ToneChoice choice = box->CheckTone();
+    StoreChannel();
+    ShowRuleMessage(ToneAdjustedMessage(choice, number(), Channels->title(col), *Language));
+}
+
 void TfBInfoEdit::cbQTExit()
 {
-    cbQT->CheckTone();
-    StoreChannel();
+    checkTone(cbQT, ColDecode);
 }
 
 void TfBInfoEdit::cbDQTExit()
 {
-    cbDQT->CheckTone();
-    StoreChannel();
+    checkTone(cbDQT, ColEncode);
 }
 
 void TfBInfoEdit::pickTone(ToneBox *box)

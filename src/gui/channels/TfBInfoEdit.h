@@ -67,6 +67,8 @@ private:
     void btnCloseClick();
 
     void pickTone(ToneBox *box);
+    // The tone check of a box, then the store; a tone other than the one typed is told.
+    void checkTone(ToneBox *box, int col);
     void yesNoClick(QCheckBox *check, QComboBox *list);
     // The channel shown: the number in the channel box.
     int number() const;

@@ -227,6 +227,11 @@ void TfChInfo::DeleteSelection()
         Channels->setData(gvData->currentIndex(), QString());
 }
 
+void TfChInfo::PasteClipboard()
+{
+    PasteChannels({currentChannel(), gvData->currentColumn(), gvData->selectedChannelsInColumn(gvData->currentColumn())});
+}
+
 int TfChInfo::currentChannel() const
 {
     return gvData->currentChannel();

@@ -41,6 +41,9 @@ public:
     // What Delete does: takes the channels of the selected rows out of use; with no row
     // selected, empties the current cell when it can be empty (a frequency or a tone).
     void DeleteSelection();
+    // What Paste does: a single value goes into the cells selected in the current column (the
+    // current cell when none is), channels go from the current channel down.
+    void PasteClipboard();
 
     ChannelGridView *gvData = nullptr;
     QListWidget *BColText = nullptr;

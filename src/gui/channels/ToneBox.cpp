@@ -45,13 +45,14 @@ void ToneBox::setToneText(const QString &text)
     lineEdit()->setModified(false);
 }
 
-void ToneBox::CheckTone()
+ToneChoice ToneBox::CheckTone()
 {
     const ToneChoice choice = ChooseTone(currentText().trimmed(), itemText(0));
     if (choice.noTone)
         selectItem(0);
     else
         setToneText(choice.tone);
+    return choice;
 }
 
 void ToneBox::editFinished()
@@ -86,6 +87,5 @@ bool ToneBox::eventFilter(QObject *watched, QEvent *event)
 QChar FilterToneKey(QChar c)
 {
     // A CTCSS tone is typed like a frequency; a DCS code adds its letters.
-    static const QString letters = QStringLiteral("DINdin");
-    return letters.contains(c) ? c : FilterFrequencyKey(c);
+    return IsDcsLetter(c) ? c : FilterFrequencyKey(c);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "channels/ToneCodes.h"
+
 #include <QComboBox>
 
 // An editable tone box offering the drop-down tone list (item 0 is the no-tone text). Typing is
@@ -17,8 +19,8 @@ public:
     void setToneText(const QString &text);
 
     // The tone check of the dialogs: an empty text selects item 0; any text other than item 0
-    // is brought into canonical tone form.
-    void CheckTone();
+    // is brought into canonical tone form. Returns what the rule made of the text.
+    ToneChoice CheckTone();
 
 signals:
     void valueCommitted();

@@ -1,10 +1,16 @@
 #include "report/TPrint.h"
 
-#include "settings/TfBFunSet.h"
+#include "app/Globals.h"
+#include "app/TALL.h"
+#include "codeplug/Codeplug.h"
+#include "codeplug/FunctionSettingTexts.h"
+#include "i18n/LanguageTexts.h"
+#include "report/ReportTables.h"
 
 bool TPrint::PrintFunSet(TMemTable &body)
 {
-    TfBFunSet window;
-    window.AppendPrintRows(body);
+    const FunctionSettingTexts texts =
+        FunctionSettingTexts::forLanguage(ALL->LanguageIndex, LanguageFilePath(ALL->LanguageName));
+    AppendFunctionSettingRows(body, Document->fun(), texts, *Language);
     return true;
 }

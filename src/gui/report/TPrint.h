@@ -2,8 +2,8 @@
 
 class TMemTable;
 
-// The print class: lists the function settings through a settings window that is never shown,
-// so the report carries the very texts the window shows in the current language.
+// The print class: lists the function settings with the texts the function settings window
+// shows in the current language.
 class TPrint
 {
 public:

@@ -6,10 +6,10 @@
 #include "app/Tag.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugEdit.h"
+#include "codeplug/FunctionSettingTexts.h"
 #include "codeplug/TFun.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
-#include "report/TMemTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +25,6 @@
 #include <utility>
 
 namespace {
-
-QStringList offOn()
-{
-    return {QStringLiteral("Off"), QStringLiteral("On")};
-}
 
 // A list shows the stored index when the list has it and nothing otherwise.
 void showIndex(QComboBox *box, qint32 value)
@@ -50,51 +45,55 @@ TfBFunSet::TfBFunSet(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("fBFunSet"));
-    setWindowTitle(QStringLiteral("Function Setting"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 
-    QStringList digits;
-    for (int i = 0; i <= 9; ++i)
-        digits << QString::number(i);
-    QStringList timeouts{QStringLiteral("Off")};
-    for (int s = 30; s <= 300; s += 30)
-        timeouts << QString::number(s);
+    // The built-in texts are the core's, which the report and the messages share.
+    const FunctionSettingTexts texts = FunctionSettingTexts::builtIn();
+    setWindowTitle(texts.title());
+    const auto caption = [&](qint32 TFun::*field) { return texts.setting(field).caption; };
+    const auto listOf = [&](qint32 TFun::*field) {
+        const FunctionSettingTexts::Setting &s = texts.setting(field);
+        return makeList(this, s.component.toLatin1().constData(), s.items);
+    };
+    const auto labelOf = [&](qint32 TFun::*field) {
+        const FunctionSettingTexts::Setting &s = texts.setting(field);
+        return named(new QLabel(s.caption, this), s.captionKey.toLatin1().constData());
+    };
 
-    Label1 = named(new QLabel(QStringLiteral("Squelch level"), this), "Label1");
-    cbSQvelch = makeList(this, "cbSQvelch", digits);
+    Label1 = labelOf(&TFun::SquelchLevel);
+    cbSQvelch = listOf(&TFun::SquelchLevel);
     SetTag(cbSQvelch, -2);
-    Label2 = named(new QLabel(QStringLiteral("Side Key"), this), "Label2");
-    cbMonikey = makeList(this, "cbMonikey",
-                         {QStringLiteral("Off"), QStringLiteral("Monmome"), QStringLiteral("H/L Power"), QStringLiteral("Alarm")});
-    Label3 = named(new QLabel(QStringLiteral("TX Time Out"), this), "Label3");
-    cbTxTimeout = makeList(this, "cbTxTimeout", timeouts);
+    Label2 = labelOf(&TFun::SideKey);
+    cbMonikey = listOf(&TFun::SideKey);
+    Label3 = labelOf(&TFun::TxTimeout);
+    cbTxTimeout = listOf(&TFun::TxTimeout);
     SetTag(cbTxTimeout, -3);
-    Label5 = named(new QLabel(QStringLiteral("Scan"), this), "Label5");
-    cxScan = makeList(this, "cxScan", offOn());
-    Label4 = named(new QLabel(QStringLiteral("Voice"), this), "Label4");
-    cxWaveof = makeList(this, "cxWaveof", offOn());
-    Label10 = named(new QLabel(QStringLiteral("Voice Annunciation"), this), "Label10");
-    cbVoice = makeList(this, "cbVoice", {QStringLiteral("English"), QStringLiteral("Chinese")});
-    Label6 = named(new QLabel(QStringLiteral("Incept Alarm"), this), "Label6");
-    cxAlt = makeList(this, "cxAlt", offOn());
-    Label7 = named(new QLabel(QStringLiteral("FM"), this), "Label7");
-    cxFM = makeList(this, "cxFM", {QStringLiteral("Interdict"), QStringLiteral("Turn on")});
+    Label5 = labelOf(&TFun::ScanMode);
+    cxScan = listOf(&TFun::ScanMode);
+    Label4 = labelOf(&TFun::VoicePrompt);
+    cxWaveof = listOf(&TFun::VoicePrompt);
+    Label10 = labelOf(&TFun::VoiceLanguage);
+    cbVoice = listOf(&TFun::VoiceLanguage);
+    Label6 = labelOf(&TFun::Alarm);
+    cxAlt = listOf(&TFun::Alarm);
+    Label7 = labelOf(&TFun::FmRadio);
+    cxFM = listOf(&TFun::FmRadio);
 
     GroupBox2 = named(new QGroupBox(QStringLiteral("VOX"), this), "GroupBox2");
-    chVoxFun = named(new QCheckBox(QStringLiteral("VOX Function"), GroupBox2), "chVoxFun");
+    chVoxFun = named(new QCheckBox(caption(&TFun::VoxEnabled), GroupBox2), "chVoxFun");
     Panel1 = named(new QWidget(GroupBox2), "Panel1");
-    Label8 = named(new QLabel(QStringLiteral("VOX Gain Level"), Panel1), "Label8");
+    Label8 = named(new QLabel(caption(&TFun::VoxLevel), Panel1), "Label8");
     seVoxLevel = named(new QSpinBox(Panel1), "seVoxLevel");
-    seVoxLevel->setRange(1, 5);
-    chVoxInhibit = named(new QCheckBox(QStringLiteral("VOX Inhibit OnReceive"), Panel1), "chVoxInhibit");
+    seVoxLevel->setRange(FunctionSettingTexts::LowestLevel, FunctionSettingTexts::HighestLevel);
+    chVoxInhibit = named(new QCheckBox(caption(&TFun::VoxInhibitOnReceive), Panel1), "chVoxInhibit");
 
     auto *frame = named(new QFrame(this), "Bevel1");
     frame->setFrameShape(QFrame::StyledPanel);
-    cbBattSave = named(new QCheckBox(QStringLiteral("Battery Save"), frame), "cbBattSave");
-    cbBeepTone = named(new QCheckBox(QStringLiteral("Clew Voice"), frame), "cbBeepTone");
-    cbVolhigh = named(new QCheckBox(QStringLiteral("High Vol Inhibit Tx"), frame), "cbVolhigh");
-    cbVolLow = named(new QCheckBox(QStringLiteral("Low Vol Inhibit Tx"), frame), "cbVolLow");
+    cbBattSave = named(new QCheckBox(caption(&TFun::BatterySave), frame), "cbBattSave");
+    cbBeepTone = named(new QCheckBox(caption(&TFun::BeepTone), frame), "cbBeepTone");
+    cbVolhigh = named(new QCheckBox(caption(&TFun::HighVolInhibitTx), frame), "cbVolhigh");
+    cbVolLow = named(new QCheckBox(caption(&TFun::LowVolInhibitTx), frame), "cbVolLow");
 
     QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
 
@@ -172,7 +171,8 @@ void TfBFunSet::LoadFromFun()
     chVoxFun->setChecked(f.VoxEnabled == 1);
     Panel1->setEnabled(chVoxFun->isChecked());
     chVoxInhibit->setChecked(f.VoxInhibitOnReceive == 1);
-    seVoxLevel->setValue(f.VoxLevel + 1);
+    seVoxLevel->setValue(int(qBound(qint64(FunctionSettingTexts::LowestLevel), qint64(f.VoxLevel) + 1,
+                                            qint64(FunctionSettingTexts::HighestLevel))));
     m_voxLevelChosen = false;
     showIndex(cxWaveof, f.VoicePrompt);
     showIndex(cxScan, f.ScanMode);
@@ -220,36 +220,6 @@ void TfBFunSet::btnOkClick()
 void TfBFunSet::btnCancelClick()
 {
     reject();
-}
-
-void TfBFunSet::AppendPrintRows(TMemTable &body)
-{
-    InitControls();
-    const auto onOff = [](const QCheckBox *box) { return box->isChecked() ? Language->Open : Language->Close; };
-    const QList<std::pair<QString, QString>> rows = {
-        {cbBattSave->text(), onOff(cbBattSave)},
-        {cbBeepTone->text(), onOff(cbBeepTone)},
-        {cbVolhigh->text(), onOff(cbVolhigh)},
-        {cbVolLow->text(), onOff(cbVolLow)},
-        {Label1->text(), cbSQvelch->currentText()},
-        {Label2->text(), cbMonikey->currentText()},
-        {Label3->text(), cbTxTimeout->currentText()},
-        {Label5->text(), cxScan->currentText()},
-        {Label4->text(), cxWaveof->currentText()},
-        {Label10->text(), cbVoice->currentText()},
-        {Label6->text(), cxAlt->currentText()},
-        {Label7->text(), cxFM->currentText()},
-        {chVoxFun->text(), onOff(chVoxFun)},
-        {Label8->text(), seVoxLevel->text()},
-        {chVoxInhibit->text(), onOff(chVoxInhibit)},
-    };
-    for (const auto &[field, value] : rows)
-        body.Append({{QStringLiteral("TypeID"), 9},
-                     {QStringLiteral("TypeName"), windowTitle()},
-                     {QStringLiteral("AField"), field},
-                     {QStringLiteral("AValue"), value},
-                     {QStringLiteral("BField"), QString()},
-                     {QStringLiteral("BValue"), QString()}});
 }
 
 void OpenFunctionSettings(QWidget *parent)

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class TMemTable;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -12,7 +11,6 @@ class QSpinBox;
 class QWidget;
 
 // The function settings dialog: copies TFun into its controls when shown and back on OK only.
-// The report uses a hidden instance of it to list the settings with the texts the user sees.
 class TfBFunSet : public QDialog
 {
     Q_OBJECT
@@ -22,8 +20,6 @@ public:
     void InitControls();
     void LoadFromFun();
     void SaveToFun();
-    // Appends the report rows of the function settings (SectionFunSet) to the report body table.
-    void AppendPrintRows(TMemTable &body);
 
     QLabel *Label1;
     QComboBox *cbSQvelch;
