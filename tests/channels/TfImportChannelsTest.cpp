@@ -147,7 +147,13 @@ TEST_F(TfImportChannelsTest, OkImportsAsOneStepOfTheEditHistory)
     ASSERT_TRUE(preview(Gmrs, [&](TfImportChannels *dialog) {
         dialog->rOrder->setChecked(true);
         EXPECT_TRUE(dialog->seFirst->isEnabled());
-        dialog->seFirst->setValue(8);
+        // Enter commits the channel typed and shows the result; it does not import yet.
+        dialog->seFirst->setFocus();
+        dialog->seFirst->selectAll();
+        QTest::keyClicks(dialog->seFirst, QStringLiteral("8"));
+        QTest::keyClick(dialog->seFirst, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Document->channel(8), std::nullopt);
         dialog->chClear->setChecked(true);
         EXPECT_EQ(cell(dialog, 0, ImportRowsModel::Outcome), QStringLiteral("channel 8"));
         EXPECT_EQ(dialog->plan().cleared, 1) << "channel 2; channel 9 is set again";

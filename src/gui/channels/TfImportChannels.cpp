@@ -62,7 +62,9 @@ TfImportChannels::TfImportChannels(const CsvFile &file, const QString &path, QWi
     m_model = new ImportRowsModel(this);
     gvRows = named(new ImportRowsTable(m_model, this), "gvRows");
     QHBoxLayout *buttons = makeOkCancelRow(this, btnOk, btnCancel);
-    btnOk->setDefault(true);
+    // Enter commits the first channel and shows what it makes; only the button imports.
+    btnOk->setAutoDefault(false);
+    btnCancel->setAutoDefault(false);
 
     auto *place = new QGridLayout(gbPlace);
     place->addWidget(rNumbered, 0, 0, 1, 2);
