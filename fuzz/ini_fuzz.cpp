@@ -1,6 +1,5 @@
 // The INI reader on arbitrary files: reading and writing back unchanged must give the same
-// bytes, and a key written must read back as written while every other key keeps its value
-// (as long as the file is read in the same encoding).
+// bytes, and a key written must read back as written while every other key keeps its value.
 #include "FuzzSupport.h"
 
 #include "i18n/IniFile.h"
@@ -58,10 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList expected = before;
     expected[0] = written;
     const QStringList after = readAll(again);
-    // The encoding is chosen by content: when the line replaced held the only bytes that did not
-    // fit UTF-8, the file reads as UTF-8 afterwards and the other values may read differently.
-    const int compared = again.encoding() == ini.encoding() ? int(after.size()) : 1;
-    for (int i = 0; i < compared; ++i)
+    // The writer keeps the file in an encoding a new reading recognises, so every value reads
+    // back, also when the line replaced held the only bytes that decided the encoding.
+    if (again.encoding() != ini.encoding())
+        FuzzFail(QStringLiteral("the file written reads in another encoding"));
+    for (int i = 0; i < int(after.size()); ++i)
         if (after[i] != expected[i])
             FuzzFail(QStringLiteral("after writing [SysInfo] Com, [%1] %2 reads \"%3\" instead of \"%4\"")
                          .arg(QString::fromLatin1(Names[i].section), QString::fromLatin1(Names[i].key), after[i],

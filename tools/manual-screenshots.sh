@@ -2,6 +2,7 @@
 # Takes the pictures of the user manual under Xvfb, in English and in Chinese, with a sample
 # codeplug and the simulated radio: docs/manual/images/<language>-<picture>.png.
 #   tools/manual-screenshots.sh [build directory]      (default: build)
+# ZQ_SCREENSHOT_DISPLAY=:N takes the X display number instead of a random one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 builddir=${1:-build}
@@ -115,6 +116,20 @@ shot_language() {
   printf '[SysInfo]\nLanguage=English|Chinese\nEnglish=English|Chinese\nDefaultLanguage=%s\nCom=Com1\nHelp=QM\nPicID=0\nVerifyAfterWrite=1\n' \
     "$index" >"$dir/SysInfo.Ini"
   "$builddir/bin/zq410-cli" new -o "$dir/sample.dat" >/dev/null
+  local ch='"power": "High", "width": "Wide", "scanAdd": "No", "beatShift": "No", "busyLockout": "No"'
+  cat >"$dir/customer.json" <<EOF
+{"model": "ZQ-410(UHF)", "band": "450 - 470MHz",
+ "channels": [
+  {"number": 1, "rx": "460.01250", "tx": "460.01250", "decode": "88.5", "encode": "88.5", $ch},
+  {"number": 2, "rx": "461.02500", "tx": "466.02500", "decode": "D023N", "encode": "D023N", $ch},
+  {"number": 3, "rx": "462.57500", "tx": "462.56250", "decode": "D143N", "encode": "100.0", $ch},
+  {"number": 4, "rx": "455.50000", "tx": "455.50000", "decode": "D754I", "encode": "D754I", $ch}],
+ "settings": {"BatterySave": 1, "BeepTone": 1, "SquelchLevel": 7, "SideKey": 1, "TxTimeout": 6, "VoxEnabled": 0,
+  "VoxInhibitOnReceive": 0, "VoxLevel": 4, "VoiceLanguage": 1, "ScanMode": 0, "VoicePrompt": 1,
+  "HighVolInhibitTx": 1, "LowVolInhibitTx": 1, "Alarm": 0, "FmRadio": 1},
+ "message": {"line1": "WELCOME", "line2": ""}}
+EOF
+  "$builddir/bin/zq410-cli" new --from-json "$dir/customer.json" -o "$dir/customer.dat" >/dev/null
 
   "$builddir/bin/zq410-radiosim" --image "$dir/radio.img" >"$dir/sim.out" 2>/dev/null &
   sim_pid=$!
@@ -140,6 +155,16 @@ shot_language() {
   # New with unsaved changes: the save question over the main window.
   command ctrl+n
   save main-message screen
+  xdotool key Escape
+  sleep 0.3
+
+  # Compare with File: a customer's file that differs from the channels typed in a frequency,
+  # a channel, a setting and the message.
+  command alt+f m
+  xdotool type --delay 20 "$dir/customer.dat"
+  xdotool key Return
+  focus_top
+  save compare
   xdotool key Escape
   sleep 0.3
 

@@ -2,6 +2,7 @@
 #include "app/TfMainFrm.h"
 #include "channels/TfChInfo.h"
 #include "channels/TfToneOption.h"
+#include "codeplug/TfCompare.h"
 #include "i18n/FormLanguage.h"
 #include "support/CoreFixture.h"
 
@@ -33,6 +34,8 @@ TEST_F(LanguageSectionsTest, ShippedFilesHoldEveryKeyOfTheseWindows)
     expectAllKeys(&picker, false);
     TfFrmAbout about;
     expectAllKeys(&about, false);
+    TfCompare compare;
+    expectAllKeys(&compare, false);
 }
 
 TEST_F(LanguageSectionsTest, ChineseFileTranslatesTheseWindows)

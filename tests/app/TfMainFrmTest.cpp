@@ -130,6 +130,7 @@ TEST_F(MainFrmTest, MenusAndToolBarCarryTheirTagsShortcutsAndHints)
         {"nSaveAs", 4, QKeySequence("Ctrl+A"), true},
         {"nImportChannels", 43, {}, true},
         {"nExportChannels", 44, {}, true},
+        {"nCompareWithFile", 45, {}, true},
         {"nPrint", 7, QKeySequence("Ctrl+P"), true},
         {"nPrintPreview", 8, QKeySequence("Ctrl+V"), true},
         {"nExit", 0, QKeySequence("Ctrl+X"), true},

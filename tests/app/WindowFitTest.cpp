@@ -9,6 +9,7 @@
 #include "channels/TfToneOption.h"
 #include "channels/ToneTable.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/TfCompare.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TfSetLanguage.h"
 #include "radio/PortNames.h"
@@ -230,6 +231,7 @@ TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
         window<TfTestFrequency>("test frequency"),
         window<TfReadRadio>("read from radio"),
         window<TfWriteRadio>("write to radio"),
+        window<TfCompare>("compare"),
         {"import preview with the band offered", [] {
              const QByteArray list = "Location,Name,Frequency\n1,70 cm calling,432.1\n2,Marine 16,156.8\n3,x,4x\n";
              return std::unique_ptr<QWidget>(

@@ -11,6 +11,7 @@
 #include "support/CoreFixture.h"
 #include "support/FullDisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -291,8 +292,13 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
     unknownModel.replace(1, 4, "1234");
     QByteArray badDigits = valid;
     badDigits[5] = char(0x4A);
+    // A file of no known model, whatever it holds, is named in the refusal.
+    const QString notDataFile = Language->FileModError.arg(
+        QDir::toNativeSeparators(pathOf(QStringLiteral("refused.dat"))), QStringLiteral("P5917, P5918"));
     const struct { const char *name; QByteArray bytes; ReadDataFileResult result; QString message; } cases[] = {
-        {"unknown model", unknownModel, ReadDataFileResult::Refused, Language->ModError},
+        {"unknown model", unknownModel, ReadDataFileResult::Refused, notDataFile},
+        {"a CSV file", "Location,Name,Frequency\r\n1,,460.12500\r\n", ReadDataFileResult::Refused, notDataFile},
+        {"random bytes", QByteArray::fromHex("8f3a00c1d2e3f4051627384950617283"), ReadDataFileResult::Refused, notDataFile},
         {"band digits not decimal", badDigits, ReadDataFileResult::Refused, QStringLiteral("4A0470")},
         {"shorter than its layout", valid.left(900), ReadDataFileResult::Refused, QStringLiteral("900 bytes")},
         {"empty", QByteArray(), ReadDataFileResult::Refused, QStringLiteral("0 bytes")},
@@ -326,6 +332,42 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("missing.dat")));
     EXPECT_TRUE(Snapshot::take() == before);
+}
+
+// Bytes beyond the model's layout (two files run together, a copy with trailing bytes) are not
+// read; the codeplug opens, and one message names the file, its size and the size expected.
+TEST_F(DataFile, AFileLongerThanItsLayoutOpensWithANote)
+{
+    const QString good = pathOf(QStringLiteral("good.dat"));
+    fillSampleCodeplug();
+    ASSERT_TRUE(WriteDataFile(good));
+    const QByteArray valid = readAll(good);
+    const Snapshot saved = Snapshot::take();
+    const QString path = pathOf(QStringLiteral("doubled.dat"));
+    writeAll(path, valid + valid);
+    Document->clearChannels(ALL->ChannelCount);
+    messages.clear();
+    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
+    EXPECT_TRUE(Snapshot::take() == saved);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.texts().first(),
+              Language->FileLonger.arg(QDir::toNativeSeparators(path), QStringLiteral("1984"),
+                                       QStringLiteral("ZQ-410(UHF)"), QStringLiteral("992")));
+
+    // With a band the model does not offer, both notes share the one message.
+    QByteArray otherBand = valid + QByteArray(5, '\0');
+    otherBand[0x3D2] = char(0xF1);
+    writeAll(path, otherBand);
+    messages.clear();
+    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("997"))) << qPrintable(messages.texts().first());
+    EXPECT_TRUE(messages.texts().first().contains(ALL->BandText)) << qPrintable(messages.texts().first());
+
+    // A file of exactly its layout says nothing.
+    messages.clear();
+    ASSERT_EQ(ReadDataFile(good), ReadDataFileResult::Ok);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)

@@ -1,5 +1,7 @@
 #include "i18n/CodePage.h"
 #include "i18n/IniFile.h"
+#include "i18n/LanguageTexts.h"
+#include "i18n/TLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +153,21 @@ TEST_F(IniFileTest, ChoosesTheEncodingOfFilesFromWindowsEditors)
          "SysInfo", "k", QStringLiteral("停止")},
         {"an unknown name is ignored", "Test.Ini", "[Language]\nCodePage=437\nk=\xE4\xB8\xAD\n", E::Utf8, "Language",
          "k", QStringLiteral("中")},
+        {"GBK with a rare character of a name", "Names.Ini", gbk(QStringLiteral("[A]\r\nk=中文\r\nname=王堃\r\n")), E::Gbk,
+         "A", "name", QStringLiteral("王堃")},
+        {"GBK with a rare character alone in its run", "Names.Ini",
+         gbk(QStringLiteral("[A]\r\nk=中文\r\npath=/home/堃/a.dat\r\n")), E::Gbk, "A", "path",
+         QStringLiteral("/home/堃/a.dat")},
+        {"GBK with an en dash, whose second byte is a letter", "Bands.Ini",
+         gbk(QStringLiteral("[A]\r\nk=频段 400–470MHz\r\n")), E::Gbk, "A", "k", QStringLiteral("频段 400–470MHz")},
+        {"UTF-8 accents side by side", "Portugues.Ini", QStringLiteral("[A]\r\nk=Configuração\r\n").toUtf8(), E::Utf8,
+         "A", "k", QStringLiteral("Configuração")},
+        {"UTF-8 accents side by side in a path", "SysInfo.Ini", QStringLiteral("[Recent]\nFile1=/home/créée/a.dat\n").toUtf8(),
+         E::Utf8, "Recent", "File1", QStringLiteral("/home/créée/a.dat")},
+        {"UTF-8 Greek and Cyrillic", "Test.Ini", QStringLiteral("[A]\nk=Ελληνικά Русский\n").toUtf8(), E::Utf8, "A", "k",
+         QStringLiteral("Ελληνικά Русский")},
+        {"Western accented letter before an ASCII letter", "French.Ini", "[A]\nk=\xC9t\xE9 fen\xEAtre\n",
+         E::Windows1252, "A", "k", QStringLiteral("Été fenêtre")},
     };
     for (const EncodingCase &c : cases) {
         const IniFile ini(write(c.file, QString::fromLatin1(c.name)));
@@ -211,7 +228,6 @@ TEST_F(IniFileTest, WesternFilesStayWestern)
     const QString path = write("[fMain]\r\na=fen\xEAtre\r\n", QStringLiteral("French.Ini"));
     IniFile ini(path);
     ASSERT_TRUE(ini.writeString(QStringLiteral("fMain"), QStringLiteral("b"), QStringLiteral("Größe € “90°”")));
-    EXPECT_FALSE(ini.writeString(QStringLiteral("fMain"), QStringLiteral("c"), QStringLiteral("中")));
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(contents(path), QByteArray("[fMain]\r\na=fen\xEAtre\r\nb=Gr\xF6\xDF" "e \x80 \x93" "90\xB0\x94\r\n"));
     EXPECT_EQ(IniFile(path).readString(QStringLiteral("fMain"), QStringLiteral("b"), QString()),
@@ -330,13 +346,114 @@ TEST_F(IniFileTest, RefusesWhatCannotBeWritten)
 {
     const QString legacyPath = write(QByteArray("[A]\r\nk=\xD6\xD0\r\n"), QStringLiteral("g.Ini"));
     IniFile ini(legacyPath);
-    EXPECT_FALSE(ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QString::fromUtf8("\xF0\x9F\x98\x80")));
     EXPECT_FALSE(ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("two\nlines")));
+    EXPECT_FALSE(ini.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("a CR\ralone")));
     EXPECT_FALSE(ini.writeString(QStringLiteral("A"), QStringLiteral("a=b"), QStringLiteral("v")));
     EXPECT_FALSE(ini.writeString(QStringLiteral("A]"), QStringLiteral("k"), QStringLiteral("v")));
     EXPECT_FALSE(ini.writeString(QStringLiteral("A"), QString(), QStringLiteral("v")));
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(contents(legacyPath), QByteArray("[A]\r\nk=\xD6\xD0\r\n"));
+}
+
+// A value the legacy code page has no bytes for (Korean in GBK, Chinese in Windows-1252, an emoji
+// in either) turns the whole file into UTF-8 with a byte order mark: every line keeps its text.
+TEST_F(IniFileTest, AValueTheCodePageCannotHoldTurnsTheFileIntoUtf8)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray before;
+        const char *name;
+        QString value;
+        QString after;
+    } cases[] = {
+        {"Korean in GBK", gbk(QStringLiteral("[SysInfo]\r\nChinese=中文|英文\r\nCom=COM1\r\n")), "SysInfo.Ini",
+         QStringLiteral("/home/한글/a.dat"),
+         QStringLiteral("[SysInfo]\r\nChinese=中文|英文\r\nCom=COM1\r\n[Recent]\r\nFile1=/home/한글/a.dat\r\n")},
+        {"Chinese in Windows-1252", "[SysInfo]\nCom=COM1\nName=fen\xEAtre\n", "French.Ini", QStringLiteral("/d/中.dat"),
+         QStringLiteral("[SysInfo]\nCom=COM1\nName=fenêtre\n[Recent]\nFile1=/d/中.dat\n")},
+        {"an emoji in GBK", gbk(QStringLiteral("[SysInfo]\nChinese=中文|英文\n")), "SysInfo.Ini",
+         QString::fromUtf8("/d/\xF0\x9F\x98\x80.dat"),
+         QString::fromUtf8("[SysInfo]\nChinese=中文|英文\n[Recent]\nFile1=/d/\xF0\x9F\x98\x80.dat\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(c.before, QString::fromLatin1(c.name));
+        IniFile ini(path);
+        ASSERT_NE(ini.encoding(), IniFile::Encoding::Utf8);
+        ASSERT_TRUE(ini.writeString(QStringLiteral("Recent"), QStringLiteral("File1"), c.value));
+        ASSERT_TRUE(ini.save());
+        EXPECT_EQ(contents(path), "\xEF\xBB\xBF" + c.after.toUtf8());
+        const IniFile again(path);
+        EXPECT_EQ(again.readString(QStringLiteral("Recent"), QStringLiteral("File1"), QString()), c.value);
+    }
+}
+
+// What is saved reads back as it was written, even where the file's own code page would be
+// taken for another on reading: then the byte order mark settles it.
+TEST_F(IniFileTest, ASavedFileReadsBackInItsOwnEncoding)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray before;
+        QString value;
+        bool marked;
+    } cases[] = {
+        {"GBK whose only Chinese becomes one rare character", gbk(QStringLiteral("[A]\r\nk=中文\r\n")),
+         QStringLiteral("堃"), true},
+        {"GBK that stays Chinese", gbk(QStringLiteral("[A]\r\nk=中文\r\n")), QStringLiteral("王小堃"), false},
+        {"UTF-8 whose Arabic pairs up like GBK", "[A]\nk=1\n", QStringLiteral("/home/مرحبا"), true},
+        {"UTF-8 with accents", "[A]\nk=1\n", QStringLiteral("/home/créée"), false},
+        {"Windows-1252 with accents", "[A]\nk=fen\xEAtre\n", QStringLiteral("Größe"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(c.before);
+        IniFile ini(path);
+        const IniFile::Encoding encoding = ini.encoding();
+        ASSERT_TRUE(ini.writeString(QStringLiteral("A"), QStringLiteral("k"), c.value));
+        ASSERT_TRUE(ini.save());
+        const IniFile again(path);
+        EXPECT_EQ(again.readString(QStringLiteral("A"), QStringLiteral("k"), QString()), c.value);
+        EXPECT_EQ(contents(path).startsWith("\xEF\xBB\xBF"), c.marked);
+        if (!c.marked)
+            EXPECT_EQ(again.encoding(), encoding);
+    }
+}
+
+// Files as translators' editors save them: GBK under another name than Chinese.Ini with
+// characters beyond GB2312, and Notepad's UTF-8 without a byte order mark.
+TEST_F(IniFileTest, ReadsLanguageFilesOfOtherSystems)
+{
+    const struct
+    {
+        const char *file;
+        IniFile::Encoding encoding;
+        const char *section;
+        const char *key;
+        QString expected;
+    } cases[] = {
+        {"Dealer.Ini", IniFile::Encoding::Gbk, "fFrmAbout", "lbAuthor.Caption", QStringLiteral("翻译：王堃")},
+        {"Dealer.Ini", IniFile::Encoding::Gbk, "fFrmAbout", "lbBands.Caption", QStringLiteral("频段 400–470MHz")},
+        {"Portugues.Ini", IniFile::Encoding::Utf8, "fMainFrm", "nLanguageFileSetup.Caption",
+         QStringLiteral("Configuração do idioma")},
+        {"Portugues.Ini", IniFile::Encoding::Utf8, "fMainFrm", "nNew.Caption", QStringLiteral("Nouvelle créée")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = QStringLiteral(ZQ_I18N_TEST_DATA_DIR "/") + QLatin1String(c.file);
+        const IniFile ini(path);
+        ASSERT_TRUE(ini.wasRead());
+        EXPECT_EQ(ini.encoding(), c.encoding);
+        EXPECT_EQ(ini.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString()), c.expected);
+    }
+    TLanguage texts;
+    LoadLanguageTexts(texts, QStringLiteral(ZQ_I18N_TEST_DATA_DIR "/Dealer.Ini"));
+    EXPECT_EQ(texts.Confirmation, QStringLiteral("提示"));
+    EXPECT_EQ(texts.Channel, QStringLiteral("信道"));
+    LoadLanguageTexts(texts, QStringLiteral(ZQ_I18N_TEST_DATA_DIR "/Portugues.Ini"));
+    EXPECT_EQ(texts.Confirmation, QStringLiteral("Confirmação"));
 }
 
 TEST_F(IniFileTest, FailedSaveReportsAndLeavesNothing)

@@ -24,6 +24,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"Caution", &TLanguage::Caution},           {"FChBigT", &TLanguage::FChBigT},
         {"Close", &TLanguage::Close},               {"Open", &TLanguage::Open},
         {"ComError", &TLanguage::ComError},         {"ModError", &TLanguage::ModError},
+        {"FileModError", &TLanguage::FileModError}, {"FileLonger", &TLanguage::FileLonger},
         {"ClearData", &TLanguage::ClearData},       {"Modforce", &TLanguage::Modforce},
         {"All", &TLanguage::All},                   {"ErrRange", &TLanguage::ErrRange},
         {"ModelType", &TLanguage::ModelType},       {"Frequency", &TLanguage::Frequency},
@@ -32,6 +33,15 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CheckNormalize", &TLanguage::CheckNormalize}, {"VerifyOk", &TLanguage::VerifyOk},
         {"VerifyError", &TLanguage::VerifyError},
         {"BandNotOffered", &TLanguage::BandNotOffered},
+        {"CompareLine", &TLanguage::CompareLine},
+        {"CompareFieldLine", &TLanguage::CompareFieldLine},
+        {"CompareChannel", &TLanguage::CompareChannel},
+        {"CompareChannelField", &TLanguage::CompareChannelField},
+        {"CompareMessageLine", &TLanguage::CompareMessageLine},
+        {"CompareQuoted", &TLanguage::CompareQuoted},
+        {"CompareNotInUse", &TLanguage::CompareNotInUse},
+        {"CompareEmpty", &TLanguage::CompareEmpty},
+        {"CompareStored", &TLanguage::CompareStored},
         {"StepFunctionSettings", &TLanguage::StepFunctionSettings},
         {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage},
         {"StepReadFromRadio", &TLanguage::StepReadFromRadio},
@@ -92,6 +102,7 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"ImportBandOffer", &TLanguage::ImportBandOffer},
         {"ImportBandChosen", &TLanguage::ImportBandChosen},
         {"RecentMissing", &TLanguage::RecentMissing},
+        {"SettingsLeftOut", &TLanguage::SettingsLeftOut},
         {"StepEditChannel", &TLanguage::StepEditChannel},
         {"StepBatchEdit", &TLanguage::StepBatchEdit},
         {"HelpMissing", &TLanguage::HelpMissing},
@@ -201,7 +212,9 @@ TEST(ShippedLanguageFiles, HoldEveryMessageText)
         EXPECT_EQ(chinese.*f.second, defaults.*f.second) << f.first.toStdString();
         const QString text = english.*f.second;
         EXPECT_FALSE(text.trimmed().isEmpty()) << f.first.toStdString();
-        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
+        // Plain ASCII, but for the arrow and the quotes a compare writes its lines with.
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(),
+                                [](QChar c) { return c.unicode() < 128 || QStringLiteral("→“”").contains(c); }))
             << f.first.toStdString();
     }
     EXPECT_EQ(english.Channel + english.Info, QStringLiteral("Channel Information"));

@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "i18n/IniFile.h"
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
@@ -127,12 +128,6 @@ TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
     ALL->PortName = QStringLiteral("COM1");
     EXPECT_EQ(WriteSysInfo(*ALL),
               QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
-
-    ALL->AppDir = dir.path() + QLatin1Char('/');
-    writeSysInfo("[SysInfo]\nCom=COM2\n");
-    ALL->PortName = QString::fromUtf8("COM\n1");
-    EXPECT_FALSE(WriteSysInfo(*ALL).isEmpty());
-    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\n"));
 }
 
 // The configuration written at exit onto a disk that fills up: reported by name, old file kept.
@@ -298,15 +293,74 @@ TEST_F(SysInfoTest, NoRecentSectionUntilAFileIsUsed)
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\n"));
 }
 
-TEST_F(SysInfoTest, FailedWriteKeepsTheRecentFilesOnDisk)
+// A value with a line break cannot stand in the file: it alone is left out, with a message that
+// names it; every other setting of the run is saved.
+TEST_F(SysInfoTest, AValueWithALineBreakIsLeftOutAndTheRestSaved)
 {
-    const QByteArray old("[SysInfo]\nCom=COM2\n[Recent]\nFile1=/d/a.dat\n");
-    writeSysInfo(old);
-    ALL->RecentFiles = {"/d/b.dat"};
-    // A name that cannot stand on one line refuses the whole write.
-    ALL->LastFolder = QStringLiteral("/d\nx");
-    EXPECT_FALSE(WriteSysInfo(*ALL).isEmpty());
-    EXPECT_EQ(sysInfo(), old);
+    writeSysInfo("[SysInfo]\nCom=COM2\n[Recent]\nFile1=/d/a.dat\nLastFolder=/d\n");
+    ReadSysInfo(*ALL);
+    ALL->PortName = QStringLiteral("COM\n1");
+    ALL->LanguageIndex = 1;
+    ALL->RecentFiles = {"/d/new\nline.dat", "/d/b.dat", "/d/a.dat"};
+    ALL->LastFolder = QStringLiteral("/e\r\nx");
+    const QString message = WriteSysInfo(*ALL);
+    EXPECT_EQ(message, Language->SettingsLeftOut.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL)),
+                                                     QStringLiteral("\"COM↵1\", \"/d/new↵line.dat\", \"/e↵x\"")));
+    // The port and the folder keep their old lines; the recent files close up.
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=1\nPicID=0\n[Recent]\nFile1=/d/b.dat\n"
+                                    "LastFolder=/d\nFile2=/d/a.dat\n"));
+}
+
+// The program writes a recent file whose name has a character beyond GB2312 (a rare character of
+// a person's name, an en dash) into a SysInfo.Ini a Chinese editor saved in GBK: the file stays
+// GBK and reads back whole, the language lists included.
+TEST_F(SysInfoTest, ARecentFileBeyondGb2312KeepsAGbkFileReadable)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_I18N_TEST_DATA_DIR "/SysInfo-GBK.Ini"), SysInfoFilePath(*ALL)));
+    QFile::setPermissions(SysInfoFilePath(*ALL), QFile::ReadOwner | QFile::WriteOwner);
+    ReadSysInfo(*ALL);
+    ASSERT_EQ(ALL->LanguageName, QStringLiteral("Chinese"));
+    const QStringList recent = {QStringLiteral("/home/王堃/a.dat"), QStringLiteral("/d/400–470.dat")};
+    ALL->RecentFiles = recent;
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(IniFile(SysInfoFilePath(*ALL)).encoding(), IniFile::Encoding::Gbk);
+
+    ALL->RecentFiles.clear();
+    ReadSysInfo(*ALL);
+    EXPECT_EQ(ALL->RecentFiles, recent);
+    QStringList display, files;
+    ReadLanguageLists(*ALL, display, files);
+    EXPECT_EQ(display, QStringList({"中文", "英文"}));
+    EXPECT_EQ(files, QStringList({"Chinese", "English"}));
+}
+
+// A value GBK cannot hold (Korean) costs nothing: the port, the language, the recent files and
+// the folder of the run are saved, and the file becomes UTF-8 with a byte order mark.
+TEST_F(SysInfoTest, AValueTheFileCannotHoldKeepsEverySetting)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_I18N_TEST_DATA_DIR "/SysInfo-GBK.Ini"), SysInfoFilePath(*ALL)));
+    QFile::setPermissions(SysInfoFilePath(*ALL), QFile::ReadOwner | QFile::WriteOwner);
+    ReadSysInfo(*ALL);
+    ALL->PortName = QStringLiteral("COM3");
+    ALL->LanguageIndex = 1;
+    ALL->RecentFiles = {QStringLiteral("/home/한글/a.dat"), QStringLiteral("/home/王/b.dat")};
+    ALL->LastFolder = QStringLiteral("/home/한글");
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_TRUE(sysInfo().startsWith("\xEF\xBB\xBF[SysInfo]\r\nLanguage=Chinese|English\r\n"));
+
+    TALL all;
+    all.AppDir = ALL->AppDir;
+    all.Files = ALL->Files;
+    ReadSysInfo(all);
+    EXPECT_EQ(all.PortName, QStringLiteral("COM3"));
+    EXPECT_EQ(all.LanguageName, QStringLiteral("English"));
+    EXPECT_EQ(all.HelpPrefix, QStringLiteral("QM"));
+    EXPECT_EQ(all.RecentFiles, ALL->RecentFiles);
+    EXPECT_EQ(all.LastFolder, ALL->LastFolder);
+    QStringList display, files;
+    all.LanguageName = QStringLiteral("Chinese");
+    ReadLanguageLists(all, display, files);
+    EXPECT_EQ(display, QStringList({"中文", "英文"}));
 }
 
 }

@@ -91,8 +91,18 @@ TEST_F(Cli, RefusalsAndUsageErrorsHaveTheirExitCodes)
     const struct { QStringList args; int code; const char *stderrHas; } cases[] = {
         {{QStringLiteral("dump"), path(QStringLiteral("bad.dat"))}, 1, ""},
         {{QStringLiteral("dump"), path(QStringLiteral("missing.dat"))}, 1, "missing.dat"},
-        {{QStringLiteral("new"), QStringLiteral("--model"), QStringLiteral("X"), QStringLiteral("-o"), path(QStringLiteral("y.dat"))}, 1, "unknown model"},
-        {{QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("136 - 174MHz"), QStringLiteral("-o"), path(QStringLiteral("y.dat"))}, 1, "has no band"},
+        {{QStringLiteral("new"), QStringLiteral("--model"), QStringLiteral("X"), QStringLiteral("-o"), path(QStringLiteral("y.dat"))}, 2,
+         "unknown model 'X'; the models are: ZQ-410(UHF), UHF or 5917; ZQ-410(VHF), VHF or 5918"},
+        {{QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("136 - 174MHz"), QStringLiteral("-o"), path(QStringLiteral("y.dat"))}, 2,
+         "the ZQ-410(UHF) has no band '136 - 174MHz'; its bands (code) are: 350 - 370MHz (250), 350 - 390MHz (251)"},
+        {{QStringLiteral("new"), QStringLiteral("--model"), QStringLiteral("VHF"), QStringLiteral("--band"), QStringLiteral("450-470"),
+          QStringLiteral("-o"), path(QStringLiteral("y.dat"))}, 2, "136 - 150MHz (241), 136 - 174MHz (242)"},
+        {{QStringLiteral("new"), QStringLiteral("--model"), QStringLiteral("VHF"), QStringLiteral("--band"), QStringLiteral("244"),
+          QStringLiteral("-o"), path(QStringLiteral("y.dat"))}, 2, "has no band '244'"},
+        {{QStringLiteral("new"), QStringLiteral("--language"), QStringLiteral("Klingon"), QStringLiteral("-o"), path(QStringLiteral("y.dat"))}, 2,
+         "unknown language 'Klingon'"},
+        {{QStringLiteral("new"), QStringLiteral("-o"), path(QStringLiteral("y.dat")), QStringLiteral("--language")}, 2,
+         "--language needs a value"},
         {{QStringLiteral("new")}, 2, "-o FILE"},
         {{QStringLiteral("dump")}, 2, "exactly one FILE"},
         {{QStringLiteral("frobnicate")}, 2, "unknown command"},
@@ -155,8 +165,8 @@ TEST_F(Cli, HelpListsEveryCommandThenTheExitCodes)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Exit codes:"))) << qPrintable(r.out);
     EXPECT_EQ(r.out.count(QStringLiteral("Exit codes:")), 1);
-    for (const char *command : {"new", "dump", "info", "export-csv", "import-csv", "check", "print", "ports", "read",
-                                "write"}) {
+    for (const char *command : {"new", "dump", "info", "export-csv", "import-csv", "check", "compare", "print", "ports",
+                                "read", "write"}) {
         const QString entry = QStringLiteral("  ") + QString::fromLatin1(command);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [&](const QString &line) {
@@ -254,7 +264,7 @@ TEST_F(Cli, CsvRefusalsWriteNothing)
         {{QStringLiteral("import-csv"), allOutside, QStringLiteral("-o"), keep}, 1,
          "0 channels imported, 2 rows skipped: 2 outside 300-650 MHz"},
         {{QStringLiteral("import-csv"), path(QStringLiteral("missing.csv")), QStringLiteral("-o"), out}, 1, "missing.csv"},
-        {{QStringLiteral("import-csv"), csv, QStringLiteral("--model"), QStringLiteral("X"), QStringLiteral("-o"), out}, 1,
+        {{QStringLiteral("import-csv"), csv, QStringLiteral("--model"), QStringLiteral("X"), QStringLiteral("-o"), out}, 2,
          "unknown model"},
         {{QStringLiteral("import-csv"), csv, QStringLiteral("--into"), keep, QStringLiteral("--band"),
           QStringLiteral("450 - 470MHz"), QStringLiteral("-o"), out}, 2, "--into"},
@@ -398,6 +408,132 @@ TEST_F(Cli, CsvImportReadsUnicodeTextWithTabs)
     EXPECT_EQ(r.err, QStringLiteral("zq410-cli: 2 channels imported\n"
                                     "zq410-cli: Band 400 - 480MHz chosen: it holds the most of the channels.\n"));
     EXPECT_EQ(channelsOf(dat), (QMap<int, QString>{{1, QStringLiteral("446.00625")}, {2, QStringLiteral("446.09375")}}));
+// The model by its name, the part in brackets or its code, in any case; the band as info lists
+// it, without blanks or "MHz", or by its code.
+TEST_F(Cli, ModelsAndBandsAsPeopleWriteThem)
+{
+    const struct
+    {
+        const char *model;
+        const char *band;
+        const char *modelName;
+        const char *bandText;
+    } cases[] = {
+        {"VHF", nullptr, "ZQ-410(VHF)", "150 - 174MHz"},
+        {"uhf", nullptr, "ZQ-410(UHF)", "450 - 470MHz"},
+        {"zq-410(vhf)", "136-174", "ZQ-410(VHF)", "136 - 174MHz"},
+        {"ZQ-410 VHF", "136 - 174", "ZQ-410(VHF)", "136 - 174MHz"},
+        {"5918", "136-174mhz", "ZQ-410(VHF)", "136 - 174MHz"},
+        {"vhf", "242", "ZQ-410(VHF)", "136 - 174MHz"},
+        {"VHF", "0xf3", "ZQ-410(VHF)", "216 - 223MHz"},
+        {nullptr, "27-72", nullptr, nullptr},
+        {nullptr, "400-480MHz", "ZQ-410(UHF)", "400 - 480MHz"},
+        {"UHF", " 450 - 470 MHz ", "ZQ-410(UHF)", "450 - 470MHz"},
+    };
+    const QString file = path(QStringLiteral("forms.dat"));
+    for (const auto &c : cases) {
+        QStringList args{QStringLiteral("new"), QStringLiteral("-o"), file};
+        if (c.model)
+            args << QStringLiteral("--model") << QString::fromUtf8(c.model);
+        if (c.band)
+            args << QStringLiteral("--band") << QString::fromUtf8(c.band);
+        QFile::remove(file);
+        const CliRun made = cli(args);
+        if (!c.modelName) {
+            EXPECT_EQ(made.exitCode, 2) << qPrintable(args.join(QLatin1Char(' ')));
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        ASSERT_EQ(made.exitCode, 0) << qPrintable(args.join(QLatin1Char(' '))) << qPrintable(made.err);
+        const QJsonObject root = QJsonDocument::fromJson(cli({QStringLiteral("dump"), file, QStringLiteral("--json")}).out.toUtf8()).object();
+        EXPECT_EQ(root.value(QStringLiteral("model")).toString(), QString::fromUtf8(c.modelName)) << qPrintable(args.join(QLatin1Char(' ')));
+        EXPECT_EQ(root.value(QStringLiteral("band")).toString(), QString::fromUtf8(c.bandText)) << qPrintable(args.join(QLatin1Char(' ')));
+    }
+}
+
+void writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// What the tool says names the file and the reason, and no message box's caption stands before it.
+TEST_F(Cli, MessagesNameTheFileAndTheReasonWithoutACaption)
+{
+    const QString csv = dataFile("channels-uhf.csv");
+    const QString random = path(QStringLiteral("random.bin"));
+    writeBytes(random, QByteArray::fromHex("8f3a00c1d2e3f405162738495061728394a5b6c7d8e9fa0b1c2d3e4f5061728394"));
+    for (const QString &file : {csv, random}) {
+        const CliRun r = cli({QStringLiteral("dump"), file});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, QStringLiteral("zq410-cli: The file \"%1\" is not a data file of this program: it does not begin "
+                                        "with the code of a supported radio model (P5917, P5918). Nothing was changed.\n")
+                             .arg(QDir::toNativeSeparators(file)));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+
+    // Two data files run together: read, with a word on the bytes not read.
+    const QString single = path(QStringLiteral("single.dat"));
+    ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), single}).exitCode, 0);
+    const QString doubled = path(QStringLiteral("doubled.dat"));
+    writeBytes(doubled, contentsOf(single) + contentsOf(single));
+    const CliRun r = cli({QStringLiteral("dump"), doubled});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Model: ZQ-410(UHF)")));
+    EXPECT_EQ(r.err, QStringLiteral("zq410-cli: The file \"%1\" holds 1984 bytes; a data file of the ZQ-410(UHF) holds "
+                                    "992. Only the first 992 bytes were read.\n")
+                         .arg(QDir::toNativeSeparators(doubled)));
+}
+
+// The messages are English unless --language names another language, by its file's name in any
+// case or by its locale, whatever language the program is set to.
+TEST_F(Cli, MessagesInEnglishUnlessALanguageIsChosen)
+{
+    // A copy of the tool beside settings that choose Chinese.
+    const QString bin = QFileInfo(QStringLiteral(ZQ_CLI_PATH)).absolutePath() + QLatin1Char('/');
+    const QString tool = path(QStringLiteral("zq410-cli"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_CLI_PATH), tool));
+    for (const char *name : {"English.Ini", "Chinese.Ini"})
+        ASSERT_TRUE(QFile::copy(bin + QLatin1String(name), path(QLatin1String(name))));
+    writeBytes(path(QStringLiteral("SysInfo.Ini")), "[SysInfo]\nLanguage=English|Chinese\nDefaultLanguage=1\n");
+    const QString csv = dataFile("channels-uhf.csv");
+    auto run = [&](QStringList args) {
+        QProcess p;
+        p.start(tool, args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return CliRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    };
+    const QString english = QStringLiteral("is not a data file of this program");
+    const QString chinese = QStringLiteral("不是本软件的数据文件");
+    const struct
+    {
+        QStringList options;
+        QString expected;
+    } cases[] = {
+        {{}, english},
+        {{QStringLiteral("--language"), QStringLiteral("chinese")}, chinese},
+        {{QStringLiteral("--language"), QStringLiteral("zh")}, chinese},
+        {{QStringLiteral("--language"), QStringLiteral("ZH_cn")}, chinese},
+        {{QStringLiteral("--language"), QStringLiteral("en")}, english},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = run(QStringList{QStringLiteral("dump"), csv} + c.options);
+        EXPECT_EQ(r.exitCode, 1) << qPrintable(c.options.join(QLatin1Char(' ')));
+        EXPECT_TRUE(r.err.contains(c.expected)) << qPrintable(r.err);
+        EXPECT_FALSE(r.err.contains(QStringLiteral("提示")) || r.err.contains(QStringLiteral("Confirmation")));
+    }
+    // Before the command as well as after it, print included.
+    EXPECT_TRUE(run({QStringLiteral("--language"), QStringLiteral("Chinese"), QStringLiteral("dump"), csv}).err.contains(chinese));
+    const CliRun print = run({QStringLiteral("--language"), QStringLiteral("zh"), QStringLiteral("print"), csv,
+                              QStringLiteral("--pdf"), path(QStringLiteral("never.pdf"))});
+    EXPECT_EQ(print.exitCode, 1);
+    EXPECT_TRUE(print.err.contains(chinese)) << qPrintable(print.err);
+
+    const CliRun unknown = run({QStringLiteral("dump"), csv, QStringLiteral("--language"), QStringLiteral("Klingon")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("the languages are: English (en_US, en), Chinese (zh_CN, zh)")))
+        << qPrintable(unknown.err);
 }
 
 QJsonObject withoutSaveDate(const QString &json)
@@ -516,6 +652,105 @@ TEST_F(Cli, WrongJsonIsRefusedNamingItsPath)
                               QStringLiteral("--model"), QStringLiteral("5917"), QStringLiteral("-o"), out});
     EXPECT_EQ(mixed.exitCode, 2);
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A VHF codeplug with one channel, squelch 6 and a first message line; everything else as new.
+const char VhfJson[] = R"json({
+    "model": "ZQ-410(VHF)", "band": "136 - 174MHz",
+    "channels": [{"number": 2, "rx": "150.00000", "tx": "150.00000", "decode": "67.0", "encode": "None",
+                  "power": "Low", "width": "Narrow", "scanAdd": "Yes", "beatShift": "No", "busyLockout": "No"}],
+    "settings": {"BatterySave": 1, "BeepTone": 1, "SquelchLevel": 6, "SideKey": 1, "TxTimeout": 6,
+                 "VoxEnabled": 0, "VoxInhibitOnReceive": 0, "VoxLevel": 4, "VoiceLanguage": 1, "ScanMode": 0,
+                 "VoicePrompt": 1, "HighVolInhibitTx": 1, "LowVolInhibitTx": 1, "Alarm": 0, "FmRadio": 1},
+    "message": {"line1": "HI", "line2": ""}
+})json";
+
+class CliCompare : public Cli
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), path(QStringLiteral("a.dat"))}).exitCode, 0);
+        QFile json(path(QStringLiteral("vhf.json")));
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(VhfJson);
+        json.close();
+        const CliRun made = cli({QStringLiteral("new"), QStringLiteral("--from-json"), json.fileName(),
+                                 QStringLiteral("-o"), path(QStringLiteral("b.dat"))});
+        ASSERT_EQ(made.exitCode, 0) << qPrintable(made.err);
+    }
+
+    CliRun compare(const QStringList &args) { return cli(QStringList{QStringLiteral("compare")} + args); }
+};
+
+TEST_F(CliCompare, PrintsOneLinePerDifferenceModelAndBandFirstAndExitsOne)
+{
+    const CliRun r = compare({path(QStringLiteral("a.dat")), path(QStringLiteral("b.dat"))});
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+    EXPECT_EQ(r.out, QStringLiteral(
+                         "Model: ZQ-410(UHF) → ZQ-410(VHF)\n"
+                         "Frequency: 450 - 470MHz → 136 - 174MHz\n"
+                         "Channel 2: not in use → RX Frequency 150.00000, TX Frequency 150.00000, QT/DQT Dec 67.0, "
+                         "QT/DQT Enc None, TX Power Low, W/N Narrow, Scan Add Yes, Beat Shift No, Busy Lockout No\n"
+                         "Squelch level: 5 → 6\n"
+                         "Embedded message line 1: “” → “HI”\n"));
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+
+    // The other way round, and in the language asked for.
+    const CliRun chinese = compare({path(QStringLiteral("b.dat")), path(QStringLiteral("a.dat")),
+                                    QStringLiteral("--language"), QStringLiteral("Chinese")});
+    EXPECT_EQ(chinese.exitCode, 1) << qPrintable(chinese.err);
+    const QStringList lines = chinese.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << qPrintable(chinese.out);
+    EXPECT_EQ(lines[0], QStringLiteral("机型：ZQ-410(VHF) → ZQ-410(UHF)"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("信道 2：接收频率 150.00000, 发射频率 150.00000, ")))
+        << qPrintable(lines[2]);
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" → 未使用"))) << qPrintable(lines[2]);
+    EXPECT_EQ(lines[4], QStringLiteral("内嵌信息第 1 行：“HI” → “”"));
+}
+
+// A copy whose header carries another save date, edited by hand, is the same codeplug.
+TEST_F(CliCompare, OnlyTheSaveDateDifferingIsTheSameAndExitsZero)
+{
+    QByteArray bytes = contentsOf(path(QStringLiteral("a.dat")));
+    ASSERT_EQ(bytes.size(), 992);
+    bytes.replace(8, 6, QByteArray::fromHex("E3070C1F1737")); // 2019-12-31 23:55
+    QFile copy(path(QStringLiteral("copy.dat")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    const CliRun dump = cli({QStringLiteral("dump"), copy.fileName()});
+    ASSERT_TRUE(dump.out.contains(QStringLiteral("Saved: 2019-12-31 23:55"))) << qPrintable(dump.out);
+
+    const CliRun r = compare({path(QStringLiteral("a.dat")), copy.fileName()});
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+    EXPECT_TRUE(r.err.isEmpty()) << qPrintable(r.err);
+}
+
+TEST_F(CliCompare, TroubleExitsTwoNamingTheFile)
+{
+    QFile csv(path(QStringLiteral("list.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Location,Name,Frequency\n1,,462.5625\n");
+    csv.close();
+    const QString a = path(QStringLiteral("a.dat"));
+    const struct { QStringList args; const char *stderrHas; } cases[] = {
+        {{a, path(QStringLiteral("missing.dat"))}, "missing.dat"},
+        {{path(QStringLiteral("missing.dat")), a}, "missing.dat"},
+        {{a, csv.fileName()}, ""},
+        {{a}, "two data files"},
+        {{a, a, a}, "two data files"},
+        {{a, a, QStringLiteral("--colour")}, "unknown option --colour"},
+        {{a, a, QStringLiteral("--language")}, "--language needs a value"},
+        {{a, a, QStringLiteral("--language"), QStringLiteral("Klingon")}, "Klingon"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = compare(c.args);
+        EXPECT_EQ(r.exitCode, 2) << qPrintable(c.args.join(QLatin1Char(' ')));
+        EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.stderrHas))) << qPrintable(r.err);
+    }
 }
 
 } // namespace

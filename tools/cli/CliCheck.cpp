@@ -1,6 +1,8 @@
 #include "CliCheck.h"
 
 #include "CliCommands.h"
+#include "CliLanguage.h"
+#include "CliOutput.h"
 #include "CliRadio.h"
 
 #include "app/TfMaindb.h"
@@ -25,10 +27,12 @@ int RunCheck(const QStringList &args)
         return ExitDone;
     }
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
-        std::fputs("zq410-cli: check needs exactly one FILE\n", stderr);
+        PrintMessage(QStringLiteral("check needs exactly one FILE"));
         return ExitUsage;
     }
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     LoadStartupCodeplug();
     if (ReadDataFile(args.first()) != ReadDataFileResult::Ok)
         return ExitRefused;

@@ -1,5 +1,8 @@
 #include "CliCommands.h"
 
+#include "CliLanguage.h"
+#include "CliOutput.h"
+
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/SafeFileWrite.h"
@@ -10,6 +13,7 @@
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
+#include "codeplug/ModelBandNames.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFrqList.h"
 #include "codeplug/TFun.h"
@@ -33,11 +37,6 @@
 #include <vector>
 
 namespace {
-
-void err(const QString &text)
-{
-    std::fprintf(stderr, "zq410-cli: %s\n", qPrintable(text));
-}
 
 void out(const QString &text)
 {
@@ -85,32 +84,26 @@ void makeStartupCodeplug(const TMacType *model, const QString &band)
 }
 
 // The startup codeplug of the model and band named by --model and --band, the first model and
-// its default band when they are not given. False (told on standard error) for an unknown one.
+// its default band when they are not given. False (told on standard error with the accepted
+// values) for a model or band that does not exist: a usage error.
 bool startWithChosenModel(const Options &o)
 {
     const TMacType *model = MacList->ModelAt(0);
     if (o.values.contains(QStringLiteral("--model"))) {
         const QString m = o.values.value(QStringLiteral("--model"));
-        model = MacList->FindByName(m);
-        if (!model)
-            model = MacList->FindByCode(m.trimmed());
+        model = FindModelNamed(*MacList, m);
         if (!model) {
-            err(QStringLiteral("unknown model '%1' (see zq410-cli info)").arg(m));
+            PrintMessage(QStringLiteral("unknown model '%1'; the models are: %2").arg(m, AcceptedModelNames(*MacList)));
             return false;
         }
     }
     QString band = model->DefaultBand;
     if (o.values.contains(QStringLiteral("--band"))) {
         const QString wanted = o.values.value(QStringLiteral("--band"));
-        band.clear();
-        // Accept the band with or without its padding blanks ("27 - 72MHz" for " 27 -  72MHz").
-        auto squeeze = [](QString s) { return s.remove(QLatin1Char(' ')).toUpper(); };
-        for (const QString &b : model->Bands)
-            if (b == wanted || squeeze(b) == squeeze(wanted))
-                band = b;
+        band = FindBandNamed(*model, *FrqList, wanted);
         if (band.isEmpty()) {
-            err(QStringLiteral("the %1 has no band '%2'; its bands are: %3")
-                    .arg(model->Name, wanted, model->Bands.join(QStringLiteral(", "))));
+            PrintMessage(QStringLiteral("the %1 has no band '%2'; its bands (code) are: %3")
+                             .arg(model->Name, wanted, AcceptedBandNames(*model, *FrqList)));
             return false;
         }
     }
@@ -171,7 +164,8 @@ QString CliCommandsUsage()
         "Commands:\n"
         "  new [--model NAME|CODE] [--band TEXT] -o FILE\n"
         "      Write the data file of a new codeplug (the first model and its default band\n"
-        "      unless given).\n"
+        "      unless given). The model by name, short name or code (ZQ-410(VHF), vhf, 5918),\n"
+        "      the band as info lists it, without blanks or MHz, or by its code (150-174, 240).\n"
         "  new --from-json IN.json -o FILE\n"
         "      Write the data file of the codeplug in IN.json, which has the form dump --json\n"
         "      prints; a wrong value is refused naming its JSON path.\n"
@@ -198,7 +192,9 @@ QString CliCommandsUsage()
 
 QString CliExitCodes()
 {
-    return QStringLiteral("\nExit codes: 0 done, 1 input refused, 2 usage error.\n");
+    return QStringLiteral("\nEvery command takes --language NAME: its messages in that language (English unless\n"
+                          "given), NAME being a language file's name in any case or its locale (chinese, zh).\n"
+                          "\nExit codes: 0 done, 1 input refused, 2 usage error.\n");
 }
 
 QString CliUsage()
@@ -217,34 +213,37 @@ int RunNew(const QStringList &args)
         return ExitDone;
     }
     if (!o.problem.isEmpty() || !o.positional.isEmpty() || !o.values.contains(QStringLiteral("-o"))) {
-        err(o.problem.isEmpty() ? QStringLiteral("new needs -o FILE and takes no other arguments") : o.problem);
+        PrintMessage(o.problem.isEmpty() ? QStringLiteral("new needs -o FILE and takes no other arguments")
+                                         : o.problem);
         return ExitUsage;
     }
     const bool fromJson = o.values.contains(QStringLiteral("--from-json"));
     if (fromJson && (o.values.contains(QStringLiteral("--model")) || o.values.contains(QStringLiteral("--band")))) {
-        err(QStringLiteral("new --from-json takes the model and band from its file, so it goes without --model and "
-                           "--band"));
+        PrintMessage(QStringLiteral("new --from-json takes the model and band from its file, so it goes without "
+                                    "--model and --band"));
         return ExitUsage;
     }
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     if (fromJson) {
         const QString path = o.values.value(QStringLiteral("--from-json"));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            err(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+            PrintMessage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
             return ExitRefused;
         }
         const JsonCodeplug json = CodeplugFromJson(file.readAll(), *MacList, channelLanguages(), *Language);
         if (!json.ok) {
-            err(QStringLiteral("%1: %2").arg(path, json.problem));
+            PrintMessage(QStringLiteral("%1: %2").arg(path, json.problem));
             return ExitRefused;
         }
         for (const QString &line : json.adjustments)
-            err(QStringLiteral("%1: %2").arg(path, line));
+            PrintMessage(QStringLiteral("%1: %2").arg(path, line));
         makeStartupCodeplug(json.image.model, json.image.bandText);
         ApplyDataFileImage(json.image);
     } else if (!startWithChosenModel(o)) {
-        return ExitRefused;
+        return ExitUsage;
     }
     if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
         return ExitRefused;
@@ -259,11 +258,13 @@ int RunDump(const QStringList &args)
         return ExitDone;
     }
     if (!o.problem.isEmpty() || o.positional.size() != 1) {
-        err(o.problem.isEmpty() ? QStringLiteral("dump needs exactly one FILE") : o.problem);
+        PrintMessage(o.problem.isEmpty() ? QStringLiteral("dump needs exactly one FILE") : o.problem);
         return ExitUsage;
     }
     const QString path = o.positional.first();
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     makeStartupCodeplug(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
 
     QString savedAt;
@@ -377,10 +378,12 @@ int RunInfo(const QStringList &args)
         return ExitDone;
     }
     if (!args.isEmpty()) {
-        err(QStringLiteral("info takes no arguments"));
+        PrintMessage(QStringLiteral("info takes no arguments"));
         return ExitUsage;
     }
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     QString text = QStringLiteral("%1 programming software\n").arg(ALL->ProductTitle);
     text += FileLocationsText();
     for (int i = 0; i < MacList->count(); ++i) {
@@ -412,16 +415,18 @@ int RunExportCsv(const QStringList &args)
         return ExitDone;
     }
     if (!o.problem.isEmpty() || o.positional.size() != 1 || !o.values.contains(QStringLiteral("-o"))) {
-        err(o.problem.isEmpty() ? QStringLiteral("export-csv needs one FILE and -o OUT.csv") : o.problem);
+        PrintMessage(o.problem.isEmpty() ? QStringLiteral("export-csv needs one FILE and -o OUT.csv") : o.problem);
         return ExitUsage;
     }
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     makeStartupCodeplug(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
     if (ReadDataFile(o.positional.first()) != ReadDataFileResult::Ok)
         return ExitRefused;
     QString problem;
     if (!WriteFileSafely(o.values.value(QStringLiteral("-o")), ChannelsAsCsv(Document->content().channels), &problem)) {
-        err(problem);
+        PrintMessage(problem);
         return ExitRefused;
     }
     return ExitDone;
@@ -442,7 +447,7 @@ int RunImportCsv(const QStringList &args)
     const bool chosenBand = o.values.contains(QStringLiteral("--band"));
     if (!o.problem.isEmpty() || o.positional.size() != 1 || (!dryRun && !o.values.contains(QStringLiteral("-o")))
         || (into && (o.values.contains(QStringLiteral("--model")) || chosenBand))) {
-        err(o.problem.isEmpty()
+        PrintMessage(o.problem.isEmpty()
                 ? QStringLiteral("import-csv needs one IN.csv and -o OUT.dat or --dry-run; --into takes the model "
                                  "and band of its file, so it goes without --model and --band")
                 : o.problem);
@@ -451,30 +456,32 @@ int RunImportCsv(const QStringList &args)
     ImportChoices choices;
     choices.clearOthers = o.flags.contains(QLatin1String("--replace"));
     if (o.values.contains(QStringLiteral("--place")) && !parsePlacement(o.values.value(QStringLiteral("--place")), choices)) {
-        err(QStringLiteral("--place takes numbered, order or order:FIRST, not '%1'").arg(o.values.value(QStringLiteral("--place"))));
+        PrintMessage(QStringLiteral("--place takes numbered, order or order:FIRST, not '%1'").arg(o.values.value(QStringLiteral("--place"))));
         return ExitUsage;
     }
     QFile csv(o.positional.first());
     if (!csv.open(QIODevice::ReadOnly)) {
-        err(QStringLiteral("cannot read %1: %2").arg(o.positional.first(), csv.errorString()));
+        PrintMessage(QStringLiteral("cannot read %1: %2").arg(o.positional.first(), csv.errorString()));
         return ExitRefused;
     }
     const QByteArray data = csv.readAll();
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     if (into) {
         makeStartupCodeplug(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
         if (ReadDataFile(o.values.value(QStringLiteral("--into"))) != ReadDataFileResult::Ok)
             return ExitRefused;
     } else if (!startWithChosenModel(o)) {
-        return ExitRefused;
+        return ExitUsage;
     }
     if (choices.placement == ImportPlacement::InOrder && (choices.first < 1 || choices.first > ALL->ChannelCount)) {
-        err(QStringLiteral("--place order:FIRST needs a channel from 1 to %1").arg(ALL->ChannelCount));
+        PrintMessage(QStringLiteral("--place order:FIRST needs a channel from 1 to %1").arg(ALL->ChannelCount));
         return ExitUsage;
     }
     const CsvFile file = ReadChannelCsv(data, *Language);
     if (!file.ok) {
-        err(Language->CsvRefused.arg(file.problem));
+        PrintMessage(Language->CsvRefused.arg(file.problem));
         return ExitRefused;
     }
     const ChannelTexts texts = ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName));
@@ -488,11 +495,11 @@ int RunImportCsv(const QStringList &args)
     } else if (plan.offerBand) {
         bandNote = Language->ImportBandOffer.arg(plan.bandText, plan.suggestedBand);
     }
-    err(plan.summary);
+    PrintMessage(plan.summary);
     if (!bandNote.isEmpty())
-        err(bandNote);
+        PrintMessage(bandNote);
     for (const QString &line : std::as_const(plan.details))
-        err(line);
+        PrintMessage(line);
     if (plan.imported == 0)
         return ExitRefused;
     if (!dryRun) {

@@ -1,6 +1,8 @@
 #include "CliPrint.h"
 
 #include "CliCommands.h"
+#include "CliLanguage.h"
+#include "CliOutput.h"
 
 #include "app/Globals.h"
 #include "app/TALL.h"
@@ -10,24 +12,15 @@
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/SysInfo.h"
 #include "report/PrintCodeplug.h"
 #include "report/ReportPreview.h"
 #include "report/TMemTable.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
-
-void err(const QString &text)
-{
-    std::fprintf(stderr, "zq410-cli: %s\n", qPrintable(text));
-}
 
 struct PrintOptions
 {
@@ -66,19 +59,6 @@ PrintOptions parse(const QStringList &args)
     return o;
 }
 
-// The language chosen on the command line, as the language dialog would set it: its position in
-// the configured list, or past the list's end when the list does not name it, so that its file
-// re-labels the windows.
-void chooseLanguage(const QString &name)
-{
-    QStringList displayNames, fileNames;
-    ReadLanguageLists(*ALL, displayNames, fileNames);
-    const int index = int(fileNames.indexOf(name));
-    ALL->LanguageName = name;
-    ALL->LanguageIndex = index >= 0 ? index : qMax(1, int(fileNames.size()));
-    LoadLanguageTexts(name);
-}
-
 QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform remarks on every window shown; the channel window is shown only to set
@@ -111,7 +91,7 @@ int RunPrint(int argc, char *argv[])
         return ExitDone;
     }
     if (!o.problem.isEmpty()) {
-        err(o.problem);
+        PrintMessage(o.problem);
         std::fputs(qPrintable(CliPrintUsage()), stderr);
         return ExitUsage;
     }
@@ -123,14 +103,12 @@ int RunPrint(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
 
     TfMaindb db;
-    if (!o.language.isEmpty()) {
-        // A misspelt language would silently print the built-in texts.
-        if (!QFileInfo::exists(LanguageFilePath(o.language))) {
-            err(QStringLiteral("there is no language file %1").arg(QDir::toNativeSeparators(LanguageFilePath(o.language))));
-            return ExitRefused;
-        }
-        chooseLanguage(o.language);
-    }
+    PrintMessagesOnStandardError();
+    // The report is in the configured language unless --language names another; a misspelt one
+    // would silently print the built-in texts.
+    SetWantedLanguage(o.language);
+    if (!UseCliLanguage(true))
+        return ExitUsage;
     // As the main window's first show: the first model with its default band, then the channel
     // window, which sets up the table's titles and texts in the current language.
     Document->setModel(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
@@ -145,7 +123,7 @@ int RunPrint(int argc, char *argv[])
     FillReportTables(BuiltInHeaderTexts());
     QString problem;
     if (!ExportReportPdf(o.pdf, *myMain, *myAdo, &problem)) {
-        err(problem);
+        PrintMessage(problem);
         return ExitRefused;
     }
     return ExitDone;

@@ -1,6 +1,8 @@
 #include "CliRadio.h"
 
 #include "CliCommands.h"
+#include "CliLanguage.h"
+#include "CliOutput.h"
 
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
@@ -101,8 +103,8 @@ class CliMessages
 public:
     explicit CliMessages(bool force)
     {
-        m_previous = SetMessageHandler([force](const QString &caption, const QString &text, int type) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+        m_previous = SetMessageHandler([force](const QString &, const QString &text, int type) {
+            PrintMessage(text);
             if (type == MsgYesNo)
                 return force && IsModelQuestion(text) ? int(ResultYes) : int(ResultNo);
             if (type == MsgRetryCancel)
@@ -164,6 +166,8 @@ int RunPorts(const QStringList &args)
         return args.contains(QStringLiteral("--help")) ? ExitDone : ExitUsage;
     }
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     const QList<PortProbe> ports = ProbeSerialPorts();
     bool missingPermission = false;
     for (const PortProbe &p : ports) {
@@ -197,6 +201,8 @@ int RunRead(const QStringList &args)
         return ExitUsage;
     }
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     LoadStartupCodeplug();
     ALL->PortName = portNameFor(o.port);
     CliMessages messages(false);
@@ -224,6 +230,8 @@ int RunWrite(const QStringList &args)
         return ExitUsage;
     }
     TfMaindb db;
+    if (!UseCliLanguage())
+        return ExitUsage;
     LoadStartupCodeplug();
     CliMessages messages(o.force);
     if (ReadDataFile(o.input) != ReadDataFileResult::Ok)

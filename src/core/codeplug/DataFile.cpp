@@ -126,7 +126,10 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
     const TMacType *model = MacList->FindByCode(code);
     if (!model) {
         unknownModel = true;
-        refusal = Language->ModError;
+        QStringList beginnings;
+        for (int i = 0; i < MacList->count(); ++i)
+            beginnings << QLatin1Char('P') + MacList->ModelAt(i)->Code;
+        refusal = Language->FileModError.arg(name, beginnings.join(QStringLiteral(", ")));
         return false;
     }
     for (const QChar c : bandDigits) {
@@ -170,29 +173,46 @@ void ApplyDataFileImage(const CodeplugImage &image)
     Document->setModified(false);
 }
 
-ReadDataFileResult ReadDataFile(const QString &path)
+DataFileContents LoadDataFile(const QString &path)
 {
+    DataFileContents contents;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), file.errorString()));
-        return ReadDataFileResult::CannotOpen;
+        contents.problem = QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), file.errorString());
+        return contents;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        tell(QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString()));
-        return ReadDataFileResult::CannotOpen;
+        contents.problem = QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString());
+        return contents;
     }
     file.close();
 
-    CodeplugImage image;
-    QString refusal;
     bool unknownModel = false;
-    if (!DecodeDataFile(bytes, path, image, refusal, unknownModel)) {
-        tell(refusal);
-        return ReadDataFileResult::Refused;
+    if (!DecodeDataFile(bytes, path, contents.image, contents.problem, unknownModel)) {
+        contents.result = ReadDataFileResult::Refused;
+        return contents;
     }
-    ApplyDataFileImage(image);
-    if (image.defaultBandUsed)
-        tell(DefaultBandNote(image));
+    contents.result = ReadDataFileResult::Ok;
+    const qsizetype layoutSize = qsizetype(DataFileRecordCount(*contents.image.model)) * MemoryMap::RecordLength;
+    if (bytes.size() > layoutSize)
+        contents.notes << Language->FileLonger.arg(nativePath(path), QString::number(bytes.size()),
+                                                   contents.image.model->Name, QString::number(layoutSize));
+    if (contents.image.defaultBandUsed)
+        contents.notes << DefaultBandNote(contents.image);
+    return contents;
+}
+
+ReadDataFileResult ReadDataFile(const QString &path)
+{
+    const DataFileContents contents = LoadDataFile(path);
+    if (contents.result != ReadDataFileResult::Ok) {
+        tell(contents.problem);
+        return contents.result;
+    }
+    ApplyDataFileImage(contents.image);
+    // One box for whatever the user should know about the file that was read.
+    if (!contents.notes.isEmpty())
+        tell(contents.notes.join(QLatin1Char('\n')));
     return ReadDataFileResult::Ok;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include "codeplug/Codeplug.h"
 
@@ -33,10 +34,23 @@ enum class ReadDataFileResult {
 bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage &image, QString &refusal,
                     bool &unknownModel);
 
+// A data file read and decoded, the codeplug in memory untouched: the image when the result is
+// Ok, else why the file cannot be used; notes hold what the user should know about a file that
+// was read (the model's default band taking the place of one the model does not offer).
+struct DataFileContents
+{
+    ReadDataFileResult result = ReadDataFileResult::CannotOpen;
+    CodeplugImage image;
+    QString problem;
+    QStringList notes;
+};
+DataFileContents LoadDataFile(const QString &path);
+
 // Opens a data file and, only when all of it has been read and checked, replaces the current
 // model, band, channel table, function settings and message with it. Every refusal is shown
-// to the user, and so is the model's default band taking the place of a band the model does
-// not offer; the caller forgets its file name when the result is not Ok.
+// to the user, and so, in one message, are bytes beyond the model's layout (which are not read)
+// and the model's default band taking the place of a band the model does not offer; the caller
+// forgets its file name when the result is not Ok.
 ReadDataFileResult ReadDataFile(const QString &path);
 
 // Puts a decoded image into memory, in the order the windows expect (model, channel table,

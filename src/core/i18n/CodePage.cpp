@@ -158,22 +158,38 @@ bool CodePage::isUtf8(const QByteArray &bytes, bool *longSequence)
 
 bool CodePage::looksChinese(const QByteArray &bytes)
 {
-    bool longRun = false;
+    bool pair = false;
+    bool previousCommon = false;
     qsizetype i = 0;
     while (i < bytes.size()) {
-        if (uchar(bytes.at(i)) < 0x80) {
+        const uchar lead = uchar(bytes.at(i));
+        if (lead < 0x80) {
+            previousCommon = false;
             ++i;
             continue;
         }
-        qsizetype characters = 0;
-        while (i < bytes.size() && uchar(bytes.at(i)) >= 0x80) {
-            if (i + 1 >= bytes.size() || uchar(bytes.at(i)) < 0xA1 || uchar(bytes.at(i + 1)) < 0xA1
-                || uchar(bytes.at(i)) == 0xFF || uchar(bytes.at(i + 1)) == 0xFF)
-                return false;
-            ++characters;
-            i += 2;
-        }
-        longRun = longRun || characters >= 2;
+        if (lead == 0x80 || lead == 0xFF || i + 1 >= bytes.size())
+            return false;
+        const uchar trail = uchar(bytes.at(i + 1));
+        if (trail < 0x40 || trail == 0x7F || trail == 0xFF)
+            return false;
+        const bool common = lead >= 0xA1 && trail >= 0xA1;
+        pair = pair || (common && previousCommon);
+        previousCommon = common;
+        i += 2;
     }
-    return longRun;
+    return pair;
+}
+
+bool CodePage::looksWestern(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            continue;
+        const bool block = (u >= 0xA0 && u <= 0x24F) || (u >= 0x370 && u <= 0x4FF);
+        if (!block || !(c.isLetterOrNumber() || c.isPunct() || c.isSymbol() || c.isSpace()))
+            return false;
+    }
+    return true;
 }

@@ -25,9 +25,14 @@ public:
     // or four bytes (what every Chinese character does, and no Western text encoded in a legacy
     // code page is likely to imitate).
     static bool isUtf8(const QByteArray &bytes, bool *longSequence = nullptr);
-    // True when the bytes read as Chinese text in GBK: every run of bytes above 0x7F is a whole
-    // number of characters of the common GB2312 area (both bytes 0xA1 or above), and at least one
-    // run holds two or more characters. Western text has single accented letters between ASCII
-    // letters and fails the first or the second condition.
+    // True when the bytes read as Chinese text in GBK: the whole of them is GBK (any character of
+    // the code page, so also the rare ones of names and the signs such as the en dash, whose
+    // second byte may be an ASCII letter), and at least one place holds two characters of the
+    // common GB2312 area (both bytes 0xA1 or above) side by side. Western text has single accented
+    // letters between ASCII letters and fails the second condition, mostly the first too.
     static bool looksChinese(const QByteArray &bytes);
+    // True when every character of the text beyond ASCII is a letter, digit, sign or punctuation
+    // of the Latin, Greek or Cyrillic blocks, as the accented letters of Western text in UTF-8
+    // are; GBK Chinese read as UTF-8 also gives combining marks, Hebrew, Arabic and the like.
+    static bool looksWestern(const QString &text);
 };

@@ -125,7 +125,14 @@ IniFile::Encoding legacyEncoding(const QByteArray &data, const QString &path)
     const bool utf8 = CodePage::isUtf8(data, &longSequence);
     if (utf8 && longSequence)
         return IniFile::Encoding::Utf8;
-    if (sameName(QFileInfo(path).completeBaseName(), QStringLiteral("Chinese")) || CodePage::looksChinese(data))
+    if (sameName(QFileInfo(path).completeBaseName(), QStringLiteral("Chinese")))
+        return IniFile::Encoding::Gbk;
+    // Accented letters of two bytes each may pair up like GBK characters ("çã" reads as "莽茫");
+    // as UTF-8 they are letters of one Western alphabet, where GBK read as UTF-8 gives marks and
+    // letters of unrelated scripts.
+    if (utf8 && CodePage::looksWestern(QString::fromUtf8(data)))
+        return IniFile::Encoding::Utf8;
+    if (CodePage::looksChinese(data))
         return IniFile::Encoding::Gbk;
     return utf8 ? IniFile::Encoding::Utf8 : IniFile::Encoding::Windows1252;
 }
@@ -330,17 +337,19 @@ QString IniFile::lineEnding() const
 #endif
 }
 
+bool IniFile::canHold(const QString &value)
+{
+    return !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r'));
+}
+
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    auto oneLine = [](const QString &t) {
-        return !t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('\r'));
-    };
     const QString sectionTrimmed = section.trimmed();
     const QString keyTrimmed = key.trimmed();
     if (sectionTrimmed.isEmpty() || sectionTrimmed.contains(QLatin1Char(']')) || keyTrimmed.isEmpty()
         || keyTrimmed.contains(QLatin1Char('=')) || keyTrimmed.startsWith(QLatin1Char(';'))
-        || keyTrimmed.startsWith(QLatin1Char('[')) || !oneLine(sectionTrimmed) || !oneLine(keyTrimmed)
-        || !oneLine(value)) {
+        || keyTrimmed.startsWith(QLatin1Char('[')) || !canHold(sectionTrimmed) || !canHold(keyTrimmed)
+        || !canHold(value)) {
         m_error = QStringLiteral("Cannot write key \"%1\" of section [%2]").arg(key, section);
         return false;
     }
@@ -354,52 +363,46 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         stored = QLatin1Char('"') + stored + QLatin1Char('"');
 
     const QString eol = lineEnding();
-    auto makeLine = [&](const QString &text, const QString &ending, Line &line) {
+    auto makeLine = [&](const QString &text, const QString &ending) {
+        Line line;
         line.text = text;
         line.ending = ending;
-        return encode(text, line.body);
+        if (!encode(text, line.body)) {
+            // Only a legacy code page fails, and UTF-8 holds every text.
+            becomeUnicode();
+            encode(text, line.body);
+        }
+        return line;
     };
 
     const int s = findSection(sectionTrimmed);
     if (s >= 0) {
         const Entry entry = findKey(s, keyTrimmed);
         if (entry.line >= 0) {
-            Line &old = m_lines[entry.line];
+            const Line old = m_lines.at(entry.line);
             const QString name = old.text.left(old.text.indexOf(QLatin1Char('='))).trimmed();
-            Line line;
-            if (!makeLine(name + QLatin1Char('=') + stored, old.ending, line)) {
-                m_error = QStringLiteral("Cannot write key \"%1\" in the file's encoding").arg(key);
-                return false;
-            }
-            m_lines[entry.line] = line;
+            m_lines[entry.line] = makeLine(name + QLatin1Char('=') + stored, old.ending);
+            keepRecognisable();
             return true;
         }
         // After the section's last non-blank line, so blank lines before the next section stay.
         int at = sectionEnd(s);
         while (at > s + 1 && m_lines[at - 1].text.trimmed().isEmpty())
             --at;
-        Line line;
-        if (!makeLine(keyTrimmed + QLatin1Char('=') + stored, eol, line)) {
-            m_error = QStringLiteral("Cannot write key \"%1\" in the file's encoding").arg(key);
-            return false;
-        }
+        const Line line = makeLine(keyTrimmed + QLatin1Char('=') + stored, eol);
         if (m_lines[at - 1].ending.isEmpty())
             m_lines[at - 1].ending = eol;
         m_lines.insert(at, line);
+        keepRecognisable();
         return true;
     }
 
-    Line header;
-    Line line;
-    if (!makeLine(QLatin1Char('[') + sectionTrimmed + QLatin1Char(']'), eol, header)
-        || !makeLine(keyTrimmed + QLatin1Char('=') + stored, eol, line)) {
-        m_error = QStringLiteral("Cannot write key \"%1\" in the file's encoding").arg(key);
-        return false;
-    }
     if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty())
         m_lines.back().ending = eol;
-    m_lines.append(header);
-    m_lines.append(line);
+    // One line at a time, so that a change of encoding while making the second reaches the first.
+    m_lines.append(makeLine(QLatin1Char('[') + sectionTrimmed + QLatin1Char(']'), eol));
+    m_lines.append(makeLine(keyTrimmed + QLatin1Char('=') + stored, eol));
+    keepRecognisable();
     return true;
 }
 
@@ -409,6 +412,25 @@ QByteArray IniFile::toBytes() const
     for (const Line &line : m_lines)
         data += line.body + encodeEnding(line.ending);
     return data + m_tail;
+}
+
+void IniFile::becomeUnicode()
+{
+    m_encoding = Encoding::Utf8;
+    m_bom = Marks[0].bytes;
+    for (Line &line : m_lines)
+        line.body = line.text.toUtf8();
+}
+
+void IniFile::keepRecognisable()
+{
+    if (!m_bom.isEmpty())
+        return;
+    QByteArray body;
+    for (const Line &line : m_lines)
+        body += line.body + encodeEnding(line.ending);
+    if (legacyEncoding(body, m_path) != m_encoding)
+        becomeUnicode();
 }
 
 bool IniFile::save()

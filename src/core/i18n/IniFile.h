@@ -12,14 +12,17 @@
 // A line ends with CR LF, LF or a CR alone.
 // Writing changes only the line of the key written (or adds it); every other line is written back
 // byte for byte, in the encoding the file was read in (its byte order mark kept), and the file is
-// replaced atomically.
+// replaced atomically. A file whose legacy code page cannot hold a value written, or whose bytes
+// would be read back in another encoding, becomes UTF-8 with a byte order mark as a whole: every
+// line keeps its text, and nothing is lost.
 //
 // The encoding: a byte order mark decides (UTF-8, UTF-16 LE or BE, as Notepad writes them);
 // otherwise a key "CodePage" in section [Language] may name it (936 or GBK, 1252 or
 // Windows-1252, 65001 or UTF-8); otherwise the file is UTF-8 when all of it is valid UTF-8 with
 // a character of three or more bytes; otherwise GBK when it is Chinese text (the file is named
-// Chinese.Ini, or its bytes look like GBK Chinese, CodePage::looksChinese); otherwise UTF-8 when
-// it is valid UTF-8, else Windows-1252.
+// Chinese.Ini); otherwise UTF-8 when it is valid UTF-8 whose letters are Western
+// (CodePage::looksWestern); otherwise GBK when its bytes look like GBK Chinese
+// (CodePage::looksChinese); otherwise UTF-8 when it is valid UTF-8, else Windows-1252.
 class IniFile
 {
 public:
@@ -43,8 +46,10 @@ public:
 
     // Changes the key in memory: replaces its value in place, or adds the key at the end of its
     // section, or adds the section at the end of the file. Refuses names and values that cannot
-    // stand on one line or in the file's encoding.
+    // stand on one line.
     bool writeString(const QString &section, const QString &key, const QString &value);
+    // False for a value writeString refuses: one with a line break.
+    static bool canHold(const QString &value);
 
     // The bytes of the file as it stands in memory, in its encoding.
     QByteArray toBytes() const;
@@ -74,6 +79,11 @@ private:
     int sectionEnd(int sectionLine) const;
     Entry findKey(int sectionLine, const QString &key) const;
     QString lineEnding() const;
+    // Re-encodes every line as UTF-8 behind a byte order mark.
+    void becomeUnicode();
+    // Bytes that a new reading would take for another encoding (a GBK file whose only Chinese is
+    // now one rare character, accented letters that pair up like GBK) get the mark.
+    void keepRecognisable();
 
     QString m_path;
     bool m_read = false;

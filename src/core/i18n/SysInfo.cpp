@@ -1,9 +1,11 @@
 #include "i18n/SysInfo.h"
 
 #include "app/RecentFiles.h"
+#include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
+#include "i18n/TLanguage.h"
 
 #include <QDir>
 
@@ -37,11 +39,11 @@ bool toInteger(const QString &text, qint32 &value)
 
 // The option's line appears once it has been switched on, so that a file of a program that
 // never used it stays as it was.
-bool writeVerifyKey(IniFile &file, const TALL &all)
+void writeVerifyKey(IniFile &file, const TALL &all)
 {
     if (!all.VerifyAfterWrite && !file.contains(Section, VerifyKey))
-        return true;
-    return file.writeString(Section, VerifyKey, all.VerifyAfterWrite ? QStringLiteral("1") : QStringLiteral("0"));
+        return;
+    file.writeString(Section, VerifyKey, all.VerifyAfterWrite ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // Like the option above, the lines appear once there is something to keep. A key no longer
@@ -53,12 +55,23 @@ bool writeKeepsake(IniFile &file, const QString &key, const QString &value)
     return file.writeString(RecentSection, key, value);
 }
 
-bool writeRecent(IniFile &file, const TALL &all)
+// A file name that cannot be stored drops out of the list, so that the others keep their order
+// without a gap.
+void writeRecent(IniFile &file, const TALL &all, QStringList &leftOut)
 {
+    QStringList kept;
+    for (const QString &path : all.RecentFiles)
+        (IniFile::canHold(path) ? kept : leftOut) << path;
     for (int i = 0; i < MaxRecentFiles; ++i)
-        if (!writeKeepsake(file, recentKey(i), all.RecentFiles.value(i)))
-            return false;
-    return writeKeepsake(file, FolderKey, all.LastFolder);
+        writeKeepsake(file, recentKey(i), kept.value(i));
+}
+
+// A value as the message about it shows it: a line break becomes a visible sign.
+QString shown(const QString &value)
+{
+    const QChar sign(0x21B5);
+    QString text = value;
+    return text.replace(QLatin1String("\r\n"), sign).replace(QLatin1Char('\n'), sign).replace(QLatin1Char('\r'), sign);
 }
 
 }
@@ -120,14 +133,27 @@ QString WriteSysInfo(const TALL &all)
 {
     const QString path = SysInfoFilePath(all);
     IniFile file(path);
-    const bool written = file.writeString(Section, QStringLiteral("Com"), all.PortName)
-                         && file.writeString(Section, QStringLiteral("DefaultLanguage"),
-                                             QString::number(all.LanguageIndex))
-                         && file.writeString(Section, QStringLiteral("PicID"), QString::number(qint64(all.PictureIndex) - 1))
-                         && writeVerifyKey(file, all)
-                         && writeRecent(file, all)
-                         && file.save();
-    return written ? QString() : QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
+    // Each value on its own, so that one the file cannot hold costs only itself.
+    QStringList leftOut;
+    auto write = [&](const QString &key, const QString &value) {
+        if (!file.writeString(Section, key, value))
+            leftOut << value;
+    };
+    write(QStringLiteral("Com"), all.PortName);
+    write(QStringLiteral("DefaultLanguage"), QString::number(all.LanguageIndex));
+    write(QStringLiteral("PicID"), QString::number(qint64(all.PictureIndex) - 1));
+    writeVerifyKey(file, all);
+    writeRecent(file, all, leftOut);
+    if (!writeKeepsake(file, FolderKey, all.LastFolder))
+        leftOut << all.LastFolder;
+    if (!file.save())
+        return QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
+    if (leftOut.isEmpty())
+        return QString();
+    QStringList values;
+    for (const QString &value : std::as_const(leftOut))
+        values << QLatin1Char('"') + shown(value) + QLatin1Char('"');
+    return Language->SettingsLeftOut.arg(QDir::toNativeSeparators(path), values.join(QStringLiteral(", ")));
 }
 
 void ReadLanguageLists(const TALL &all, QStringList &displayNames, QStringList &fileNames)

@@ -23,8 +23,11 @@ QString PickLanguageName(const QString &list, int index);
 // [Recent], RecentFiles (File1 to File4) and LastFolder.
 void ReadSysInfo(TALL &all);
 
-// Writes "Com", "DefaultLanguage", "PicID", "VerifyAfterWrite" and the [Recent] keys back, all or nothing; every other line of the file
-// stays. Returns an empty text on success, else "Unable to write to " and the file name.
+// Writes "Com", "DefaultLanguage", "PicID", "VerifyAfterWrite" and the [Recent] keys back; every
+// other line of the file stays. A value that cannot stand on one line is left out (its old line
+// stays, a recent file drops off the list) and every other value is written. Returns an empty
+// text on success, "Unable to write to " and the file name when the file could not be replaced
+// (it is then unchanged), else the message SettingsLeftOut naming the values left out.
 QString WriteSysInfo(const TALL &all);
 
 // Appends the language file names ("Language") to fileNames and the display names (the key named

@@ -14,6 +14,8 @@ void TLanguage::ResetDefaults()
     Open = QStringLiteral("已启动");
     ComError = QStringLiteral("检查所有连接及通信端口设置！");
     ModError = QStringLiteral("机型错误：不是本软件支持的机型，未作任何更改。");
+    FileModError = QStringLiteral("文件“%1”不是本软件的数据文件：它的开头不是所支持机型的代码（%2）。未作任何更改。");
+    FileLonger = QStringLiteral("文件“%1”有 %2 字节，%3 的数据文件为 %4 字节；只读取了前 %4 字节。");
     ClearData = QStringLiteral("是否清空数据？");
     Modforce = QStringLiteral("对讲机报告的机型是 %1，而本资料是 %2 的。是否强制改写？");
     All = QStringLiteral("全部");
@@ -28,6 +30,15 @@ void TLanguage::ResetDefaults()
     VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
     VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
     BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
+    CompareLine = QStringLiteral("%1：%2 → %3");
+    CompareFieldLine = QStringLiteral("%1 %2 → %3");
+    CompareChannel = QStringLiteral("信道 %1");
+    CompareChannelField = QStringLiteral("信道 %1：%2");
+    CompareMessageLine = QStringLiteral("内嵌信息第 %1 行");
+    CompareQuoted = QStringLiteral("“%1”");
+    CompareNotInUse = QStringLiteral("未使用");
+    CompareEmpty = QStringLiteral("（空）");
+    CompareStored = QStringLiteral("%1（窗口无法显示的存储值）");
     WriteCancel = QStringLiteral("对讲机中的资料只写入了一部分，直到下次写入成功为止。是否停止写入？");
     StepFunctionSettings = QStringLiteral("功能设置");
     StepEmbeddedMessage = QStringLiteral("内嵌信息");
@@ -88,6 +99,7 @@ void TLanguage::ResetDefaults()
     ImportBandOffer = QStringLiteral("大部分信道在频段 %1 之外；频段 %2 包含其中最多的信道。");
     ImportBandChosen = QStringLiteral("已选频段 %1：它包含最多的信道。");
     RecentMissing = QStringLiteral("文件“%1”已不存在，已从最近使用的文件中删除。");
+    SettingsLeftOut = QStringLiteral("设置已保存到“%1”，但以下含换行符的值无法保存：%2");
     StepEditChannel = QStringLiteral("编辑信道 %1");
     StepBatchEdit = QStringLiteral("批量信道编辑");
     HelpMissing = QStringLiteral("找不到帮助文件“%1”。");

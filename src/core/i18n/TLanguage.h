@@ -21,6 +21,8 @@ public:
     QString Open;
     QString ComError;
     QString ModError;
+    QString FileModError; // %1: the file, %2: the beginnings of the known models' files
+    QString FileLonger;   // %1: the file, %2: its size, %3: the model, %4: the size of its files
     QString ClearData;
     QString Modforce;
     QString All;
@@ -35,6 +37,16 @@ public:
     QString VerifyOk;
     QString VerifyError;
     QString BandNotOffered;
+    // How a compare names and shows its differences.
+    QString CompareLine;         // %1: what differs, %2: its value in the first, %3: in the second
+    QString CompareFieldLine;    // the same for a channel's column, which reads on from its title
+    QString CompareChannel;      // %1: the channel number
+    QString CompareChannelField; // %1: the channel number, %2: the column title
+    QString CompareMessageLine;  // %1: 1 or 2
+    QString CompareQuoted;       // %1: a message line
+    QString CompareNotInUse;
+    QString CompareEmpty;
+    QString CompareStored; // %1: a stored value the window cannot show
     QString WriteCancel;
     QString StepFunctionSettings;
     QString StepEmbeddedMessage;
@@ -95,6 +107,7 @@ public:
     QString ImportBandOffer;
     QString ImportBandChosen;
     QString RecentMissing; // %1: the file
+    QString SettingsLeftOut; // %1: the settings file, %2: the values left out
     // Names of edit steps in the edit history.
     QString StepEditChannel; // %1: the channel number
     QString StepBatchEdit;

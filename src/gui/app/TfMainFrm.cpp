@@ -12,10 +12,12 @@
 #include "channels/ChannelEditCommands.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
+#include "channels/ChannelGridView.h"
 #include "channels/TfChInfo.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugEdit.h"
+#include "codeplug/TfCompare.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
 #include "i18n/FileLocations.h"
@@ -175,6 +177,7 @@ void TfMainFrm::buildMenus()
     item(file, "nSaveAs", QStringLiteral("Save &As"), 4, QKeySequence(Qt::CTRL | Qt::Key_A));
     item(file, "nImportChannels", QStringLiteral("Import Channels…"), 43);
     item(file, "nExportChannels", QStringLiteral("Export Channels…"), 44);
+    item(file, "nCompareWithFile", QStringLiteral("Co&mpare with File…"), 45);
     separator(file, "N1");
     item(file, "nPrint", QStringLiteral("&Print"), 7, QKeySequence(Qt::CTRL | Qt::Key_P));
     item(file, "nPrintPreview", QStringLiteral("Print Pre&view"), 8, QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -427,6 +430,7 @@ void TfMainFrm::RegisterCommands()
         UpdateCaptions();
     });
     m_commands.insert(44, [] { ExportChannelsCsv(); });
+    m_commands.insert(45, [this] { CompareWithFile(); });
     connect(&Document->undoStack(), &QUndoStack::indexChanged, this, &TfMainFrm::UpdateUndoActions);
     // The captions name the model and band, whatever changed them (an undone read among others).
     connect(Document, &Codeplug::modelChanged, this, &TfMainFrm::UpdateCaptions);
@@ -723,6 +727,48 @@ void TfMainFrm::ApplyLanguageChange()
     UpdateCaptions();
     if (fChInfo)
         fChInfo->RelabelGrid();
+    if (m_compare)
+        m_compare->Relabel();
+}
+
+void TfMainFrm::CompareWithFile()
+{
+    const QString path = ChooseOpenFile({QString(), DialogFolder(), DataFileFilter, DataFileExtension});
+    if (path.isEmpty())
+        return;
+    const DataFileContents contents = LoadDataFile(path);
+    if (contents.result != ReadDataFileResult::Ok) {
+        ShowMessage(Language->Caution, contents.problem, MsgInformation);
+        return;
+    }
+    ShowComparison(contents.image, QDir::toNativeSeparators(path), contents.notes);
+}
+
+TfCompare *TfMainFrm::ShowComparison(const CodeplugImage &other, const QString &source, const QStringList &notes)
+{
+    if (!m_compare) {
+        m_compare = new TfCompare(this);
+        m_compare->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_compare, &TfCompare::channelChosen, this, &TfMainFrm::ShowChannel);
+    }
+    m_compare->SetOther(other, source, notes);
+    m_compare->show();
+    m_compare->raise();
+    m_compare->activateWindow();
+    return m_compare;
+}
+
+void TfMainFrm::ShowChannel(int number, int column)
+{
+    if (!fChInfo)
+        return;
+    fChInfo->CloseEditors();
+    if (ChInfoWindow->isMinimized())
+        ChInfoWindow->showNormal();
+    MdiArea->setActiveSubWindow(ChInfoWindow);
+    fChInfo->gvData->setCurrentCell(number, column);
+    activateWindow();
+    fChInfo->gvData->setFocus();
 }
 
 void TfMainFrm::ShowHelp()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -16,6 +17,8 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class TfChInfo;
+class TfCompare;
+struct CodeplugImage;
 
 // The main window: menu, tool bar, model and band strip, status bar and the channel window as
 // its permanent child. Every menu item and tool bar button carries its command number as Tag
@@ -49,6 +52,14 @@ public:
     void UpdateCaptions();
     // After a language change: message texts, this window, captions, the channel table.
     void ApplyLanguageChange();
+    // File > Compare with File: a data file chosen in the open dialog, read without changing
+    // the open codeplug, and its differences from it in the compare window.
+    void CompareWithFile();
+    // Shows how the open codeplug differs from another in the compare window, which is opened
+    // or, when open, given the other codeplug; source says where that came from.
+    TfCompare *ShowComparison(const CodeplugImage &other, const QString &source, const QStringList &notes = {});
+    // Makes a channel's cell current in the channel window and brings that window forward.
+    void ShowChannel(int number, int column);
     void ShowHelp();
     void ShowAbout();
 
@@ -124,6 +135,7 @@ private:
     void RebuildRecentMenu();
 
     QHash<int, std::function<void()>> m_commands;
+    QPointer<TfCompare> m_compare;
     QString m_undoCaption;
     QString m_redoCaption;
     bool m_shown = false;

@@ -54,7 +54,7 @@ private:
 } // namespace
 
 FrequencyTable::FrequencyTable(QWidget *parent)
-    : QTableWidget(parent)
+    : TitledTable(parent)
 {
     setItemDelegate(new FrequencyCellDelegate(this));
     verticalHeader()->hide();
@@ -91,25 +91,6 @@ void FrequencyTable::endEditing(bool commit)
 QLineEdit *FrequencyTable::editor() const
 {
     return isEditing() ? qobject_cast<QLineEdit *>(indexWidget(currentIndex())) : nullptr;
-}
-
-int FrequencyTable::gridColumnCount() const
-{
-    return columnCount() + 1;
-}
-
-QString FrequencyTable::gridTitle(int col) const
-{
-    const QTableWidgetItem *header = horizontalHeaderItem(col - 1);
-    return header ? header->text() : QString();
-}
-
-void FrequencyTable::setGridTitle(int col, const QString &text)
-{
-    if (QTableWidgetItem *header = horizontalHeaderItem(col - 1))
-        header->setText(text);
-    else
-        setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
 }
 
 void FrequencyTable::keyPressEvent(QKeyEvent *event)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "i18n/GridTitles.h"
-
-#include <QTableWidget>
+#include "i18n/TitledTable.h"
 
 #include <functional>
 
@@ -10,7 +8,7 @@
 // the rows. The editor takes digits and one "." (a typed "," types "."); Enter commits, Escape
 // cancels. A committed text that differs from the cell's goes through the commit handler, which
 // may change it, before the cell takes it. The column titles are the language files' to relabel.
-class FrequencyTable : public QTableWidget, public GridTitles
+class FrequencyTable : public TitledTable
 {
     Q_OBJECT
 public:
@@ -28,11 +26,6 @@ public:
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // The line editor open on a cell, or nullptr.
     QLineEdit *editor() const;
-
-    // GridTitles: title n (from 1) is the header of column n - 1.
-    int gridColumnCount() const override;
-    QString gridTitle(int col) const override;
-    void setGridTitle(int col, const QString &text) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
