@@ -31,17 +31,23 @@ CliRun cli(const QStringList &args)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+void writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 class Cli : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
     QString path(const QString &name) const { return dir.filePath(name); }
+    // A hand-made file in the test's folder; its path.
     QString writeText(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        writeBytes(path(name), bytes);
+        return path(name);
     }
 };
 
@@ -408,6 +414,8 @@ TEST_F(Cli, CsvImportReadsUnicodeTextWithTabs)
     EXPECT_EQ(r.err, QStringLiteral("zq410-cli: 2 channels imported\n"
                                     "zq410-cli: Band 400 - 480MHz chosen: it holds the most of the channels.\n"));
     EXPECT_EQ(channelsOf(dat), (QMap<int, QString>{{1, QStringLiteral("446.00625")}, {2, QStringLiteral("446.09375")}}));
+}
+
 // The model by its name, the part in brackets or its code, in any case; the band as info lists
 // it, without blanks or "MHz", or by its code.
 TEST_F(Cli, ModelsAndBandsAsPeopleWriteThem)
@@ -449,13 +457,6 @@ TEST_F(Cli, ModelsAndBandsAsPeopleWriteThem)
         EXPECT_EQ(root.value(QStringLiteral("model")).toString(), QString::fromUtf8(c.modelName)) << qPrintable(args.join(QLatin1Char(' ')));
         EXPECT_EQ(root.value(QStringLiteral("band")).toString(), QString::fromUtf8(c.bandText)) << qPrintable(args.join(QLatin1Char(' ')));
     }
-}
-
-void writeBytes(const QString &file, const QByteArray &bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // What the tool says names the file and the reason, and no message box's caption stands before it.
