@@ -4,6 +4,7 @@
 #                           own (opening a data file when given)
 #   ./build.sh test         build and run every test
 #   ./build.sh test --sanitize   the same, built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./build.sh test --tsan       the radio tests (the transfer threads), built with ThreadSanitizer
 #   ./build.sh fuzz [SECONDS]    run each fuzz target for SECONDS (default 600) on its corpus
 #   ./build.sh package      build and pack a .deb into build/package/
 # `./build.sh test` also builds the fuzz targets (with clang, in build-fuzz) and runs each briefly:
@@ -14,10 +15,12 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 shift || true
 sanitize=0
+tsan=0
 rest=()
 for a in "$@"; do
   case "$a" in
     --sanitize) sanitize=1 ;;
+    --tsan) tsan=1 ;;
     *) rest+=("$a") ;;
   esac
 done
@@ -49,6 +52,25 @@ run_fuzz() {
 
 if [ "$mode" = fuzz ]; then
   run_fuzz "${rest[0]:-600}"
+  exit 0
+fi
+
+# ThreadSanitizer: only what the transfer threads touch is built and run. Qt's own libraries are
+# not instrumented, so their inner locking is invisible to it; tests/radio/tsan.supp suppresses
+# reports inside them and nothing else.
+if [ "$tsan" = 1 ]; then
+  if [ "$mode" != test ]; then
+    echo "--tsan goes with test" >&2
+    exit 2
+  fi
+  cmake -S . -B build-tsan -G Ninja -DZQ_TSAN=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-tsan -j"$(nproc)" --target radio_link_tests radio_dialog_tests zq410-radiosim zq410-cli
+  export QT_QPA_PLATFORM=offscreen
+  # The tests start the simulated radio as a process; its child execs at once.
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/tests/radio/tsan.supp"
+  for t in radio_link_tests radio_dialog_tests; do
+    (cd build-tsan/bin && "./$t")
+  done
   exit 0
 fi
 
@@ -93,7 +115,7 @@ case "$mode" in
     fi
     ;;
   *)
-    echo "usage: $0 run [FILE] | test [--sanitize] | fuzz [SECONDS] | package" >&2
+    echo "usage: $0 run [FILE] | test [--sanitize | --tsan] | fuzz [SECONDS] | package" >&2
     exit 2
     ;;
 esac

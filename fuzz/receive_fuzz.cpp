@@ -1,98 +1,103 @@
-// The receive path of the transfer engine on arbitrary answers: a read runs in process against
-// a port that answers every frame the program sends with the next chunk of the input. A chunk
-// is a control byte and up to 63 bytes: bits 0-5 the length, bit 6 hands the bytes over in two
-// data-available events, bit 7 raises a line error first. The attempt starts where the radio
-// has been woken, so the first chunk is the answer to the wake-up.
+// The receive side of the link on arbitrary answers: a read runs against a port that answers
+// every frame the program sends with the next chunk of the input, in scripted time. A chunk is
+// a control byte and up to 63 bytes: bits 0-5 the length, bit 6 hands the bytes over in two
+// pieces, bit 7 raises a line error first. The first chunk answers the wake-up.
 #include "FuzzSupport.h"
 
-#include "radio/ComPort.h"
-#include "radio/LinkShared.h"
-#include "radio/ReadTransfer.h"
+#include "codeplug/TMacType.h"
+#include "radio/MemoryMap.h"
+#include "radio/RadioLink.h"
+#include "radio/RadioRead.h"
+#include "radio/TransferControl.h"
+#include "radio/TransferMessages.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
+#include <chrono>
 
 namespace {
 
-class ScriptedPort : public ComPort
+class ScriptedPort : public RadioPort
 {
 public:
     explicit ScriptedPort(const QByteArray &script) : m_script(script) {}
 
-    bool open(const QString &, QString *) override
-    {
-        m_open = true;
-        return true;
-    }
+    bool open(const QString &, QString *) override { return m_open = true; }
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
+    void discard() override { m_in.clear(); }
     void discardInput() override { m_in.clear(); }
-    void discardOutput() override {}
-    void send(const QByteArray &) override
+    bool send(const QByteArray &) override
     {
-        m_lastActivity.start();
-        QTimer::singleShot(0, this, [this] { deliverNext(); });
+        m_answerDue = true;
+        return true;
     }
-    qint64 unsentCount() const override { return 0; }
-    qint64 waitingCount() const override { return m_in.size(); }
-    QByteArray take(qint64 count) override
+    qint64 unsent() override { return 0; }
+    void watchLineErrors() override {}
+    LineEvent receive(QByteArray &into, LinkClock::time_point deadline, TransferControl &) override
     {
-        const QByteArray bytes = m_in.left(count);
-        m_in.remove(0, bytes.size());
-        return bytes;
+        if (m_answerDue)
+            takeChunk();
+        if (m_lineError) {
+            m_lineError = false;
+            return LineEvent::LineError;
+        }
+        if (!m_in.isEmpty()) {
+            into += m_in;
+            m_in.clear();
+            m_in.swap(m_later);
+            return LineEvent::Data;
+        }
+        m_now = std::max(m_now, deadline);
+        return LineEvent::Silence;
     }
-    void watchLineErrors(bool on) override { m_watching = on; }
+    LinkClock::time_point now() override { return m_now; }
+    bool sleepUntil(LinkClock::time_point deadline, TransferControl &) override
+    {
+        m_now = std::max(m_now, deadline);
+        return true;
+    }
 
-    void deliverNext()
+    LinkClock::duration elapsed() const { return m_now - LinkClock::time_point(); }
+
+private:
+    void takeChunk()
     {
-        m_lastActivity.start();
-        if (!m_open || m_position >= m_script.size())
+        m_answerDue = false;
+        if (m_position >= m_script.size())
             return;
         const quint8 control = quint8(m_script.at(m_position++));
         const QByteArray chunk = m_script.mid(m_position, control & 0x3F);
         m_position += chunk.size();
-        if ((control & 0x80) && m_watching)
-            emit lineError();
+        m_lineError = control & 0x80;
         if ((control & 0x40) && chunk.size() >= 2) {
-            m_in += chunk.left(chunk.size() / 2);
-            emit dataAvailable(m_in.size());
-            m_in += chunk.mid(chunk.size() / 2);
+            m_in = chunk.left(chunk.size() / 2);
+            m_later = chunk.mid(chunk.size() / 2);
         } else {
-            m_in += chunk;
+            m_in = chunk;
         }
-        emit dataAvailable(m_in.size());
     }
 
-    qint64 idleMs() const { return m_lastActivity.elapsed(); }
-
-private:
     QByteArray m_script;
     qsizetype m_position = 0;
     QByteArray m_in;
+    QByteArray m_later;
     bool m_open = false;
-    bool m_watching = false;
-    QElapsedTimer m_lastActivity;
+    bool m_answerDue = false;
+    bool m_lineError = false;
+    LinkClock::time_point m_now;
 };
 
-class WokenRead : public ReadTransfer
+// Answers Cancel to every Retry, No to every other question.
+class Refusing : public TransferListener
 {
 public:
-    using ReadTransfer::ReadTransfer;
-
-    // The state a click on Ok leaves once the wake-up has gone out.
-    void startWoken()
+    bool writeToOtherModel(const QString &) override { return false; }
+    bool retryAfterSilence() override { return false; }
+    void progress(int position, int maximum) override
     {
-        AutoRetry = true;
-        port()->open(QString(), nullptr);
-        BeginAttempt();
-        shared().ErrorReported = false;
-        m_rxIndex = 0;
-        HeadTime.arm();
-        WatchLineErrors(true);
-        m_linkState = Handshake;
-        shared().RxExpected = 1;
+        if (position < 0 || position > maximum)
+            FuzzFail(QStringLiteral("progress %1 of %2").arg(position).arg(maximum));
     }
+    void stage(TransferStage) override {}
 };
 
 }
@@ -105,32 +110,24 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    auto *port = new ScriptedPort(InputBytes(data, size));
-    WokenRead link(port);
-    QEventLoop loop;
-    QObject::connect(&link, &TransferLink::stopped, &loop, &QEventLoop::quit);
-    QObject::connect(&link, &TransferLink::closeRequested, &loop, &QEventLoop::quit);
-
-    // Once the answers have run out nothing more happens but time-outs; the run ends when the
-    // program has sent nothing for a while (longer while a restart after a line error is due).
-    bool restartSeen = false;
-    QElapsedTimer total;
-    total.start();
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, &loop, [&] {
-        restartSeen = restartSeen || link.ReTime.isActive();
-        if (link.RxIndex() < 0 || link.RxIndex() > LinkShared::LastStored + 1)
-            FuzzFail(QStringLiteral("the receive index stands at %1").arg(link.RxIndex()));
-        if (port->idleMs() > (restartSeen ? 700 : 150) || total.elapsed() > 20000) {
-            link.FormClose();
-            loop.quit();
-        }
-    });
-    watchdog.start(10);
-
-    link.startWoken();
-    port->deliverNext();
-    loop.exec();
-    link.FormClose();
+    ScriptedPort port(InputBytes(data, size));
+    TransferControl control;
+    Refusing listener;
+    RadioLink link(port, control, listener, TransferCatalogue());
+    link.open(QStringLiteral("fuzz"), true);
+    const TransferOutcome outcome = link.read();
+    // Every attempt uses up at least one chunk or ends the read: the read ends, and soon.
+    const auto hours = std::chrono::duration_cast<std::chrono::hours>(port.elapsed()).count();
+    if (hours > 1)
+        FuzzFail(QStringLiteral("the read went on for %1 hours of line time").arg(hours));
+    if (outcome.end == TransferEnd::Done) {
+        if (!outcome.model || outcome.records.size() != MemoryMap(*outcome.model).Read().size())
+            FuzzFail(QStringLiteral("a completed read has %1 records").arg(outcome.records.size()));
+        const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records);
+        if (image.channels.size() != outcome.model->ChannelCount)
+            FuzzFail(QStringLiteral("a completed read decodes into %1 channels").arg(image.channels.size()));
+    } else if (!outcome.records.isEmpty()) {
+        FuzzFail(QStringLiteral("a failed read returned records"));
+    }
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "codeplug/CodeplugEdit.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TTestFre.h"
-#include "radio/ReadTransfer.h"
+#include "radio/RadioRead.h"
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"

@@ -93,13 +93,13 @@ TEST_F(SysInfoTest, PictureNumberIsCountedFromOneInsideTheProgram)
     EXPECT_EQ(ALL->PictureIndex, 1);
 }
 
-TEST_F(SysInfoTest, VerifyOptionIsOffByDefaultAndKeptOnceSwitchedOn)
+TEST_F(SysInfoTest, VerifyOptionIsOnByDefaultAndKeptOnceSwitchedOff)
 {
     const struct
     {
         QByteArray value;
         bool on;
-    } cases[] = {{"1", true}, {"0", false}, {"yes", false}, {"", false}};
+    } cases[] = {{"1", true}, {"0", false}, {" 0 ", false}, {"yes", true}, {"", true}};
     for (const auto &c : cases) {
         writeSysInfo("[SysInfo]\nCom=COM2\nVerifyAfterWrite=" + c.value + "\n");
         ReadSysInfo(*ALL);
@@ -108,17 +108,19 @@ TEST_F(SysInfoTest, VerifyOptionIsOffByDefaultAndKeptOnceSwitchedOn)
 
     writeSysInfo("[SysInfo]\nCom=COM2\n");
     ReadSysInfo(*ALL);
-    EXPECT_FALSE(ALL->VerifyAfterWrite);
-    ALL->VerifyAfterWrite = true;
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
-    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=1\n"));
-    ALL->VerifyAfterWrite = false;
-    ReadSysInfo(*ALL);
     EXPECT_TRUE(ALL->VerifyAfterWrite);
-    // Switched off again, the line stays and says so.
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\n")) << "no line while on";
     ALL->VerifyAfterWrite = false;
     ASSERT_EQ(WriteSysInfo(*ALL), QString());
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=0\n"));
+    ALL->VerifyAfterWrite = true;
+    ReadSysInfo(*ALL);
+    EXPECT_FALSE(ALL->VerifyAfterWrite);
+    // Switched on again, the line stays and says so.
+    ALL->VerifyAfterWrite = true;
+    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=1\n"));
 }
 
 TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)

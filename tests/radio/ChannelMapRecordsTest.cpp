@@ -7,7 +7,7 @@
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
-#include "radio/WriteTransfer.h"
+#include "radio/WritePlan.h"
 #include "support/CoreFixture.h"
 
 #include <QByteArray>

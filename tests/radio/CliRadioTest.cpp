@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "support/CoreFixture.h"
@@ -44,6 +45,11 @@ TEST_F(CliRadio, ReadThenWriteBackOverADevicePath)
     const CliRun read = cli({QStringLiteral("read"), QStringLiteral("--port"), radio.device(), QStringLiteral("-o"), file});
     ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
     EXPECT_TRUE(read.errors.contains(QStringLiteral("read 22/22"))) << "progress on standard error";
+    // Not a terminal: a line at each quarter, none repeated.
+    const QStringList progress = read.errors.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^read ")));
+    EXPECT_EQ(progress, (QStringList {QStringLiteral("read 0/22"), QStringLiteral("read 6/22"), QStringLiteral("read 11/22"),
+                                      QStringLiteral("read 17/22"), QStringLiteral("read 22/22")}))
+        << read.errors.toStdString();
     EXPECT_EQ(QFile(file).size(), 992);
 
     const CliRun dump = cli({QStringLiteral("dump"), file});
@@ -151,6 +157,16 @@ TEST_F(CliRadio, PortThatCannotBeOpenedOrUsageErrorsFail)
     const CliRun bad = cli({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COMx"), QStringLiteral("-o"), file});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(bad.errors.contains(QStringLiteral("\"COMX\" is not a port name"))) << bad.errors.toStdString();
+    // The port, its device and the reason.
+    const QString missing = QStringLiteral("/dev/none-such-tty");
+    const CliRun gone = cli({QStringLiteral("write"), file, QStringLiteral("--port"), missing});
+    EXPECT_EQ(gone.exitCode, 1);
+    const CliRun absent = cli({QStringLiteral("read"), QStringLiteral("--port"), missing, QStringLiteral("-o"), file});
+    EXPECT_EQ(absent.exitCode, 1);
+    EXPECT_TRUE(absent.errors.contains(QStringLiteral("Unable to open the port!"))) << absent.errors.toStdString();
+    EXPECT_TRUE(absent.errors.contains(QStringLiteral("(") + missing + QStringLiteral("): the device does not exist")))
+        << absent.errors.toStdString();
     EXPECT_EQ(cli({QStringLiteral("read"), QStringLiteral("-o"), file}).exitCode, 2);
     EXPECT_EQ(cli({QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("COM1")}).exitCode, 2);
     const CliRun ports = cli({QStringLiteral("ports")});
@@ -250,7 +266,7 @@ TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised
     EXPECT_EQ(quint8(image[0x2B8]), 0) << "alarm keeps its lowest bit";
 }
 
-TEST_F(CliRadio, WriteVerifiesWhenAsked)
+TEST_F(CliRadio, WriteVerifiesUnlessToldNot)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("radio.dat"));
@@ -260,20 +276,34 @@ TEST_F(CliRadio, WriteVerifiesWhenAsked)
         const QStringList read {QStringLiteral("read"), QStringLiteral("--port"), source.device(), QStringLiteral("-o"), file};
         ASSERT_EQ(cli(read).exitCode, 0);
     }
-    const QStringList verify {QStringLiteral("write"), file, QStringLiteral("--verify"), QStringLiteral("--port")};
+    const QStringList write {QStringLiteral("write"), file, QStringLiteral("--port")};
 
-    SimulatedRadio clean;
-    ASSERT_TRUE(clean.started());
-    const CliRun ok = cli(verify + QStringList {clean.device()});
-    EXPECT_EQ(ok.exitCode, 0) << ok.errors.toStdString();
-    EXPECT_TRUE(ok.errors.contains(QStringLiteral("verify 24/24"))) << ok.errors.toStdString();
+    for (const QStringList &option : {QStringList {}, QStringList {QStringLiteral("--verify")}}) {
+        SimulatedRadio clean;
+        ASSERT_TRUE(clean.started());
+        const CliRun ok = cli(write + QStringList {clean.device()} + option);
+        EXPECT_EQ(ok.exitCode, 0) << ok.errors.toStdString();
+        EXPECT_TRUE(ok.errors.contains(QStringLiteral("verify 24/24"))) << ok.errors.toStdString();
+        EXPECT_TRUE(ok.errors.contains(QStringLiteral("Writing finished!\nVerified: the radio holds what was written.")))
+            << ok.errors.toStdString();
+        clean.stop();
+        EXPECT_EQ(clean.log().size(), 52 + 100) << "the write, then a read of every record";
+    }
 
     SimulatedRadio faulty({QStringLiteral("--corrupt-write"), QStringLiteral("0x10:0x30")});
     ASSERT_TRUE(faulty.started());
-    const CliRun bad = cli(verify + QStringList {faulty.device()});
+    const CliRun bad = cli(write + QStringList {faulty.device()});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.errors.contains(QStringLiteral("Channel 1: RX frequency 462.56250 written, 462.56260 read back")))
         << bad.errors.toStdString();
+
+    SimulatedRadio unchecked({QStringLiteral("--corrupt-write"), QStringLiteral("0x10:0x30")});
+    ASSERT_TRUE(unchecked.started());
+    const CliRun skipped = cli(write + QStringList {unchecked.device(), QStringLiteral("--no-verify")});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.errors.toStdString();
+    EXPECT_FALSE(skipped.errors.contains(QStringLiteral("verify"))) << skipped.errors.toStdString();
+    unchecked.stop();
+    EXPECT_TRUE(unchecked.log().filter(QRegularExpression(QStringLiteral("^52 "))).isEmpty()) << "nothing was read back";
 }
 
 } // namespace

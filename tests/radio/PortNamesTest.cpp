@@ -1,5 +1,5 @@
 #include "radio/PortNames.h"
-#include "radio/SerialComPort.h"
+#include "radio/SerialRadioPort.h"
 #include "RadioTestSupport.h"
 
 #include "app/Globals.h"
@@ -59,7 +59,7 @@ TEST_F(PortList, OffersMappedPortsThatOpenExclusivelyInNumberOrder)
     SimulatedRadio held;
     ASSERT_TRUE(first.started() && second.started() && held.started());
     SetPortOverrides({{212, first.device()}, {203, second.device()}, {230, held.device()}, {240, QStringLiteral("/dev/none-such")}});
-    SerialComPort other;
+    SerialRadioPort other;
     QString problem;
     ASSERT_TRUE(other.open(held.device(), &problem)) << qPrintable(problem);
 

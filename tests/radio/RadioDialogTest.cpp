@@ -10,9 +10,7 @@
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
-#include "radio/ReadBackTransfer.h"
-#include "radio/ReadTransfer.h"
-#include "radio/WriteTransfer.h"
+#include "radio/RadioRead.h"
 #include "radio/TfReadRadio.h"
 #include "radio/TfSetPort.h"
 #include "radio/TfWriteRadio.h"
@@ -52,19 +50,23 @@ bool waitFor(const std::function<bool()> &condition, int ms = 10000)
 class RadioDialogs : public CoreFixture
 {
 protected:
-    InProcessPort *radioPort(const RadioSim::Options &options = {})
+    void SetUp() override
     {
-        auto *port = new InProcessPort(options);
-        const QByteArray bytes = TestCodeplug::Programmed().memory().bytes;
-        std::memcpy(port->radio().memory().data(), bytes.constData(), size_t(bytes.size()));
+        CoreFixture::SetUp();
         ALL->PortName = QStringLiteral("COM1");
-        return port;
+        ALL->VerifyAfterWrite = false;
+    }
+
+    std::unique_ptr<RadioBench> radio(const RadioSim::Options &options = {})
+    {
+        return std::make_unique<RadioBench>(RadioBench::Time::Real, options, TestCodeplug::Programmed().memory().bytes);
     }
 };
 
 TEST_F(RadioDialogs, ReadDialogReadsClosesByItselfAndLeavesTheReadToApply)
 {
-    TfReadRadio dialog(nullptr, radioPort());
+    auto bench = radio();
+    TfReadRadio dialog(nullptr, bench->factory());
     auto *pBar = child<QProgressBar>(&dialog, "pBar");
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
     int highest = 0;
@@ -74,7 +76,8 @@ TEST_F(RadioDialogs, ReadDialogReadsClosesByItselfAndLeavesTheReadToApply)
         okDisabledMeanwhile = okDisabledMeanwhile || !btnOk->isEnabled();
     });
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    EXPECT_TRUE(bench->portOpen());
     btnOk->click();
     ASSERT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
     EXPECT_TRUE(dialog.ReadDone());
@@ -82,40 +85,89 @@ TEST_F(RadioDialogs, ReadDialogReadsClosesByItselfAndLeavesTheReadToApply)
     EXPECT_EQ(highest, 22);
     EXPECT_TRUE(okDisabledMeanwhile);
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
-    EXPECT_FALSE(dialog.transfer()->port()->isOpen());
+    EXPECT_FALSE(bench->portOpen());
     ASSERT_TRUE(ApplyRead(dialog.CompletedRead()));
     EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
 }
 
-TEST_F(RadioDialogs, CancelDuringAReadStopsTheWorkerAndChangesNothing)
+TEST_F(RadioDialogs, ReadOfABlankRadioNotesTheDefaultBandBeforeReadOk)
 {
-    InProcessPort *port = radioPort();
-    TfReadRadio dialog(nullptr, port);
+    RadioBench bench(RadioBench::Time::Real, {}, RadioMemory().bytes);
+    TfReadRadio dialog(nullptr, bench.factory());
+    dialog.show();
+    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    child<QPushButton>(&dialog, "btnOk")->click();
+    ASSERT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+    ASSERT_NE(dialog.CompletedRead(), nullptr);
+    EXPECT_EQ(messages.texts(), (QStringList {Language->BandNotOffered.arg(QStringLiteral("ZQ-410(UHF)"),
+                                                                          QStringLiteral("450 - 470MHz")),
+                                              Language->ReadOk}));
+}
+
+TEST_F(RadioDialogs, CancelDuringAReadStopsTheTransferAndChangesNothing)
+{
+    auto bench = radio();
+    TfReadRadio dialog(nullptr, bench->factory());
     const MemorySnapshot before = MemorySnapshot::take();
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return port->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
     child<QPushButton>(&dialog, "btnOk")->click();
-    ASSERT_TRUE(waitFor([&] { return port->log().size() > 20; }));
+    ASSERT_TRUE(waitFor([&] { return bench->log().size() > 20; }));
     child<QPushButton>(&dialog, "btnCancel")->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(port->isOpen());
-    EXPECT_FALSE(dialog.transfer()->workerRunning());
-    const qsizetype sent = port->log().size();
+    EXPECT_FALSE(bench->portOpen());
+    const qsizetype sent = bench->log().size();
     waitFor([] { return false; }, 300);
-    EXPECT_EQ(port->log().size(), sent) << "nothing more reaches the line";
+    EXPECT_EQ(bench->log().size(), sent) << "nothing more reaches the line";
     EXPECT_FALSE(dialog.ReadDone());
     EXPECT_FALSE(ApplyRead(dialog.CompletedRead()));
     EXPECT_EQ(MemorySnapshot::take(), before);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+TEST_F(RadioDialogs, PortThatCannotBeOpenedIsNamedAndTheDialogCloses)
+{
+    SetPortOverrides({{201, QStringLiteral("/nonexistent/tty0")}});
+    ALL->PortName = QStringLiteral("COM201");
+    TfReadRadio dialog;
+    dialog.show();
+    ASSERT_TRUE(waitFor([&] { return !dialog.isVisible(); }, 3000));
+    EXPECT_EQ(messages.texts(),
+              QStringList {Language->LPortError + QLatin1Char('\n')
+                           + Language->PortOpenProblem.arg(QStringLiteral("COM201"), QStringLiteral("/nonexistent/tty0"),
+                                                           Language->PortMissing)});
+    SetPortOverrides({});
+}
+
+TEST_F(RadioDialogs, VanishedPortIsToldAndTheDialogCloses)
+{
+    for (bool write : {false, true}) {
+        messages.clear();
+        auto bench = radio();
+        bench->vanishAfter(20);
+        std::unique_ptr<TfTransferDialog> dialog;
+        if (write)
+            dialog = std::make_unique<TfWriteRadio>(nullptr, bench->factory());
+        else
+            dialog = std::make_unique<TfReadRadio>(nullptr, bench->factory());
+        dialog->show();
+        ASSERT_TRUE(waitFor([&] { return dialog->portOpen(); }));
+        child<QPushButton>(dialog.get(), "btnOk")->click();
+        ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }, 5000)) << write;
+        EXPECT_EQ(messages.texts(), QStringList {Language->PortLost.arg(QStringLiteral("COM1"), PortDevicePath(1))})
+            << write;
+        EXPECT_EQ(bench->log().size(), 20) << write;
+    }
+}
+
 TEST_F(RadioDialogs, WriteDialogStaysOpenForAnotherWrite)
 {
     TestCodeplug::Programmed().load();
-    TfWriteRadio dialog(nullptr, radioPort());
+    auto bench = radio();
+    TfWriteRadio dialog(nullptr, bench->factory());
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
     btnOk->click();
     ASSERT_TRUE(waitFor([&] { return !messages.texts().isEmpty(); }));
     EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk});
@@ -146,12 +198,13 @@ TEST_F(RadioDialogs, CancelDuringAWriteAsksFirst)
     TestCodeplug::Programmed().load();
     for (const auto &c : cases) {
         messages.clear();
-        InProcessPort *port = radioPort();
-        TfWriteRadio dialog(nullptr, port);
+        auto bench = radio();
+        TfWriteRadio dialog(nullptr, bench->factory());
         dialog.show();
-        ASSERT_TRUE(waitFor([&] { return port->isOpen(); })) << c.what;
+        ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); })) << c.what;
         child<QPushButton>(&dialog, "btnOk")->click();
-        ASSERT_TRUE(waitFor([&] { return dialog.transfer()->workerRunning() && port->log().size() > 20; })) << c.what;
+        ASSERT_TRUE(waitFor([&] { return dialog.stage() == TransferStage::Writing && bench->log().size() > 20; }))
+            << c.what;
         messages.answer({c.answer});
         switch (c.how) {
         case How::Button:
@@ -168,7 +221,7 @@ TEST_F(RadioDialogs, CancelDuringAWriteAsksFirst)
         EXPECT_EQ(messages.texts().first(), Language->WriteCancel) << c.what;
         if (c.stops) {
             EXPECT_FALSE(dialog.isVisible()) << c.what;
-            EXPECT_FALSE(port->isOpen()) << c.what;
+            EXPECT_FALSE(bench->portOpen()) << c.what;
             EXPECT_FALSE(dialog.WriteDone()) << c.what;
             continue;
         }
@@ -200,17 +253,17 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
     const SilentOnce c = GetParam();
     RadioSim::Options options;
     options.silentAt = c.silentAt;
-    InProcessPort *port = radioPort(options);
+    auto bench = radio(options);
     TestCodeplug::Programmed().load();
     std::unique_ptr<TfTransferDialog> dialog;
     if (c.write)
-        dialog = std::make_unique<TfWriteRadio>(nullptr, port);
+        dialog = std::make_unique<TfWriteRadio>(nullptr, bench->factory());
     else
-        dialog = std::make_unique<TfReadRadio>(nullptr, port);
+        dialog = std::make_unique<TfReadRadio>(nullptr, bench->factory());
     auto *btnOk = child<QPushButton>(dialog.get(), "btnOk");
     messages.answer({ResultRetry});
     dialog->show();
-    ASSERT_TRUE(waitFor([&] { return port->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return dialog->portOpen(); }));
     btnOk->click();
     const QString done = c.write ? Language->WriteOk : Language->ReadOk;
     ASSERT_TRUE(waitFor([&] { return messages.texts().contains(done); }, 15000))
@@ -218,7 +271,7 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
     EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
-    EXPECT_EQ(port->log().count(WakeUp), 2) << "Retry starts again from the wake-up";
+    EXPECT_EQ(bench->log().count(WakeUp), 2) << "Retry starts again from the wake-up";
     if (c.write) {
         EXPECT_TRUE(static_cast<TfWriteRadio *>(dialog.get())->WriteDone());
         dialog->close();
@@ -244,12 +297,12 @@ struct VerifyCase
     QStringList differences;
 };
 
+// Verify follows the write at once; one message tells both results.
 TEST_F(RadioDialogs, WriteDialogVerifiesWhatItWroteWhenAskedAndStaysReadyForAnotherWrite)
 {
     const VerifyCase cases[] = {
         {"clean", -1, {}},
-        {"channel 1 stored wrongly", 0x10,
-         {QStringLiteral("Channel 1: RX frequency 462.56250 written, 462.56260 read back")}},
+        {"channel 1 stored wrongly", 0x10, {Language->VerifyChannel.arg(1)}},
     };
     for (const VerifyCase &c : cases) {
         messages.clear();
@@ -258,39 +311,65 @@ TEST_F(RadioDialogs, WriteDialogVerifiesWhatItWroteWhenAskedAndStaysReadyForAnot
         RadioSim::Options options;
         options.corruptAddress = c.corruptAddress;
         options.corruptXor = 0x30;
-        InProcessPort *port = radioPort(options);
-        TfWriteRadio dialog(nullptr, port);
+        auto bench = radio(options);
+        TfWriteRadio dialog(nullptr, bench->factory());
         auto *btnOk = child<QPushButton>(&dialog, "btnOk");
         auto *chVerify = child<QCheckBox>(&dialog, "chVerify");
         ASSERT_NE(chVerify, nullptr);
         EXPECT_TRUE(chVerify->isChecked()) << "the option as SysInfo.Ini keeps it";
         dialog.show();
-        ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+        ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
         const MemorySnapshot before = MemorySnapshot::take();
         btnOk->click();
-        ASSERT_TRUE(waitFor([&] { return messages.count() >= 2 && !dialog.verifying() && btnOk->isEnabled(); }))
-            << c.what;
+        ASSERT_TRUE(waitFor([&] { return messages.count() >= 1 && btnOk->isEnabled(); }, 15000)) << c.what;
+        ASSERT_EQ(messages.count(), 1) << c.what << ": one result at the end";
+        ASSERT_EQ(dialog.Differences().size(), c.differences.size()) << c.what;
         const QString verdict = c.differences.isEmpty()
                                     ? Language->VerifyOk
-                                    : Language->VerifyError + QLatin1Char('\n') + c.differences.join(QLatin1Char('\n'));
-        EXPECT_EQ(messages.texts(), (QStringList {Language->WriteOk, verdict})) << c.what;
-        ASSERT_NE(dialog.readBack(), nullptr);
-        EXPECT_EQ(dialog.readBack()->Differences, c.differences) << c.what;
+                                    : Language->VerifyError + QLatin1Char('\n') + dialog.Differences().join(QLatin1Char('\n'));
+        EXPECT_EQ(messages.texts().first(), Language->WriteOk + QLatin1Char('\n') + verdict) << c.what;
+        if (!c.differences.isEmpty()) {
+            EXPECT_TRUE(dialog.Differences().first().startsWith(c.differences.first())) << c.what;
+        }
         EXPECT_EQ(MemorySnapshot::take(), before) << c.what << ": the read-back changes nothing in memory";
         EXPECT_TRUE(dialog.isVisible());
 
-        // The port is the write's again: another write, this time without verifying.
-        ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); })) << c.what;
+        // Another write, this time without verifying.
         chVerify->setChecked(false);
         EXPECT_FALSE(ALL->VerifyAfterWrite);
         messages.clear();
-        const qsizetype frames = port->log().size();
+        const qsizetype frames = bench->log().size();
         btnOk->click();
         ASSERT_TRUE(waitFor([&] { return !messages.texts().isEmpty() && btnOk->isEnabled(); })) << c.what;
         EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk}) << c.what;
-        EXPECT_GT(port->log().size(), frames);
+        EXPECT_EQ(bench->log().size(), frames + 52) << c.what << ": no read-back";
         dialog.close();
     }
+}
+
+TEST_F(RadioDialogs, CancelDuringTheVerifyReportsWrittenButNotVerified)
+{
+    TestCodeplug::Programmed().load();
+    ALL->VerifyAfterWrite = true;
+    auto bench = radio();
+    TfWriteRadio dialog(nullptr, bench->factory());
+    dialog.show();
+    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    child<QPushButton>(&dialog, "btnOk")->click();
+    ASSERT_TRUE(waitFor([&] { return dialog.stage() == TransferStage::Verifying && bench->log().size() > 60; }, 15000));
+    child<QPushButton>(&dialog, "btnCancel")->click();
+    EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk + QLatin1Char('\n') + Language->VerifyNotDone});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(bench->portOpen());
+    EXPECT_TRUE(dialog.WriteDone());
+}
+
+TEST_F(RadioDialogs, VerifyIsOnUnlessTheUserTurnedItOff)
+{
+    EXPECT_TRUE(TALL().VerifyAfterWrite) << "a new installation verifies";
+    ALL->VerifyAfterWrite = true;
+    TfWriteRadio dialog(nullptr, radio()->factory());
+    EXPECT_TRUE(child<QCheckBox>(&dialog, "chVerify")->isChecked());
 }
 
 TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnything)
@@ -300,10 +379,10 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
     far.rx = 70000000;
     Document->setChannel(2, far);
     Fun->SquelchLevel = 12;
-    InProcessPort *port = radioPort();
-    TfWriteRadio dialog(nullptr, port);
+    auto bench = radio();
+    TfWriteRadio dialog(nullptr, bench->factory());
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
     messages.answer({ResultYes});
     child<QPushButton>(&dialog, "btnOk")->click();
     waitFor([] { return false; }, 300);
@@ -313,7 +392,7 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
               Language->CheckError
                   + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9"
                                    "\nChannel 2: RX frequency 700.00000 is outside 300.00000 .. 650.00000"));
-    EXPECT_TRUE(port->log().isEmpty());
+    EXPECT_TRUE(bench->log().isEmpty());
     EXPECT_FALSE(dialog.WriteDone());
     EXPECT_EQ(Fun->SquelchLevel, 12);
     EXPECT_TRUE(child<QPushButton>(&dialog, "btnOk")->isEnabled());
@@ -326,11 +405,11 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     Fun->SquelchLevel = 12;
     Fun->Alarm = 3;
     Document->setModified(false);
-    InProcessPort *port = radioPort();
-    TfWriteRadio dialog(nullptr, port);
+    auto bench = radio();
+    TfWriteRadio dialog(nullptr, bench->factory());
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.transfer()->port()->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
     const QString question = Language->CheckNormalize
                              + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9\nAlarm: 3 is outside 0 .. 1");
 
@@ -340,7 +419,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked().first().type, int(MsgYesNo));
     EXPECT_EQ(messages.texts().first(), question);
-    EXPECT_TRUE(port->log().isEmpty());
+    EXPECT_TRUE(bench->log().isEmpty());
     EXPECT_EQ(Fun->SquelchLevel, 12);
     EXPECT_FALSE(Document->modified());
 
@@ -352,8 +431,8 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_EQ(Fun->Alarm, 1);
     EXPECT_TRUE(Document->modified()) << "the settings in memory changed";
-    EXPECT_EQ(port->radio().memory()[0x3C1], 5);
-    EXPECT_EQ(port->radio().memory()[0x2B8], 1);
+    EXPECT_EQ(bench->memory().at(0x3C1), 5);
+    EXPECT_EQ(bench->memory().at(0x2B8), 1);
     dialog.close();
     // The mending is a step of the edit history: undone, the settings are the user's again.
     ASSERT_EQ(Document->undoStack().count(), 1);
@@ -403,8 +482,9 @@ TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
 
 TEST_F(RadioDialogs, ShippedLanguageFilesHoldEveryKeyAndRelabelTheDialogs)
 {
-    TfReadRadio read(nullptr, radioPort());
-    TfWriteRadio write(nullptr, radioPort());
+    auto bench = radio();
+    TfReadRadio read(nullptr, bench->factory());
+    TfWriteRadio write(nullptr, bench->factory());
     TfSetPort port;
     const struct
     {
@@ -456,8 +536,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<TfReadRadio *>(QApplication::activeModalWidget())) {
             auto *ok = child<QPushButton>(dialog, "btnOk");
-            if (ok->isEnabled() && dialog->transfer()->port()->isOpen() && dialog->transfer()->LinkState() == 0
-                && dialog->transfer()->progress() == 0 && !dialog->property("clicked").toBool()) {
+            if (ok->isEnabled() && dialog->portOpen() && !dialog->property("clicked").toBool()) {
                 dialog->setProperty("clicked", true);
                 ok->click();
             }

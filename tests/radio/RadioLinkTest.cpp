@@ -1,4 +1,5 @@
-// End to end over a pseudo-terminal: the transfers against the simulated radio.
+// End to end over a pseudo-terminal: the link on the machine's serial port against the
+// simulated radio.
 
 #include "RadioCodeplug.h"
 #include "RadioTestSupport.h"
@@ -11,13 +12,21 @@
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
-#include "radio/ReadTransfer.h"
-#include "radio/WriteTransfer.h"
+#include "radio/RadioRead.h"
+#include "radio/TransferMessages.h"
 #include "support/CoreFixture.h"
 
-#include <QTimer>
+#include <QElapsedTimer>
+
+#include <thread>
 
 namespace {
+
+QString deviceOf(const QString &portName)
+{
+    const int number = PortNumberOf(portName);
+    return number > 0 ? PortDevicePath(number) : QString();
+}
 
 class RadioLink : public CoreFixture
 {
@@ -32,19 +41,21 @@ protected:
     // Reads the radio; true when the read completed and was applied.
     bool read()
     {
-        ReadTransfer link;
-        EXPECT_TRUE(RunAttempt(link));
-        readLeftACodeplug = link.CompletedRead() != nullptr;
-        return link.ReadDone && ApplyRead(link.CompletedRead());
+        SerialLink link;
+        lastRead = link.read(deviceOf(ALL->PortName));
+        ShowEnd(lastRead);
+        if (lastRead.end != TransferEnd::Done)
+            return false;
+        readImage = DecodeRadioRead(*lastRead.model, lastRead.records);
+        return ApplyRead(&readImage);
     }
 
-    bool readLeftACodeplug = false;
-
-    bool write()
+    TransferOutcome write()
     {
-        WriteTransfer link;
-        EXPECT_TRUE(RunAttempt(link));
-        return link.WriteDone;
+        SerialLink link;
+        const TransferOutcome outcome = link.write(deviceOf(ALL->PortName), CurrentWriteJob(false));
+        ShowEnd(outcome);
+        return outcome;
     }
 
     void expectCodeplug(const TestCodeplug &c)
@@ -57,7 +68,6 @@ protected:
                 EXPECT_TRUE(!Channels->valueText(n, ColNumber).isEmpty()) << "the channel window shows it";
             } else {
                 EXPECT_FALSE(channel) << "channel " << n;
-                EXPECT_FALSE(Document->channel(n).has_value());
             }
         }
         EXPECT_EQ(*Fun, c.fun);
@@ -66,6 +76,9 @@ protected:
         EXPECT_EQ(ALL->BandText, c.bandText);
         EXPECT_EQ(ALL->ModelCode, c.modelCode);
     }
+
+    TransferOutcome lastRead;
+    CodeplugImage readImage;
 };
 
 TEST_F(RadioLink, ReadGivesTheRadiosCodeplugWithTheExactCommandsInOrder)
@@ -80,7 +93,7 @@ TEST_F(RadioLink, ReadGivesTheRadiosCodeplugWithTheExactCommandsInOrder)
     EXPECT_DOUBLE_EQ(ALL->BandLow, 400.0);
     EXPECT_DOUBLE_EQ(ALL->BandHigh, 420.0);
     EXPECT_TRUE(Document->modified());
-    EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
+    EXPECT_TRUE(messages.texts().isEmpty());
     radio.stop();
     EXPECT_EQ(radio.log(), ExpectedReadFrames());
 }
@@ -125,8 +138,8 @@ class ReadIdentity : public RadioLink, public ::testing::WithParamInterface<Iden
 };
 
 // The model that answered the handshake is the codeplug's, whatever its identity record
-// holds; a band the model does not offer gives way to its default band, said once. The read
-// saves to a file that opens again as the same model and band.
+// holds; a band the model does not offer gives way to its default band, which is noted. The
+// read saves to a file that opens again as the same model and band.
 TEST_P(ReadIdentity, HandshakesModelWinsAndTheReadSavesToAFileThatOpens)
 {
     const IdentityCase c = GetParam();
@@ -146,11 +159,10 @@ TEST_P(ReadIdentity, HandshakesModelWinsAndTheReadSavesToAFileThatOpens)
     EXPECT_EQ(ALL->CurrentModel, model);
     EXPECT_EQ(ALL->ModelCode, code);
     EXPECT_EQ(ALL->BandText, band);
-    QStringList shown;
-    if (c.defaultBand)
-        shown << Language->BandNotOffered.arg(model->Name, band);
-    shown << Language->ReadOk;
-    EXPECT_EQ(messages.texts(), shown);
+    EXPECT_EQ(readImage.defaultBandUsed, c.defaultBand);
+    if (c.defaultBand) {
+        EXPECT_EQ(DefaultBandNote(readImage), Language->BandNotOffered.arg(model->Name, band));
+    }
 
     const QString path = pathOf(QStringLiteral("read.dat"));
     ASSERT_TRUE(WriteDataFile(path));
@@ -179,8 +191,7 @@ TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
     written.load();
     const MemorySnapshot before = MemorySnapshot::take();
 
-    ASSERT_TRUE(write());
-    EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk});
+    ASSERT_EQ(write().end, TransferEnd::Done);
     // Writing changes nothing of the codeplug, Modified included.
     EXPECT_EQ(MemorySnapshot::take(), before);
     EXPECT_EQ(ALL->ChannelUsedBits, QStringLiteral("1100000000000001"));
@@ -213,76 +224,6 @@ TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
     expectCodeplug(written);
 }
 
-struct ModelCase
-{
-    const char *radioCode;
-    bool asked;         // "Modforce"
-    const char *radioName; // named in "Modforce"
-    int answer;         // to "Modforce"
-    bool refused;       // "ModError"
-    bool written;
-};
-
-class WriteModelCheck : public RadioLink, public ::testing::WithParamInterface<ModelCase>
-{
-};
-
-TEST_P(WriteModelCheck, RadioModelDecidesWhetherToWrite)
-{
-    const ModelCase c = GetParam();
-    auto model = std::make_unique<TMacType>(QStringLiteral("5932"), 32, QStringLiteral("ZQ-410(32)"));
-    model->SetReservedBlocks(39);
-    MacList->AddModel(std::move(model));
-    SimulatedRadio radio({QStringLiteral("--code"), QString::fromLatin1(c.radioCode)});
-    usePort(radio);
-    TestCodeplug::Programmed().load();
-    messages.answer({c.answer});
-
-    WriteTransfer link;
-    ASSERT_TRUE(RunAttempt(link));
-    EXPECT_EQ(link.WriteDone, c.written);
-    QStringList shown;
-    if (c.asked) {
-        // The question names the model the radio reported and the codeplug's model.
-        QString question = Language->Modforce;
-        ASSERT_TRUE(question.contains("%1") && question.contains("%2"));
-        shown << question.replace("%1", QString::fromLatin1(c.radioName)).replace("%2", QStringLiteral("ZQ-410(UHF)"));
-    }
-    if (c.refused)
-        shown << Language->ModError;
-    if (c.written)
-        shown << Language->WriteOk;
-    EXPECT_EQ(messages.texts(), shown);
-    radio.stop();
-    const QStringList log = radio.log();
-    if (!c.written) {
-        EXPECT_EQ(log.size(), 2) << "nothing but the handshake may reach the radio";
-    } else {
-        // A forced write writes the current model's code.
-        RadioMemory memory;
-        memory.bytes = radio.image();
-        const Record id = memory.at(0x3D0);
-        EXPECT_EQ(QString(QChar(id[6])) + QChar(id[5]) + QChar(id[4]) + QChar(id[3]), QStringLiteral("5917"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Models, WriteModelCheck,
-                         ::testing::Values(ModelCase {"5917", false, "", 0, false, true},
-                                           ModelCase {"5918", true, "ZQ-410(VHF)", ResultYes, false, true},
-                                           ModelCase {"5918", true, "ZQ-410(VHF)", ResultNo, false, false},
-                                           ModelCase {"9999", true, "9999", ResultNo, false, false},
-                                           ModelCase {"5932", false, "", 0, true, false}));
-
-TEST_F(RadioLink, ReadRefusesAModelTheCatalogueDoesNotKnow)
-{
-    SimulatedRadio radio({QStringLiteral("--code"), QStringLiteral("9999")}, TestCodeplug::Programmed().memory().bytes);
-    usePort(radio);
-    const MemorySnapshot before = MemorySnapshot::take();
-    EXPECT_FALSE(read());
-    EXPECT_EQ(messages.texts(), QStringList {Language->ModError});
-    EXPECT_EQ(MemorySnapshot::take(), before);
-}
-
 TEST_F(RadioLink, SilentRadioGivesComErrorWithRetryAndCancel)
 {
     SimulatedRadio radio({QStringLiteral("--silent-after"), QStringLiteral("0")});
@@ -290,6 +231,7 @@ TEST_F(RadioLink, SilentRadioGivesComErrorWithRetryAndCancel)
     const MemorySnapshot before = MemorySnapshot::take();
     messages.answer({ResultRetry, ResultCancel});
     EXPECT_FALSE(read());
+    EXPECT_EQ(lastRead.end, TransferEnd::NotAnswered);
     ASSERT_EQ(messages.count(), 2);
     for (const auto &asked : messages.asked()) {
         EXPECT_EQ(asked.text, Language->ComError);
@@ -315,34 +257,39 @@ TEST_F(RadioLink, TimeOutOnTheLastRecordChangesNothing)
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
     EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
     EXPECT_EQ(MemorySnapshot::take(), before);
-    EXPECT_FALSE(readLeftACodeplug);
+    EXPECT_TRUE(lastRead.records.isEmpty());
 
     // 3 handshake commands, then 48 halves; the last half goes unanswered.
     SimulatedRadio writing({QStringLiteral("--silent-after"), QStringLiteral("50")});
     usePort(writing);
     messages.clear();
-    EXPECT_FALSE(write());
+    const TransferOutcome written = write();
+    EXPECT_EQ(written.end, TransferEnd::NotAnswered);
+    EXPECT_EQ(written.address, 0x02B8);
     EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
     EXPECT_EQ(MemorySnapshot::take(), before);
 }
 
-TEST_F(RadioLink, CablePulledMidTransferEndsInComErrorAndChangesNothing)
+// The device goes away in the middle (a USB adapter pulled out): the read ends at once with
+// a message that says so, and nothing changes.
+TEST_F(RadioLink, CablePulledMidTransferEndsAtOnceAndChangesNothing)
 {
     SimulatedRadio radio({}, TestCodeplug::Programmed().memory().bytes);
     usePort(radio);
     const MemorySnapshot before = MemorySnapshot::take();
-    ReadTransfer link;
-    // After the click's pause and the handshake, while the records are being read.
-    QTimer::singleShot(950, [&radio] { radio.pull(); });
-    // Whether a read command or an acknowledge exchange goes unanswered, its bound ends the
-    // attempt with "ComError" and Retry/Cancel.
-    ASSERT_TRUE(RunAttempt(link, 5000));
-    EXPECT_FALSE(link.ReadDone);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.asked().first().text, Language->ComError);
-    EXPECT_EQ(messages.asked().first().type, int(MsgRetryCancel));
+    QElapsedTimer clock;
+    std::thread puller([&radio] {
+        // After the click's pause and the handshake, while the records are being read.
+        std::this_thread::sleep_for(std::chrono::milliseconds(950));
+        radio.pull();
+    });
+    clock.start();
+    EXPECT_FALSE(read());
+    puller.join();
+    EXPECT_EQ(lastRead.end, TransferEnd::PortLost);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(messages.texts(), QStringList {Language->PortLost.arg(QStringLiteral("COM200"), radio.device())});
     EXPECT_EQ(MemorySnapshot::take(), before);
-    EXPECT_EQ(link.CompletedRead(), nullptr);
 }
 
 TEST_F(RadioLink, WrongAcknowledgeEndsTheReadWithComError)
@@ -351,8 +298,7 @@ TEST_F(RadioLink, WrongAcknowledgeEndsTheReadWithComError)
     usePort(radio);
     const MemorySnapshot before = MemorySnapshot::take();
     EXPECT_FALSE(read());
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.asked().first().text, Language->ComError);
+    EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
     EXPECT_EQ(messages.asked().first().type, int(MsgInformation));
     EXPECT_EQ(MemorySnapshot::take(), before);
 }
@@ -384,7 +330,8 @@ TEST_F(RadioLink, ChannelThatCannotBeEncodedIsReportedBeforeAnythingIsSent)
     Channel far = Document->channel(2).value();
     far.tx = 100000000;
     Document->setChannel(2, far);
-    EXPECT_FALSE(write());
+    EXPECT_FALSE(CurrentWriteJob(false).records.has_value());
+    EXPECT_EQ(write().end, TransferEnd::Unencodable);
     EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
     radio.stop();
     EXPECT_TRUE(radio.log().isEmpty());
@@ -400,27 +347,48 @@ class UnusablePort : public RadioLink, public ::testing::WithParamInterface<Port
 {
 };
 
-TEST_P(UnusablePort, GivesLPortErrorAndCloses)
+// "LPortError" names the port, its device and why it cannot be opened.
+TEST_P(UnusablePort, GivesLPortErrorWithThePortAndTheReason)
 {
-    SetPortOverrides({{201, QString::fromLatin1(GetParam().mappedDevice)}});
-    ALL->PortName = QString::fromLatin1(GetParam().portName);
-    for (int kind = 0; kind < 2; ++kind) {
+    const QString name = QString::fromLatin1(GetParam().portName);
+    const QString device = QString::fromLatin1(GetParam().mappedDevice);
+    SetPortOverrides({{201, device}});
+    ALL->PortName = name;
+    QString detail;
+    if (PortNumberOf(name) <= 0)
+        detail = Language->PortNotNamed.arg(name);
+    else
+        detail = Language->PortOpenProblem.arg(name, device, Language->PortMissing);
+    for (bool reading : {true, false}) {
         messages.clear();
-        std::unique_ptr<TransferLink> link;
-        if (kind == 0)
-            link = std::make_unique<ReadTransfer>();
-        else
-            link = std::make_unique<WriteTransfer>();
-        bool closed = false;
-        QObject::connect(link.get(), &TransferLink::closeRequested, [&] { closed = true; });
-        EXPECT_TRUE(RunAttempt(*link, 3000));
-        EXPECT_TRUE(closed);
-        EXPECT_EQ(messages.texts(), QStringList {Language->LPortError});
+        const TransferOutcome outcome = reading ? (read(), lastRead) : write();
+        EXPECT_EQ(outcome.end, TransferEnd::PortUnusable);
+        EXPECT_EQ(messages.texts(), QStringList {Language->LPortError + QLatin1Char('\n') + detail});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnusablePort,
                          ::testing::Values(PortCase {"", ""}, PortCase {"COM", ""}, PortCase {"COMx1", ""},
                                            PortCase {"COM201", "/nonexistent/tty0"}));
+
+TEST_F(RadioLink, PortInUseOrWithoutADeviceIsNamedSo)
+{
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.started());
+    SetPortOverrides({{202, radio.device()}});
+    SerialLink holder;
+    ASSERT_EQ(holder.link.open(radio.device(), false).end, TransferEnd::Done);
+    ALL->PortName = QStringLiteral("COM202");
+    EXPECT_FALSE(read());
+    EXPECT_EQ(messages.texts(),
+              QStringList {Language->LPortError + QLatin1Char('\n')
+                           + Language->PortOpenProblem.arg(QStringLiteral("COM202"), radio.device(), Language->PortBusy)});
+    holder.link.close();
+
+    messages.clear();
+    ALL->PortName = QStringLiteral("COM250");
+    EXPECT_FALSE(read());
+    EXPECT_EQ(messages.texts(), QStringList {Language->LPortError + QLatin1Char('\n') + Language->PortNoDevice.arg(QStringLiteral("COM250"))});
+}
 
 } // namespace

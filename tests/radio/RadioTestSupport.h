@@ -1,22 +1,21 @@
 #pragma once
 
-#include "radio/ComPort.h"
+#include "radio/RadioLink.h"
+#include "radio/RadioSession.h"
 #include "radio/TBWriteRead.h"
 #include "RadioSim.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <array>
 #include <functional>
 #include <memory>
-
+#include <mutex>
 #include <ostream>
-
-class TransferLink;
 
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -55,42 +54,90 @@ struct RadioMemory
     QByteArray bytes;
 };
 
-// The same radio in process, behind a port the test controls: line errors on demand.
-class InProcessPort : public ComPort
+// The simulated radio in process behind ports the test controls. In scripted time every pause
+// and time-out passes at once and is only counted; in real time the radio answers by the clock,
+// for sessions that run on a thread of their own. Faults are tied to the frame the radio has
+// just seen (counted from 1 over the radio's life): a line error, the device vanishing, a
+// stray byte a moment after the answer. Safe to look at from the test while a session uses a
+// port.
+class RadioBench
 {
-    Q_OBJECT
 public:
-    explicit InProcessPort(const RadioSim::Options &options = {});
+    enum class Time { Scripted, Real };
+    explicit RadioBench(Time time, const RadioSim::Options &options = {}, const QByteArray &memory = QByteArray());
 
-    bool open(const QString &device, QString *problem) override;
-    void close() override;
-    bool isOpen() const override { return m_open; }
-    void discardInput() override { m_in.clear(); }
-    void discardOutput() override {}
-    void send(const QByteArray &bytes) override;
-    qint64 unsentCount() const override { return 0; }
-    qint64 waitingCount() const override { return m_in.size(); }
-    QByteArray take(qint64 count) override;
-    void watchLineErrors(bool on) override { m_watching = on; }
+    std::unique_ptr<RadioPort> port();
+    RadioSession::PortFactory factory();
 
-    RadioSim &radio() { return m_radio; }
-    QStringList log() const { return m_log; }
-    // Called after every frame the program sends, with the number of frames so far.
-    std::function<void(int)> onFrame;
-    // Raises a line error as the driver would, if line errors are being watched.
-    void raiseLineError();
+    void lineErrorAfter(QList<int> frames);
+    void vanishAfter(int frame);
+    void strayAfter(int frame);
+    // Cancels through control when the pause with this index (from 0) begins.
+    void cancelAtPause(int index, TransferControl *control);
+    // The port's output never drains.
+    void neverDrain();
+    // Called on the port's thread after every frame, with its number.
+    void setOnFrame(std::function<void(int)> call);
+
+    QStringList log() const;
+    QByteArray memory() const;
+    bool portOpen() const;
+    // Every pause asked for, in milliseconds, in order, and how many frames the radio had seen
+    // as each began.
+    QList<qint64> pauses() const;
+    QList<int> framesAtPauses() const;
+    // Scripted time since the first port was made, in milliseconds.
+    qint64 elapsed() const;
+    // Scripted time at which the given frame reached the radio.
+    qint64 frameTime(int frame) const;
 
 private:
-    void pump();
-
-    RadioSim m_radio;
-    bool m_open = false;
-    bool m_watching = false;
-    QByteArray m_in;
-    QStringList m_log;
-    int m_frames = 0;
+    friend class BenchPort;
+    struct State;
+    std::shared_ptr<State> m_state;
 };
 
-// Opens the link and runs one attempt as a click on Ok, until it comes to rest or the
-// dialog is to close; then closes the link. False when it did not come to rest in time.
-bool RunAttempt(TransferLink &link, int limitMs = 30000);
+// Answers the link's questions through the message service ("Modforce" as Yes/No, "ComError"
+// as Retry/Cancel) and keeps what it was told.
+class ScriptedListener : public TransferListener
+{
+public:
+    bool writeToOtherModel(const QString &radioCode) override;
+    bool retryAfterSilence() override;
+    void progress(int position, int maximum) override;
+    void stage(TransferStage stage) override;
+
+    QList<int> positions;
+    int maximum = 0;
+    QList<TransferStage> stages;
+};
+
+// A link on a port of the bench, driven on the calling thread.
+struct BenchLink
+{
+    explicit BenchLink(RadioBench &bench);
+    // Opens as a read dialog does when shown (dropping what waits); then reads.
+    TransferOutcome read();
+    TransferOutcome write(const WriteJob &job);
+
+    std::unique_ptr<RadioPort> port;
+    TransferControl control;
+    ScriptedListener listener;
+    RadioLink link;
+};
+
+// A link on the machine's serial port to the device, driven on the calling thread.
+struct SerialLink
+{
+    SerialLink();
+    TransferOutcome read(const QString &device);
+    TransferOutcome write(const QString &device, const WriteJob &job);
+
+    std::unique_ptr<RadioPort> port;
+    TransferControl control;
+    ScriptedListener listener;
+    RadioLink link;
+};
+
+// Shows the message the end calls for, as the dialogs do.
+void ShowEnd(const TransferOutcome &outcome);

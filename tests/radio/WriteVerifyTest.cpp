@@ -5,10 +5,11 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
-#include "radio/ReadBackTransfer.h"
-#include "radio/WriteTransfer.h"
+#include "radio/TransferMessages.h"
+#include "radio/WritePlan.h"
 #include "radio/WriteVerification.h"
 #include "support/CoreFixture.h"
 
@@ -20,9 +21,11 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
+        LoadLanguageTexts(*Language, QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"));
         TestCodeplug::Programmed().load();
+        WritePlan plan;
         ASSERT_TRUE(EncodeWritePlan(plan));
-        records = WrittenRecords(plan);
+        records = plan.records;
     }
 
     QVector<Record> sent() const
@@ -33,7 +36,18 @@ protected:
         return out;
     }
 
-    WritePlan plan;
+    // The records read back with the byte at this address changed.
+    QVector<Record> corrupted(int address, quint8 mask) const
+    {
+        QVector<Record> read = sent();
+        for (int i = 0; i < records.size(); ++i) {
+            const int offset = address - records[i].address;
+            if (offset >= 0 && offset < 16)
+                read[i][offset] ^= mask;
+        }
+        return read;
+    }
+
     QVector<WrittenRecord> records;
 };
 
@@ -74,64 +88,51 @@ TEST_F(WriteVerify, DifferencesAreNamedByWhatTheyChange)
         {0x03D3, 0x01, "Identity: model code 5917 written, 5916 read back"},
         {0x03D2, 0x01, "Identity: band code F8 written, F9 read back"},
     };
-    for (const Corruption &c : cases) {
-        QVector<Record> read = sent();
-        bool placed = false;
-        for (int i = 0; i < records.size(); ++i) {
-            const int offset = c.address - records[i].address;
-            if (offset >= 0 && offset < 16) {
-                read[i][offset] ^= c.mask;
-                placed = true;
-            }
-        }
-        ASSERT_TRUE(placed) << std::hex << c.address;
-        EXPECT_EQ(ReadBackDifferences(records, read), QStringList {QString::fromUtf8(c.line)}) << std::hex << c.address;
-    }
+    for (const Corruption &c : cases)
+        EXPECT_EQ(ReadBackDifferences(records, corrupted(c.address, c.mask)), QStringList {QString::fromUtf8(c.line)})
+            << std::hex << c.address;
     QVector<Record> shortRead = sent();
     shortRead.removeLast();
-    EXPECT_EQ(ReadBackDifferences(records, shortRead),
-              QStringList {QStringLiteral("Function settings: not read back")});
+    EXPECT_EQ(ReadBackDifferences(records, shortRead), QStringList {QStringLiteral("Function settings: not read back")});
 }
 
-class WriteVerifyOnTheLine : public CoreFixture
+TEST_F(WriteVerify, DifferencesAreWordedInTheCurrentLanguage)
+{
+    LoadLanguageTexts(*Language, QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini"));
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x1E, 0x01)),
+              QStringList {QStringLiteral("信道 1：第 14 字节（地址 0x001E）写入 FF，读回 FE")});
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x0381, 0x20)),
+              QStringList {QStringLiteral("内嵌信息第 1 行，第 1-16 个字符：写入“HELLO WORLD 0123”，读回“HeLLO WORLD 0123”")});
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03D3, 0x01)),
+              QStringList {QStringLiteral("机型标识：机型代码 写入 5917，读回 5916")});
+}
+
+class WriteVerifyOnTheLine : public WriteVerify
 {
 protected:
-    void usePort(const SimulatedRadio &radio)
+    // Writes the programmed test codeplug and reads it back; the message the write ends with.
+    QString writeAndVerify(SimulatedRadio &radio, QStringList &differences)
     {
-        ASSERT_TRUE(radio.started());
+        EXPECT_TRUE(radio.started());
         SetPortOverrides({{201, radio.device()}});
         ALL->PortName = QStringLiteral("COM201");
-    }
-
-    // Writes the programmed test codeplug and reads it back; the read-back's differences.
-    QStringList writeAndVerify(SimulatedRadio &radio)
-    {
-        usePort(radio);
-        TestCodeplug::Programmed().load();
-        std::shared_ptr<const WritePlan> sent;
-        {
-            WriteTransfer write;
-            EXPECT_TRUE(RunAttempt(write));
-            EXPECT_TRUE(write.WriteDone);
-            sent = write.SentPlan();
-        }
-        if (!sent)
-            return {QStringLiteral("nothing was written")};
         const MemorySnapshot before = MemorySnapshot::take();
-        ReadBackTransfer readBack;
-        readBack.Expect(*sent);
-        EXPECT_TRUE(RunAttempt(readBack));
-        EXPECT_TRUE(readBack.ReadBackDone);
+        SerialLink link;
+        const WriteJob job = CurrentWriteJob(true);
+        const TransferOutcome outcome = link.write(radio.device(), job);
+        EXPECT_EQ(outcome.end, TransferEnd::Done);
+        EXPECT_EQ(outcome.verifyEnd, TransferEnd::Done);
         EXPECT_EQ(MemorySnapshot::take(), before) << "the read-back changes nothing in memory";
-        return readBack.Differences;
+        return WriteResultMessage(outcome, job, ALL->PortName, &differences);
     }
 };
 
 TEST_F(WriteVerifyOnTheLine, CleanRadioVerifiesWithTheReadProtocol)
 {
     SimulatedRadio radio;
-    EXPECT_TRUE(writeAndVerify(radio).isEmpty());
-    EXPECT_EQ(messages.texts(), (QStringList {Language->WriteOk, Language->VerifyOk}));
+    QStringList differences;
+    EXPECT_EQ(writeAndVerify(radio, differences), Language->WriteOk + QLatin1Char('\n') + Language->VerifyOk);
+    EXPECT_TRUE(differences.isEmpty());
     radio.stop();
     const QStringList log = radio.log();
     // The write's frames, then a second session that reads exactly what a read reads.
@@ -145,9 +146,10 @@ TEST_F(WriteVerifyOnTheLine, ByteStoredWronglyIsReported)
 {
     SimulatedRadio radio({QStringLiteral("--corrupt-write"), QStringLiteral("0x10:0x30")});
     const QStringList expected {QStringLiteral("Channel 1: RX frequency 462.56250 written, 462.56260 read back")};
-    EXPECT_EQ(writeAndVerify(radio), expected);
-    EXPECT_EQ(messages.texts(),
-              (QStringList {Language->WriteOk, Language->VerifyError + QLatin1Char('\n') + expected.first()}));
+    QStringList differences;
+    EXPECT_EQ(writeAndVerify(radio, differences),
+              Language->WriteOk + QLatin1Char('\n') + Language->VerifyError + QLatin1Char('\n') + expected.first());
+    EXPECT_EQ(differences, expected);
 }
 
 } // namespace

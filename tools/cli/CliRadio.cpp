@@ -16,21 +16,22 @@
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
-#include "radio/ReadBackTransfer.h"
-#include "radio/ReadTransfer.h"
-#include "radio/WriteTransfer.h"
-
-#include <QEventLoop>
-#include <QTimer>
+#include "radio/RadioLink.h"
+#include "radio/RadioRead.h"
+#include "radio/SerialRadioPort.h"
+#include "radio/TransferControl.h"
+#include "radio/TransferMessages.h"
+#include "radio/WritePlan.h"
 
 #include <cstdio>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
-void err(const QString &text)
-{
-    std::fprintf(stderr, "zq410-cli: %s\n", qPrintable(text));
-}
 
 struct RadioOptions
 {
@@ -39,7 +40,7 @@ struct RadioOptions
     QString input;
     bool force = false;
     bool normalize = false;
-    bool verify = false;
+    bool verify = true;
     bool help = false;
     QString problem;
 };
@@ -61,6 +62,8 @@ RadioOptions parseRadio(const QStringList &args, bool wantsOutput, bool wantsInp
             o.normalize = true;
         } else if (a == QLatin1String("--verify") && wantsInput) {
             o.verify = true;
+        } else if (a == QLatin1String("--no-verify") && wantsInput) {
+            o.verify = false;
         } else if (a == QLatin1String("--help")) {
             o.help = true;
         } else if (a.startsWith(QLatin1Char('-'))) {
@@ -96,50 +99,99 @@ void LoadStartupCodeplug()
 
 namespace {
 
-// Messages on standard error; "Modforce" is answered Yes only when forced, every other
-// question with the answer that changes nothing.
-class CliMessages
+bool standardErrorIsTerminal()
 {
-public:
-    explicit CliMessages(bool force)
-    {
-        m_previous = SetMessageHandler([force](const QString &, const QString &text, int type) {
-            PrintMessage(text);
-            if (type == MsgYesNo)
-                return force && IsModelQuestion(text) ? int(ResultYes) : int(ResultNo);
-            if (type == MsgRetryCancel)
-                return int(ResultCancel);
-            return int(ResultOk);
-        });
-    }
-    ~CliMessages() { SetMessageHandler(m_previous); }
-
-private:
-    MessageHandler m_previous;
-};
-
-void showProgress(TransferLink &link, const char *what)
-{
-    QObject::connect(&link, &TransferLink::progressChanged, &link, [what](int position, int maximum) {
-        std::fprintf(stderr, "%s %d/%d\n", what, position, maximum);
-    });
+#ifdef Q_OS_UNIX
+    return ::isatty(STDERR_FILENO) == 1;
+#else
+    return false;
+#endif
 }
 
-// Opens the port and runs one attempt to its end, as a click on Ok in the dialog.
-void runAttempt(TransferLink &link)
+// The link's questions as the messages print them: "Modforce" is answered Yes only when
+// forced; Retry is never chosen. Progress is one line that updates on a terminal, and a line
+// at each quarter otherwise.
+class CliTransfer : public TransferListener
 {
-    QEventLoop loop;
-    QObject::connect(&link, &TransferLink::closeRequested, &loop, &QEventLoop::quit);
-    QObject::connect(&link, &TransferLink::stopped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(0, &link, [&link, &loop] {
-        link.FormShow();
-        if (link.closing())
-            loop.quit();
-        else if (!link.CloseTime.isActive())
-            link.btnOkClick();
-    });
-    loop.exec();
-    link.FormClose();
+public:
+    explicit CliTransfer(bool force) : m_force(force) {}
+
+    bool writeToOtherModel(const QString &radioCode) override
+    {
+        ShowMessage(Language->Confirmation, ModelQuestion(radioCode), MsgInformation);
+        return m_force;
+    }
+    bool retryAfterSilence() override
+    {
+        return ShowMessage(Language->Confirmation, Language->ComError, MsgRetryCancel) == ResultRetry;
+    }
+    void progress(int position, int maximum) override
+    {
+        if (maximum <= 0 || position == m_last)
+            return;
+        m_last = position;
+        if (m_terminal) {
+            std::fprintf(stderr, "\r%s %d/%d", m_what, position, maximum);
+            m_open = position < maximum;
+            if (!m_open)
+                std::fputc('\n', stderr);
+        } else {
+            const int quarter = position * 4 / maximum;
+            if (quarter != m_quarter)
+                std::fprintf(stderr, "%s %d/%d\n", m_what, position, maximum);
+            m_quarter = quarter;
+        }
+        std::fflush(stderr);
+    }
+    void stage(TransferStage stage) override
+    {
+        if (stage == TransferStage::Verifying)
+            name("verify");
+    }
+
+    // Ends an unfinished progress line before a message.
+    void endLine()
+    {
+        if (m_open)
+            std::fputc('\n', stderr);
+        m_open = false;
+    }
+    void name(const char *what)
+    {
+        m_what = what;
+        m_last = -1;
+        m_quarter = -1;
+    }
+
+private:
+    bool m_force;
+    bool m_terminal = standardErrorIsTerminal();
+    bool m_open = false;
+    int m_quarter = -1;
+    int m_last = -1;
+    const char *m_what = "";
+};
+
+// Runs one transfer on the port named on the command line, here and without threads: opens the
+// port, runs it, closes the port and tells how it ended unless it was done.
+TransferOutcome runTransfer(bool force, const char *what, bool discard,
+                            const std::function<TransferOutcome(RadioLink &)> &transfer)
+{
+    CliTransfer listener(force);
+    listener.name(what);
+    TransferControl control;
+    SerialRadioPort port;
+    RadioLink link(port, control, listener, TransferCatalogue());
+    const int number = PortNumberOf(ALL->PortName);
+    TransferOutcome outcome = link.open(number > 0 ? PortDevicePath(number) : QString(), discard);
+    if (outcome.end == TransferEnd::Done)
+        outcome = transfer(link);
+    link.close();
+    listener.endLine();
+    const QString text = TransferEndMessage(outcome, ALL->PortName);
+    if (!text.isEmpty())
+        ShowMessage(Language->Confirmation, text, MsgInformation);
+    return outcome;
 }
 
 } // namespace
@@ -151,12 +203,12 @@ QString CliRadioUsage()
         "      List the serial ports with their devices and whether they can be opened now.\n"
         "  read --port PORT -o FILE\n"
         "      Read the radio on PORT (COMn or a device path) and save its codeplug as a data file.\n"
-        "  write FILE --port PORT [--force] [--normalize] [--verify]\n"
+        "  write FILE --port PORT [--force] [--normalize] [--no-verify]\n"
         "      Write a data file to the radio on PORT; --force writes even when the radio reports\n"
         "      another model of the same channel count or an unknown one. A file holding values\n"
         "      the radio cannot take is refused (see check); --normalize brings function settings\n"
-        "      into range first (frequencies and tones are never changed). --verify reads every\n"
-        "      written record back and compares it with what was sent.\n");
+        "      into range first (frequencies and tones are never changed). Every written record\n"
+        "      is then read back and compared with what was sent, unless --no-verify is given.\n");
 }
 
 int RunPorts(const QStringList &args)
@@ -197,7 +249,7 @@ int RunRead(const QStringList &args)
         return ExitDone;
     }
     if (!o.problem.isEmpty() || o.port.isEmpty() || o.output.isEmpty()) {
-        err(o.problem.isEmpty() ? QStringLiteral("read needs --port PORT and -o FILE") : o.problem);
+        PrintMessage(o.problem.isEmpty() ? QStringLiteral("read needs --port PORT and -o FILE") : o.problem);
         return ExitUsage;
     }
     TfMaindb db;
@@ -205,14 +257,16 @@ int RunRead(const QStringList &args)
         return ExitUsage;
     LoadStartupCodeplug();
     ALL->PortName = portNameFor(o.port);
-    CliMessages messages(false);
-    ReadTransfer link;
-    showProgress(link, "read");
-    runAttempt(link);
-    if (!link.ReadDone || !ApplyRead(link.CompletedRead())) {
-        err(QStringLiteral("the radio was not read"));
+    const TransferOutcome outcome = runTransfer(false, "read", true, [](RadioLink &link) { return link.read(); });
+    if (outcome.end != TransferEnd::Done) {
+        PrintMessage(QStringLiteral("the radio was not read"));
         return ExitRefused;
     }
+    const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records);
+    if (image.defaultBandUsed)
+        ShowMessage(Language->Confirmation, DefaultBandNote(image), MsgInformation);
+    ShowMessage(Language->Confirmation, Language->ReadOk, MsgInformation);
+    ApplyRead(&image);
     if (!WriteDataFile(o.output))
         return ExitRefused;
     return ExitDone;
@@ -226,20 +280,19 @@ int RunWrite(const QStringList &args)
         return ExitDone;
     }
     if (!o.problem.isEmpty() || o.port.isEmpty() || o.input.isEmpty()) {
-        err(o.problem.isEmpty() ? QStringLiteral("write needs FILE and --port PORT") : o.problem);
+        PrintMessage(o.problem.isEmpty() ? QStringLiteral("write needs FILE and --port PORT") : o.problem);
         return ExitUsage;
     }
     TfMaindb db;
     if (!UseCliLanguage())
         return ExitUsage;
     LoadStartupCodeplug();
-    CliMessages messages(o.force);
     if (ReadDataFile(o.input) != ReadDataFileResult::Ok)
         return ExitRefused;
     QList<CodeplugProblem> problems = CheckCurrentCodeplug();
     if (o.normalize && OnlySettingProblems(problems)) {
         for (const CodeplugProblem &p : std::as_const(problems))
-            err(QStringLiteral("normalised %1").arg(p.text()));
+            PrintMessage(QStringLiteral("normalised %1").arg(p.text()));
         Fun->Normalize();
         problems.clear();
     } else if (o.normalize) {
@@ -247,7 +300,7 @@ int RunWrite(const QStringList &args)
         problems.removeIf([](const CodeplugProblem &p) { return p.kind == CodeplugProblem::Kind::Setting; });
     }
     if (!problems.isEmpty()) {
-        err(QStringLiteral("%1 holds values the radio cannot take; nothing was written%2")
+        PrintMessage(QStringLiteral("%1 holds values the radio cannot take; nothing was written%2")
                 .arg(o.input, OnlySettingProblems(problems) ? QStringLiteral(" (--normalize mends them)")
                                                             : QString()));
         for (const QString &line : ProblemLines(problems))
@@ -255,29 +308,21 @@ int RunWrite(const QStringList &args)
         return ExitRefused;
     }
     ALL->PortName = portNameFor(o.port);
-    std::shared_ptr<const WritePlan> sent;
-    {
-        WriteTransfer link;
-        showProgress(link, "write");
-        runAttempt(link);
-        if (!link.WriteDone) {
-            err(QStringLiteral("the radio was not written"));
-            return ExitRefused;
-        }
-        sent = link.SentPlan();
-    }
-    if (!o.verify)
-        return ExitDone;
-    ReadBackTransfer readBack;
-    readBack.Expect(*sent);
-    showProgress(readBack, "verify");
-    runAttempt(readBack);
-    if (!readBack.ReadBackDone) {
-        err(QStringLiteral("the radio was written but could not be read back"));
+    const WriteJob job = CurrentWriteJob(o.verify);
+    const TransferOutcome outcome =
+        runTransfer(o.force, "write", false, [&job](RadioLink &link) { return link.write(job); });
+    if (outcome.end != TransferEnd::Done) {
+        PrintMessage(QStringLiteral("the radio was not written"));
         return ExitRefused;
     }
-    if (!readBack.Differences.isEmpty()) {
-        err(QStringLiteral("what was read back differs from what was written"));
+    QStringList differences;
+    ShowMessage(Language->Confirmation, WriteResultMessage(outcome, job, ALL->PortName, &differences), MsgInformation);
+    if (outcome.verifyEnd && *outcome.verifyEnd != TransferEnd::Done) {
+        PrintMessage(QStringLiteral("the radio was written but could not be read back"));
+        return ExitRefused;
+    }
+    if (!differences.isEmpty()) {
+        PrintMessage(QStringLiteral("what was read back differs from what was written"));
         return ExitRefused;
     }
     return ExitDone;

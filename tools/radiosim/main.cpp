@@ -218,6 +218,13 @@ int main(int argc, char **argv)
                 radio.receive(buffer, size_t(got), nowMicro());
         }
     }
+    // What arrived before the stop still counts: a program may end its session just before.
+    for (ssize_t got = read(master, buffer, sizeof buffer); got > 0; got = read(master, buffer, sizeof buffer))
+        radio.receive(buffer, size_t(got), nowMicro());
+    radio.advance(nowMicro());
+    for (const std::string &line : radio.takeLog())
+        if (log)
+            std::fprintf(log, "%s\n", line.c_str());
     if (!imagePath.empty())
         radio.saveImage(imagePath);
     if (log)

@@ -33,7 +33,7 @@ public:
     QString HelpPrefix;
     const TMacType *CurrentModel = nullptr;
     // The write dialog reads every written record back and compares it.
-    bool VerifyAfterWrite = false;
+    bool VerifyAfterWrite = true;
     // The data files used last, most recent first, and the folder the file dialogs start in
     // when no file is open.
     QStringList RecentFiles;

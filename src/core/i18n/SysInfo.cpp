@@ -37,13 +37,13 @@ bool toInteger(const QString &text, qint32 &value)
     return ok;
 }
 
-// The option's line appears once it has been switched on, so that a file of a program that
-// never used it stays as it was.
-void writeVerifyKey(IniFile &file, const TALL &all)
+// The option is on unless the file says otherwise; its line appears once it has been switched
+// off, so that a file of a program that never changed it stays as it was.
+bool writeVerifyKey(IniFile &file, const TALL &all)
 {
-    if (!all.VerifyAfterWrite && !file.contains(Section, VerifyKey))
-        return;
-    file.writeString(Section, VerifyKey, all.VerifyAfterWrite ? QStringLiteral("1") : QStringLiteral("0"));
+    if (all.VerifyAfterWrite && !file.contains(Section, VerifyKey))
+        return true;
+    return file.writeString(Section, VerifyKey, all.VerifyAfterWrite ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // Like the option above, the lines appear once there is something to keep. A key no longer
@@ -120,7 +120,7 @@ void ReadSysInfo(TALL &all)
     const QString list = file.readString(Section, QStringLiteral("Language"), DefaultLanguageList);
     all.LanguageName = PickLanguageName(list, all.LanguageIndex);
 
-    all.VerifyAfterWrite = file.readString(Section, VerifyKey, QStringLiteral("0")).trimmed() == QLatin1String("1");
+    all.VerifyAfterWrite = file.readString(Section, VerifyKey, QStringLiteral("1")).trimmed() != QLatin1String("0");
 
     // Added from the oldest so that the list rules drop empty and repeated entries.
     all.RecentFiles.clear();

@@ -48,6 +48,27 @@ public:
     QString CompareEmpty;
     QString CompareStored; // %1: a stored value the window cannot show
     QString WriteCancel;
+    QString PortOpenProblem;
+    QString PortNotNamed;
+    QString PortNoDevice;
+    QString PortMissing;
+    QString PortNoPermission;
+    QString PortBusy;
+    QString PortLost;
+    QString VerifyNotDone;
+    QString VerifyDiffers;
+    QString VerifyTextDiffers;
+    QString VerifyByteDiffers;
+    QString VerifyNotRead;
+    QString VerifySpare;
+    QString VerifyChannel;
+    QString VerifyMessage;
+    QString VerifySettings;
+    QString VerifyIdentity;
+    QString VerifyChannelMap;
+    QString VerifyModelCode;
+    QString VerifyBandCode;
+    QString VerifyNone;
     QString StepFunctionSettings;
     QString StepEmbeddedMessage;
     QString StepReadFromRadio;

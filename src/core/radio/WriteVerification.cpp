@@ -1,10 +1,11 @@
 #include "radio/WriteVerification.h"
 
+#include "app/Globals.h"
 #include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/CodeplugCheck.h"
 #include "codeplug/TFun.h"
-#include "radio/WriteTransfer.h"
+#include "i18n/TLanguage.h"
 
 namespace {
 
@@ -19,21 +20,20 @@ QString labelOf(const WrittenRecord &r)
 {
     switch (r.kind) {
     case Kind::Spare:
-        return QStringLiteral("Spare record");
+        return Language->VerifySpare;
     case Kind::Channel:
-        return QStringLiteral("Channel %1").arg(r.index);
+        return Language->VerifyChannel.arg(r.index);
     case Kind::Message:
-        return QStringLiteral("Message line %1, characters %2-%3")
-            .arg(r.text())
+        return Language->VerifyMessage.arg(r.text())
             .arg(r.firstCharacter() + 1)
             .arg(r.firstCharacter() + r.pieceLength());
     case Kind::SettingsA:
     case Kind::SettingsB:
-        return QStringLiteral("Function settings");
+        return Language->VerifySettings;
     case Kind::Identity:
-        return QStringLiteral("Identity");
+        return Language->VerifyIdentity;
     case Kind::ChannelMap:
-        return QStringLiteral("Channel map %1").arg(r.index);
+        return Language->VerifyChannelMap.arg(r.index);
     case Kind::Header:
     case Kind::Reserved: // never sent to the radio
         break;
@@ -45,17 +45,17 @@ void differ(QStringList &lines, const QString &label, const QString &what, const
             const QString &read)
 {
     if (written != read)
-        lines << QStringLiteral("%1: %2 %3 written, %4 read back").arg(label, what, written, read);
+        lines << Language->VerifyDiffers.arg(label, what, written, read);
 }
 
 QString frequencyText(double mhz)
 {
-    return mhz > -1.0 ? FormatFrequency(mhz) : QStringLiteral("none");
+    return mhz > -1.0 ? FormatFrequency(mhz) : Language->VerifyNone;
 }
 
 QString toneText(const QString &tone)
 {
-    return tone.isEmpty() ? QStringLiteral("none") : tone;
+    return tone.isEmpty() ? Language->VerifyNone : tone;
 }
 
 // The fields in which the two records differ, where both decode; nothing for records
@@ -83,7 +83,7 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
         const QString a = TBWriteRead::DecodeText(w.bytes);
         const QString b = TBWriteRead::DecodeText(read);
         if (a != b)
-            lines << QStringLiteral("%1: \"%2\" written, \"%3\" read back").arg(label, a, b);
+            lines << Language->VerifyTextDiffers.arg(label, a, b);
         return;
     }
     case Kind::SettingsA:
@@ -102,8 +102,8 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
         QString codeB;
         const quint8 bandA = TBWriteRead::DecodeIdentity(w.bytes, codeA);
         const quint8 bandB = TBWriteRead::DecodeIdentity(read, codeB);
-        differ(lines, label, QStringLiteral("model code"), codeA, codeB);
-        differ(lines, label, QStringLiteral("band code"), hexByte(bandA), hexByte(bandB));
+        differ(lines, label, Language->VerifyModelCode, codeA, codeB);
+        differ(lines, label, Language->VerifyBandCode, hexByte(bandA), hexByte(bandB));
         return;
     }
     case Kind::Spare:
@@ -116,11 +116,6 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
 
 } // namespace
 
-QVector<WrittenRecord> WrittenRecords(const WritePlan &plan)
-{
-    return plan.records;
-}
-
 QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack)
 {
     QStringList lines;
@@ -128,7 +123,7 @@ QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVe
         const WrittenRecord &w = written[i];
         const QString label = labelOf(w);
         if (i >= readBack.size()) {
-            lines << QStringLiteral("%1: not read back").arg(label);
+            lines << Language->VerifyNotRead.arg(label);
             continue;
         }
         const Record &read = readBack[i];
@@ -144,8 +139,7 @@ QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVe
         }
         for (int b = 0; b < int(read.size()); ++b)
             if (read[b] != w.bytes[b])
-                lines << QStringLiteral("%1: byte %2 (address 0x%3) %4 written, %5 read back")
-                             .arg(label)
+                lines << Language->VerifyByteDiffers.arg(label)
                              .arg(b)
                              .arg(QStringLiteral("%1").arg(w.address + b, 4, 16, QLatin1Char('0')).toUpper())
                              .arg(hexByte(w.bytes[b]), hexByte(read[b]));

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QVector>
 
-struct WritePlan;
-
 // One record a write sent, with its place in the radio.
 struct WrittenRecord : MapRecord
 {
@@ -16,9 +14,6 @@ struct WrittenRecord : MapRecord
 
     bool operator==(const WrittenRecord &) const = default;
 };
-
-// The records of a write plan in the order they are sent, at their addresses.
-QVector<WrittenRecord> WrittenRecords(const WritePlan &plan);
 
 // What the records read back differ in from those written, one line per difference, named by
 // their content: "Channel 1: RX frequency 462.56250 written, 462.56260 read back". Bytes that

@@ -5,7 +5,7 @@
 #include "app/TfMainFrm.h"
 #include "codeplug/CodeplugEdit.h"
 #include "i18n/TLanguage.h"
-#include "radio/ReadTransfer.h"
+#include "radio/RadioRead.h"
 
 #include "radio/TfReadRadio.h"
 #include "radio/TfSetPort.h"

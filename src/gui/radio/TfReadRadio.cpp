@@ -1,20 +1,37 @@
 #include "radio/TfReadRadio.h"
 
-#include "radio/ReadTransfer.h"
+#include "app/Globals.h"
+#include "app/ShowMessage.h"
+#include "i18n/TLanguage.h"
+#include "radio/RadioRead.h"
 
-TfReadRadio::TfReadRadio(QWidget *parent, ComPort *port)
-    : TfTransferDialog(parent, QStringLiteral("fReadRadio"), QStringLiteral("Read data From radio")),
-      m_read(new ReadTransfer(port))
+#include <QPushButton>
+
+TfReadRadio::TfReadRadio(QWidget *parent, RadioSession::PortFactory port)
+    : TfTransferDialog(parent, QStringLiteral("fReadRadio"), QStringLiteral("Read data From radio"), std::move(port),
+                       true)
 {
-    bind(m_read);
 }
 
-bool TfReadRadio::ReadDone() const
+void TfReadRadio::btnOkClick()
 {
-    return m_read->ReadDone;
+    m_readDone = false;
+    btnOk->setEnabled(false);
+    m_session->read();
 }
 
-const CodeplugImage *TfReadRadio::CompletedRead() const
+void TfReadRadio::TransferFinished(const TransferOutcome &outcome)
 {
-    return m_read->CompletedRead();
+    if (outcome.end != TransferEnd::Done) {
+        ReportEnd(outcome);
+        // A model the catalogue does not know leaves the attempt stopped: only Cancel remains.
+        btnOk->setEnabled(outcome.end != TransferEnd::UnknownModel);
+        return;
+    }
+    m_completed = DecodeRadioRead(*outcome.model, outcome.records);
+    if (m_completed->defaultBandUsed)
+        Ask(DefaultBandNote(*m_completed), MsgInformation);
+    Ask(Language->ReadOk, MsgInformation);
+    m_readDone = true;
+    CloseTime.start();
 }

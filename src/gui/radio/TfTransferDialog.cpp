@@ -2,20 +2,30 @@
 
 #include "app/FormBuilding.h"
 #include "app/Globals.h"
+#include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "i18n/FormLanguage.h"
-#include "radio/TransferLink.h"
+#include "i18n/TLanguage.h"
+#include "radio/PortNames.h"
+#include "radio/TransferMessages.h"
+#include "radio/WritePlan.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
-TfTransferDialog::TfTransferDialog(QWidget *parent, const QString &name, const QString &caption)
+namespace {
+constexpr int CloseDelay = 300;
+}
+
+TfTransferDialog::TfTransferDialog(QWidget *parent, const QString &name, const QString &caption,
+                                   RadioSession::PortFactory port, bool discardOnOpen)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint),
+      m_session(new RadioSession(TransferCatalogue(), std::move(port), this)),
+      m_discardOnOpen(discardOnOpen)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -34,20 +44,22 @@ TfTransferDialog::TfTransferDialog(QWidget *parent, const QString &name, const Q
     layout->addWidget(pBar);
     layout->addStretch();
     layout->addLayout(buttons);
-}
 
-void TfTransferDialog::bind(TransferLink *link)
-{
-    m_link = link;
-    link->setParent(this);
-    connect(link, &TransferLink::okEnabledChanged, btnOk, &QPushButton::setEnabled);
-    connect(link, &TransferLink::progressChanged, pBar, [this](int position, int maximum) {
+    CloseTime.setSingleShot(true);
+    CloseTime.setInterval(CloseDelay);
+    connect(&CloseTime, &QTimer::timeout, this, [this] { done(QDialog::Rejected); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+
+    m_session->askWriteToOtherModel = [](const QString &code) {
+        return Ask(ModelQuestion(code), MsgYesNo) == ResultYes;
+    };
+    m_session->askRetryAfterSilence = [] { return Ask(Language->ComError, MsgRetryCancel) == ResultRetry; };
+    connect(m_session, &RadioSession::progressChanged, pBar, [this](int position, int maximum) {
         pBar->setMaximum(maximum);
         pBar->setValue(position);
     });
-    connect(link, &TransferLink::closeRequested, this, [this] { done(QDialog::Rejected); });
-    connect(btnOk, &QPushButton::clicked, link, [link] { link->btnOkClick(); });
-    connect(btnCancel, &QPushButton::clicked, link, [link] { link->btnCancelClick(); });
+    connect(m_session, &RadioSession::finished, this, &TfTransferDialog::Finished);
 }
 
 void TfTransferDialog::showEvent(QShowEvent *event)
@@ -61,22 +73,54 @@ void TfTransferDialog::FormShow()
 {
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, false);
-    m_link->FormShow();
+    const int number = PortNumberOf(ALL->PortName);
+    m_session->open(number > 0 ? PortDevicePath(number) : QString(), m_discardOnOpen);
+}
+
+void TfTransferDialog::Finished(const TransferOutcome &outcome)
+{
+    if (!m_portOpen) {
+        if (outcome.end == TransferEnd::Done) {
+            m_portOpen = true;
+        } else {
+            Ask(TransferEndMessage(outcome, ALL->PortName), MsgInformation);
+            CloseTime.start();
+        }
+        return;
+    }
+    TransferFinished(outcome);
+}
+
+void TfTransferDialog::ReportEnd(const TransferOutcome &outcome)
+{
+    const QString text = TransferEndMessage(outcome, ALL->PortName);
+    if (!text.isEmpty())
+        Ask(text, MsgInformation);
+    if (outcome.end == TransferEnd::PortLost)
+        CloseTime.start();
+}
+
+int TfTransferDialog::Ask(const QString &text, int type)
+{
+    return ShowMessage(Language->Confirmation, text, type);
+}
+
+void TfTransferDialog::btnCancelClick()
+{
+    done(QDialog::Rejected);
 }
 
 void TfTransferDialog::reject()
 {
-    if (m_link)
-        m_link->btnCancelClick();
-    else
-        QDialog::reject();
+    btnCancelClick();
 }
 
 void TfTransferDialog::done(int result)
 {
-    // Closing ends the transfer: the worker is stopped and the port closed before the window
-    // goes away.
-    if (m_link)
-        m_link->FormClose();
+    // The session ends before the window goes away: whatever runs is cancelled and the port
+    // closed.
+    CloseTime.stop();
+    m_session->stop();
+    m_portOpen = false;
     QDialog::done(result);
 }

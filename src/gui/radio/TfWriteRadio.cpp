@@ -8,30 +8,17 @@
 #include "codeplug/CodeplugEdit.h"
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
-#include "radio/PortView.h"
-#include "radio/ReadBackTransfer.h"
-#include "radio/SerialComPort.h"
-#include "radio/WriteTransfer.h"
+#include "radio/TransferMessages.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
-TfWriteRadio::TfWriteRadio(QWidget *parent, ComPort *port)
-    : TfTransferDialog(parent, QStringLiteral("fWriteRadio"), QStringLiteral("Write data to radio")),
-      m_port(port ? port : new SerialComPort)
+TfWriteRadio::TfWriteRadio(QWidget *parent, RadioSession::PortFactory port)
+    : TfTransferDialog(parent, QStringLiteral("fWriteRadio"), QStringLiteral("Write data to radio"), std::move(port),
+                       false)
 {
-    // The write and its read-back take turns on one port, each through a view of its own.
-    if (!m_port->parent())
-        m_port->setParent(this);
-    m_write = new WriteTransfer(new PortView(m_port));
-    bind(m_write);
-    disconnect(btnOk, &QPushButton::clicked, m_write, nullptr);
-    connect(btnOk, &QPushButton::clicked, this, &TfWriteRadio::btnOkClick);
-    connect(m_write, &TransferLink::stopped, this, &TfWriteRadio::WriteStopped);
-
     chVerify = new QCheckBox(QStringLiteral("Verify after writing"), this);
     chVerify->setObjectName(QStringLiteral("chVerify"));
     chVerify->setChecked(ALL->VerifyAfterWrite);
@@ -41,17 +28,15 @@ TfWriteRadio::TfWriteRadio(QWidget *parent, ComPort *port)
     setFixedSize(360, 130);
 }
 
-bool TfWriteRadio::WriteDone() const
-{
-    return m_write->WriteDone;
-}
-
 void TfWriteRadio::btnOkClick()
 {
-    if (m_verifying || !CheckBeforeWrite())
+    if (!CheckBeforeWrite())
         return;
-    m_verifyPending = chVerify->isChecked();
-    m_write->btnOkClick();
+    m_writeDone = false;
+    m_differences.clear();
+    btnOk->setEnabled(false);
+    m_job = CurrentWriteJob(chVerify->isChecked());
+    m_session->write(m_job);
 }
 
 bool TfWriteRadio::CheckBeforeWrite()
@@ -61,11 +46,10 @@ bool TfWriteRadio::CheckBeforeWrite()
         return true;
     const QString list = ProblemLines(problems).join(QLatin1Char('\n'));
     if (!OnlySettingProblems(problems)) {
-        ShowMessage(Language->Confirmation, Language->CheckError + QLatin1Char('\n') + list, MsgInformation);
+        Ask(Language->CheckError + QLatin1Char('\n') + list, MsgInformation);
         return false;
     }
-    if (ShowMessage(Language->Confirmation, Language->CheckNormalize + QLatin1Char('\n') + list, MsgYesNo)
-        != ResultYes)
+    if (Ask(Language->CheckNormalize + QLatin1Char('\n') + list, MsgYesNo) != ResultYes)
         return false;
     // The settings in memory change, so they now differ from any file they came from; the change
     // is a step of the edit history like any other.
@@ -77,60 +61,39 @@ bool TfWriteRadio::CheckBeforeWrite()
     return true;
 }
 
-void TfWriteRadio::WriteStopped()
+void TfWriteRadio::TransferFinished(const TransferOutcome &outcome)
 {
-    if (!m_verifyPending || !m_write->WriteDone || m_write->closing())
-        return;
-    m_verifyPending = false;
-    m_verifying = true;
-    btnOk->setEnabled(false);
-    // Out of the write's own handler, so that it has come to rest before its port is lent.
-    QTimer::singleShot(0, this, &TfWriteRadio::StartReadBack);
-}
-
-void TfWriteRadio::StartReadBack()
-{
-    const std::shared_ptr<const WritePlan> plan = m_write->SentPlan();
-    if (!plan || m_write->closing()) {
-        m_verifying = false;
+    if (outcome.end != TransferEnd::Done) {
+        ReportEnd(outcome);
+        // A refused or declined model leaves the attempt stopped: only Cancel remains.
+        btnOk->setEnabled(outcome.end != TransferEnd::ModelRefused && outcome.end != TransferEnd::ModelDeclined);
         return;
     }
-    if (m_readBack)
-        m_readBack->deleteLater();
-    m_write->port()->close();
-    m_readBack = new ReadBackTransfer(new PortView(m_port), this);
-    m_readBack->Expect(*plan);
-    connect(m_readBack, &TransferLink::progressChanged, pBar, [this](int position, int maximum) {
-        pBar->setMaximum(maximum);
-        pBar->setValue(position);
-    });
-    connect(m_readBack, &TransferLink::stopped, this, &TfWriteRadio::ReadBackStopped, Qt::QueuedConnection);
-    connect(m_readBack, &TransferLink::closeRequested, this, &TfWriteRadio::ReadBackStopped, Qt::QueuedConnection);
-    ReadBackTransfer *readBack = m_readBack;
-    readBack->FormShow();
-    if (!readBack->closing() && !readBack->CloseTime.isActive())
-        readBack->btnOkClick();
-}
-
-void TfWriteRadio::ReadBackStopped()
-{
-    if (!m_verifying || !m_readBack)
-        return;
-    m_verifying = false;
-    m_readBack->FormClose();
+    m_writeDone = true;
+    Ask(WriteResultMessage(outcome, m_job, ALL->PortName, &m_differences), MsgInformation);
     pBar->setValue(0);
-    if (m_write->closing())
-        return;
-    // The port goes back to the write, for another write.
-    m_write->FormShow();
-    btnOk->setEnabled(m_write->okEnabled());
+    btnOk->setEnabled(true);
 }
 
-void TfWriteRadio::done(int result)
+void TfWriteRadio::btnCancelClick()
 {
-    m_verifyPending = false;
-    m_verifying = false;
-    if (m_readBack)
-        m_readBack->FormClose();
-    TfTransferDialog::done(result);
+    switch (stage()) {
+    case TransferStage::Writing:
+        // Stopping leaves the radio partly written: the write waits while the user decides.
+        m_session->hold(true);
+        if (Ask(Language->WriteCancel, MsgYesNo) != ResultYes) {
+            m_session->hold(false);
+            return;
+        }
+        break;
+    case TransferStage::Verifying:
+        // Every record was written: the user learns that, and that it was not verified.
+        m_session->stop();
+        m_writeDone = true;
+        Ask(Language->WriteOk + QLatin1Char('\n') + Language->VerifyNotDone, MsgInformation);
+        break;
+    case TransferStage::Idle:
+        break;
+    }
+    TfTransferDialog::btnCancelClick();
 }

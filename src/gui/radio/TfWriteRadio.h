@@ -1,45 +1,39 @@
 #pragma once
 
-#include "radio/ReadBackTransfer.h"
 #include "radio/TfTransferDialog.h"
 
-#include <QPointer>
+#include <QStringList>
 
-class ComPort;
 class QCheckBox;
-class WriteTransfer;
 
-// "Write data to radio": the view of a write transfer. It stays open after "WriteOk" for
-// another write until the user closes it. Ok first checks the codeplug: values the radio
-// cannot take are refused, function settings out of range are normalised when the user
-// agrees. With "Verify after writing" checked, a completed write is read back and compared.
+// "Write data to radio": writes the codeplug in memory, which it does not change. It stays open
+// after a write for another one until the user closes it. Ok first checks the codeplug: values
+// the radio cannot take are refused, function settings out of range are normalised when the
+// user agrees. With "Verify after writing" checked, every record is read back and compared
+// right after the write, and one message tells both results.
 class TfWriteRadio : public TfTransferDialog
 {
     Q_OBJECT
 public:
-    explicit TfWriteRadio(QWidget *parent = nullptr, ComPort *port = nullptr);
+    explicit TfWriteRadio(QWidget *parent = nullptr, RadioSession::PortFactory port = {});
 
-    bool WriteDone() const;
-    WriteTransfer *transfer() const { return m_write; }
-    // The read-back of the last verified write; null before the first.
-    ReadBackTransfer *readBack() const { return m_readBack; }
-    bool verifying() const { return m_verifying; }
+    // The last write wrote every record.
+    bool WriteDone() const { return m_writeDone; }
+    // What the verify of the last write found different; empty when it found none.
+    QStringList Differences() const { return m_differences; }
 
-    void done(int result) override;
+protected:
+    void btnOkClick() override;
+    void btnCancelClick() override;
+    void TransferFinished(const TransferOutcome &outcome) override;
 
 private:
-    void btnOkClick();
     // True when the codeplug may go to the radio (after normalising its settings, if the user
     // chose that).
     bool CheckBeforeWrite();
-    void WriteStopped();
-    void StartReadBack();
-    void ReadBackStopped();
 
     QCheckBox *chVerify;
-    ComPort *m_port;
-    WriteTransfer *m_write;
-    QPointer<ReadBackTransfer> m_readBack;
-    bool m_verifyPending = false;
-    bool m_verifying = false;
+    WriteJob m_job;
+    bool m_writeDone = false;
+    QStringList m_differences;
 };

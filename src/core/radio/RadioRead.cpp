@@ -1,0 +1,28 @@
+#include "radio/RadioRead.h"
+
+#include "app/Globals.h"
+#include "codeplug/TMacType.h"
+#include "radio/CodeplugRecords.h"
+#include "radio/MemoryMap.h"
+
+CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &records)
+{
+    CodeplugImage image;
+    image.model = &model;
+    image.channels.resize(model.ChannelCount);
+    const MemoryMap map(model);
+    const QVector<MapRecord> &places = map.Read();
+    for (int i = 0; i < places.size() && i < records.size(); ++i)
+        DecodeCodeplugRecord(places[i], records[i], image);
+    image.fun.Normalize();
+    return image;
+}
+
+bool ApplyRead(const CodeplugImage *image)
+{
+    if (!image || !image->model)
+        return false;
+    Document->apply(*image);
+    Document->setModified(true);
+    return true;
+}
