@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -38,17 +39,26 @@ protected:
         CoreFixture::TearDown();
     }
 
-    // Does `act` to the next message box once it is up; records what the box asked.
-    void whenBoxShows(const std::function<void(QMessageBox *)> &act)
+    // Does `act` to the next modal window of this kind once it is up.
+    template<typename Window>
+    static void whenShown(const std::function<void(Window *)> &act)
     {
-        QTimer::singleShot(0, [this, act] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                ADD_FAILURE() << "no message box is up";
+        QTimer::singleShot(0, [act] {
+            auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+            if (!window) {
+                ADD_FAILURE() << "no " << Window::staticMetaObject.className() << " is up";
                 if (QWidget *other = QApplication::activeModalWidget())
                     other->close();
                 return;
             }
+            act(window);
+        });
+    }
+
+    // Does `act` to the next message box once it is up; records what the box asked.
+    void whenBoxShows(const std::function<void(QMessageBox *)> &act)
+    {
+        whenShown<QMessageBox>([this, act](QMessageBox *box) {
             boxTexts << box->text();
             act(box);
         });
@@ -103,6 +113,27 @@ TEST_F(DesktopDialogsTest, EscapeOnTheSaveQuestionKeepsTheCodeplug)
     EXPECT_EQ(boxTexts, QStringList{Language->SaveProgram});
     EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("460.05000"));
     EXPECT_TRUE(Document->modified());
+}
+
+// The desktop's open and save dialogs offer the kind of file as the language names it.
+TEST_F(DesktopDialogsTest, FileDialogsOfferTheKindOfFileInItsLanguage)
+{
+    QStringList offered;
+    const auto readFilters = [&offered] {
+        whenShown<QFileDialog>([&offered](QFileDialog *dialog) {
+            offered << dialog->nameFilters();
+            dialog->reject();
+        });
+    };
+    readFilters();
+    EXPECT_TRUE(ChooseOpenFile({QString(), dir.path(), FileDialogFilter(QStringLiteral("数据文件"), QStringLiteral("dat")),
+                                QStringLiteral("*.dat")})
+                    .isEmpty());
+    readFilters();
+    EXPECT_TRUE(ChooseSaveFile({QString(), dir.path(), FileDialogFilter(QStringLiteral("PDF 文件"), QStringLiteral("pdf")),
+                                QStringLiteral("pdf")})
+                    .isEmpty());
+    EXPECT_EQ(offered, (QStringList {QStringLiteral("数据文件 (*.dat)"), QStringLiteral("PDF 文件 (*.pdf)")}));
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "app/Globals.h"
 #include "app/SafeFileWrite.h"
+#include "i18n/TLanguage.h"
+#include "support/CoreFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/SmallTmpfs.h"
 
@@ -91,6 +94,23 @@ TEST(SafeFileWrite, AFullDiskKeepsTheOldFile)
     const bool written = WriteFileSafely(path, pattern(992, 'B'), &problem);
     expectRefusedAndKept(disk.path(), path, old, written, problem);
     EXPECT_TRUE(problem.contains(QStringLiteral("space"), Qt::CaseInsensitive)) << qPrintable(problem);
+}
+
+class SafeFileWriteLanguage : public CoreFixture
+{
+};
+
+// The problem is told in the message texts of the language shown, with the file's name and the
+// system's reason in their places.
+TEST_F(SafeFileWriteLanguage, TheProblemIsToldInTheLanguageShown)
+{
+    Language->FileNotWritten = QStringLiteral("Datei \"%1\" nicht geschrieben: %2");
+    const QString path = pathOf(QStringLiteral("no/such/dir/a.dat"));
+    QString problem;
+    EXPECT_FALSE(WriteFileSafely(path, "abc", &problem));
+    const QString start = QStringLiteral("Datei \"%1\" nicht geschrieben: ").arg(QDir::toNativeSeparators(path));
+    EXPECT_TRUE(problem.startsWith(start)) << qPrintable(problem);
+    EXPECT_GT(problem.size(), start.size()) << "the reason follows";
 }
 
 } // namespace

@@ -230,7 +230,7 @@ TEST_F(MainFrmTest, EveryShortcutReachesItsCommandWithTheChannelGridFocused)
 {
     WireRadioCommands(*window);
     {
-        CodeplugEdit step(*Document, QStringLiteral("Squelch"));
+        CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings});
         TFun fun = Document->fun();
         fun.SquelchLevel = fun.SquelchLevel == 3 ? 4 : 3;
         Document->setFun(fun);
@@ -483,7 +483,8 @@ TEST_F(MainFrmTest, ExitEndsEvenWhenTheConfigurationCannotBeWritten)
     window->close();
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(messages.count(), 2);
-    EXPECT_TRUE(messages.asked()[1].text.startsWith("Unable to write to")) << messages.asked()[1].text.toStdString();
+    EXPECT_EQ(messages.asked()[1].text,
+              Language->SysInfoNotWritten.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL))));
 }
 
 TEST_F(MainFrmTest, HelpOpensTheLanguagesHelpFileOrSaysItIsMissing)

@@ -59,7 +59,7 @@ void expectMessage(const std::optional<RuleMessage> &message, Say say, const QSt
     case Say::NoNumber:
         ASSERT_TRUE(message.has_value());
         EXPECT_EQ(message->caption, all.ProductTitle);
-        EXPECT_EQ(message->text, QStringLiteral("'%1' is not a valid floating point value").arg(typed));
+        EXPECT_EQ(message->text, language.NotANumber.arg(typed));
         return;
     }
 }

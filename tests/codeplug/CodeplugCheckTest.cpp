@@ -6,7 +6,11 @@
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugCheck.h"
 #include "codeplug/TFun.h"
+#include "i18n/LanguageTexts.h"
+#include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
+
+#include <QFile>
 
 #include <functional>
 
@@ -18,7 +22,19 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
+        for (const char *name : {"English.Ini", "Chinese.Ini"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_SOURCE_DATA_DIR "/") + QLatin1String(name),
+                                    ALL->AppDir + QLatin1String(name)));
+        useLanguage(QStringLiteral("English"), 0);
         fill();
+    }
+
+    // The language the windows show, with its message texts, as a change of language leaves it.
+    static void useLanguage(const QString &name, int index)
+    {
+        ALL->LanguageName = name;
+        ALL->LanguageIndex = index;
+        LoadLanguageTexts(name);
     }
 
     void fill()
@@ -55,26 +71,35 @@ struct ProblemCase
     QString line;
 };
 
+// Each problem is named as the windows name it: a setting by its caption in the function settings
+// window with the choices that window offers, a channel's value by the column's title.
 TEST_F(CodeplugCheckTest, EachValueTheRadioCannotTakeIsNamedWithItsValueAndRange)
 {
     const QString limits = QStringLiteral("300.00000 .. 650.00000");
     const QString tones = QStringLiteral("a CTCSS tone 30.0 .. 290.0 or a DCS code D000N .. D777I");
     using K = CodeplugProblem::Kind;
     const QList<ProblemCase> cases = {
-        {"squelch", [] { Fun->SquelchLevel = 12; }, K::Setting, QStringLiteral("SquelchLevel: 12 is outside 0 .. 9")},
-        {"on/off", [] { Fun->BatterySave = 2; }, K::Setting, QStringLiteral("BatterySave: 2 is outside 0 .. 1")},
-        {"negative", [] { Fun->VoxLevel = -1; }, K::Setting, QStringLiteral("VoxLevel: -1 is outside 0 .. 4")},
-        {"time-out", [] { Fun->TxTimeout = 11; }, K::Setting, QStringLiteral("TxTimeout: 11 is outside 0 .. 10")},
+        {"squelch", [] { Fun->SquelchLevel = 12; }, K::Setting,
+         QStringLiteral("Squelch level: stored value 12 is none of the 10 choices 0, 1 … 9")},
+        {"on/off", [] { Fun->BatterySave = 2; }, K::Setting,
+         QStringLiteral("Battery Save: stored value 2 is none of the 2 choices Off, On")},
+        // The VOX gain is counted as its spin box counts, one above the stored byte.
+        {"negative", [] { Fun->VoxLevel = -1; }, K::Setting,
+         QStringLiteral("VOX Gain Level: stored value 0 is none of the 5 choices 1, 2, 3, 4, 5")},
+        {"time-out", [] { Fun->TxTimeout = 99; }, K::Setting,
+         QStringLiteral("TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300")},
+        {"side key", [] { Fun->SideKey = 6; }, K::Setting,
+         QStringLiteral("Side Key: stored value 6 is none of the 4 choices Off, Monmome, H/L Power, Alarm")},
         {"rx high", [] { change(3, [](Channel &c) { c.rx = 65000001; }); }, K::Frequency,
-         QStringLiteral("Channel 3: RX frequency 650.00001 is outside ") + limits},
+         QStringLiteral("Channel 3, RX Frequency: 650.00001 is outside ") + limits},
         {"tx low", [] { change(1, [](Channel &c) { c.tx = 29999500; }); }, K::Frequency,
-         QStringLiteral("Channel 1: TX frequency 299.99500 is outside ") + limits},
+         QStringLiteral("Channel 1, TX Frequency: 299.99500 is outside ") + limits},
         {"dcs digit", [] { change(3, [](Channel &c) { c.decode = Tone::dcs(0x089, false); }); }, K::Tone,
-         QStringLiteral("Channel 3: decode tone D089N is not ") + tones},
+         QStringLiteral("Channel 3, QT/DQT Dec: D089N is not ") + tones},
         {"ctcss range", [] { change(1, [](Channel &c) { c.encode = Tone::ctcss(9999); }); }, K::Tone,
-         QStringLiteral("Channel 1: encode tone 999.9 is not ") + tones},
+         QStringLiteral("Channel 1, QT/DQT Enc: 999.9 is not ") + tones},
         {"list value", [] { change(16, [](Channel &c) { c.scanAdd = 2; }); }, K::ListValue,
-         QStringLiteral("Channel 16: scan add 2 is outside 0 .. 1")},
+         QStringLiteral("Channel 16, Scan Add: stored value 2 is none of the 2 choices Yes, No")},
     };
     for (const ProblemCase &c : cases) {
         fill();
@@ -83,6 +108,7 @@ TEST_F(CodeplugCheckTest, EachValueTheRadioCannotTakeIsNamedWithItsValueAndRange
         ASSERT_EQ(problems.size(), 1) << c.what << ": " << ProblemLines(problems).join('\n').toStdString();
         EXPECT_EQ(problems.first().kind, c.kind) << c.what;
         EXPECT_EQ(problems.first().text(), c.line) << c.what;
+        EXPECT_EQ(ProblemLines(problems), QStringList{c.line}) << c.what;
         EXPECT_EQ(OnlySettingProblems(problems), c.kind == K::Setting) << c.what;
     }
 }
@@ -93,7 +119,7 @@ TEST_F(CodeplugCheckTest, LimitsAreThoseOfTheCurrentModel)
     Document->setChannel(1, Channel {14500000, 6700000, Tone(), Tone(), 1, 0, 1, 0, 1});
     Document->setChannel(2, Channel {40000000, 30000000, Tone(), Tone(), 1, 0, 1, 0, 1});
     EXPECT_EQ(ProblemLines(CheckCurrentCodeplug()),
-              QStringList {QStringLiteral("Channel 2: RX frequency 400.00000 is outside 67.00000 .. 300.00000")});
+              QStringList {QStringLiteral("Channel 2, RX Frequency: 400.00000 is outside 67.00000 .. 300.00000")});
 }
 
 TEST_F(CodeplugCheckTest, NoToneIsNoProblemAndPlacesNotInUseAreNotChecked)
@@ -123,6 +149,41 @@ TEST_F(CodeplugCheckTest, NormalizeMendsEverySettingTheCheckFinds)
             }
         }
     }
+}
+
+// The question before bringing settings into range says what each one becomes, as the function
+// settings window shows it.
+TEST_F(CodeplugCheckTest, TheQuestionSaysWhatEachSettingBecomes)
+{
+    Fun->TxTimeout = 99;
+    Fun->BeepTone = 3;
+    Fun->VoxLevel = 7;
+    EXPECT_EQ(NormalizeLines(CheckCurrentCodeplug()),
+              (QStringList {QStringLiteral("Clew Voice: stored value 3 is none of the 2 choices Off, On; it becomes On"),
+                            QStringLiteral("TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300; "
+                                           "it becomes 180"),
+                            QStringLiteral("VOX Gain Level: stored value 8 is none of the 5 choices 1, 2, 3, 4, 5; "
+                                           "it becomes 5")}));
+}
+
+// After a change of language every line is in the new language: its sentence, the settings'
+// captions and choices and the channel columns' titles.
+TEST_F(CodeplugCheckTest, LinesFollowTheLanguageShown)
+{
+    Fun->TxTimeout = 99;
+    change(1, [](Channel &c) { c.rx = 70000000; });
+    change(16, [](Channel &c) { c.power = 2; });
+    useLanguage(QStringLiteral("Chinese"), 1);
+    const QList<CodeplugProblem> problems = CheckCurrentCodeplug();
+    EXPECT_EQ(ProblemLines(problems),
+              (QStringList {QStringLiteral("发射限时：所存数值 99 不是 11 个选项 关闭, 30 … 300 中的任何一个"),
+                            QStringLiteral("信道 1，接收频率：700.00000 超出 300.00000 .. 650.00000"),
+                            QStringLiteral("信道 16，发射功率：所存数值 2 不是 2 个选项 低, 高 中的任何一个")}));
+    EXPECT_EQ(NormalizeLines(problems).first(),
+              QStringLiteral("发射限时：所存数值 99 不是 11 个选项 关闭, 30 … 300 中的任何一个；将改为 180"));
+
+    useLanguage(QStringLiteral("English"), 0);
+    EXPECT_EQ(problems.first().text(), QStringLiteral("TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300"));
 }
 
 } // namespace

@@ -22,8 +22,8 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-const QString EnglishFile = QStringLiteral(ZQ_DATA_DIR "/English.Ini");
-const QString ChineseFile = QStringLiteral(ZQ_DATA_DIR "/Chinese.Ini");
+const QString EnglishFile = QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini");
+const QString ChineseFile = QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini");
 
 // A channel as the grid makes it from a receive frequency.
 Channel newChannel(double rxMhz)

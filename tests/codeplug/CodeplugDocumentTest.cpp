@@ -8,6 +8,7 @@
 #include "codeplug/TFrqList.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
+#include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 
 #include <QSignalSpy>
@@ -188,19 +189,19 @@ TEST_F(CodeplugDocument, EditStepsUndoAndRedoWholeAndTheSavedStepClearsTheFlag)
     TFun quiet = Document->fun();
     quiet.SquelchLevel = 7;
     {
-        CodeplugEdit step(*Document, QStringLiteral("Batch Channel Edit"));
+        CodeplugEdit step(*Document, {&TLanguage::StepBatchEdit});
         Document->setChannel(5, five);
         {
-            CodeplugEdit inner(*Document, QStringLiteral("Edit Channel"));
+            CodeplugEdit inner(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("6")}});
             Document->setChannel(6, five);
         }
         Document->setFun(quiet);
     }
-    { CodeplugEdit nothing(*Document, QStringLiteral("No Change")); }
+    { CodeplugEdit nothing(*Document, {&TLanguage::StepFunctionSettings}); }
 
     QUndoStack &history = Document->undoStack();
     ASSERT_EQ(history.count(), 1) << "nested steps are one, and a step that changed nothing is none";
-    EXPECT_EQ(history.undoText(), QStringLiteral("Batch Channel Edit"));
+    EXPECT_EQ(history.undoText(), Language->StepBatchEdit);
     EXPECT_TRUE(Document->modified());
 
     announced();
@@ -236,7 +237,7 @@ TEST_F(CodeplugDocument, StepsOfOneSeriesAreOneAndASeriesBackWhereItBeganLeavesN
     Document->setChannel(5, five);
     Document->setModified(false);
     const auto edit = [](const Channel &c) {
-        CodeplugEdit step(*Document, QStringLiteral("Edit Channel 5"));
+        CodeplugEdit step(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("5")}});
         Document->setChannel(5, c);
     };
 
@@ -245,7 +246,7 @@ TEST_F(CodeplugDocument, StepsOfOneSeriesAreOneAndASeriesBackWhereItBeganLeavesN
     edit(narrow);
     Document->endEditSeries();
     ASSERT_EQ(history.count(), 1);
-    EXPECT_EQ(history.undoText(), QStringLiteral("Edit Channel 5"));
+    EXPECT_EQ(history.undoText(), Language->StepEditChannel.arg(5));
     history.undo();
     EXPECT_EQ(Document->channel(5), five) << "the step goes back to where the series began";
     EXPECT_FALSE(Document->modified());
@@ -270,6 +271,40 @@ TEST_F(CodeplugDocument, StepsOfOneSeriesAreOneAndASeriesBackWhereItBeganLeavesN
     edit(low);
     edit(narrow);
     EXPECT_EQ(history.count(), 3);
+}
+
+// A step keeps what it is, not its name: after a change of language every step, done or undone,
+// is named in the new texts, with its channel number still in place.
+TEST_F(CodeplugDocument, StepsAreRenamedInTheLanguageOfTheTexts)
+{
+    QUndoStack &history = Document->undoStack();
+    {
+        CodeplugEdit step(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("12")}});
+        Document->setChannel(12, five);
+    }
+    {
+        CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings});
+        TFun fun = Document->fun();
+        fun.SquelchLevel = 8;
+        Document->setFun(fun);
+    }
+    history.undo();
+    EXPECT_EQ(history.undoText(), Language->StepEditChannel.arg(12));
+    EXPECT_EQ(history.redoText(), Language->StepFunctionSettings);
+
+    TLanguage english;
+    english.StepEditChannel = QStringLiteral("Edit Channel %1");
+    english.StepFunctionSettings = QStringLiteral("Function Settings");
+    RenameEditSteps(*Document, english);
+    EXPECT_EQ(history.undoText(), QStringLiteral("Edit Channel 12"));
+    EXPECT_EQ(history.redoText(), QStringLiteral("Function Settings"));
+    EXPECT_EQ(Document->channel(12), five) << "renaming changes no content";
+    EXPECT_EQ(history.index(), 1);
+
+    // An argument is put in once: a "%2" it holds stays as it is.
+    const EditStep odd{&TLanguage::StepEditChannel, {QStringLiteral("%2")}};
+    english.StepEditChannel = QStringLiteral("Edit %1 of %2");
+    EXPECT_EQ(odd.text(english), QStringLiteral("Edit %2 of %2"));
 }
 
 } // namespace

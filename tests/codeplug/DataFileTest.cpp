@@ -387,6 +387,7 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("keep.dat")));
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("Channel 5")));
     EXPECT_TRUE(messages.texts().first().contains(UnencodableChannelProblem()));
+    EXPECT_EQ(UnencodableChannelProblem(), Language->ChannelNotEncodable) << "told in the language shown";
 
     messages.clear();
     Document->setChannel(5, std::nullopt);

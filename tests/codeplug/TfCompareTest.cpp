@@ -42,7 +42,7 @@ protected:
     {
         CoreFixture::SetUp();
         for (const char *name : {"English.Ini", "Chinese.Ini"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_SOURCE_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
         // As the program starts with the shipped files: English, the first language of the list.
         ALL->LanguageName = QStringLiteral("English");
         ALL->LanguageIndex = 0;

@@ -129,7 +129,7 @@ TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
     ALL->AppDir = pathOf(QStringLiteral("blocker")) + QLatin1Char('/');
     ALL->PortName = QStringLiteral("COM1");
     EXPECT_EQ(WriteSysInfo(*ALL),
-              QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
+              Language->SysInfoNotWritten.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL))));
 }
 
 // The configuration written at exit onto a disk that fills up: reported by name, old file kept.
@@ -143,7 +143,7 @@ TEST_F(SysInfoTest, WriteOntoAFullDiskKeepsTheOldFile)
         ALL->LanguageIndex = 0;
         QString problem;
         disk.whileFull([&] { problem = WriteSysInfo(*ALL); });
-        EXPECT_EQ(problem, QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(SysInfoFilePath(*ALL)));
+        EXPECT_EQ(problem, Language->SysInfoNotWritten.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL))));
         EXPECT_EQ(sysInfo(), old);
     });
 }

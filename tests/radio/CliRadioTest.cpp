@@ -218,11 +218,11 @@ TEST_F(CliRadio, CheckNamesEveryValueTheRadioCannotTake)
     const CliRun refused = cli({QStringLiteral("check"), bad});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-              (QStringList {QStringLiteral("SquelchLevel: 12 is outside 0 .. 9"),
-                            QStringLiteral("Alarm: 2 is outside 0 .. 1"),
-                            QStringLiteral("Channel 2: RX frequency 700.00000 is outside 300.00000 .. 650.00000"),
-                            QStringLiteral("Channel 2: TX frequency 700.00000 is outside 300.00000 .. 650.00000"),
-                            QStringLiteral("Channel 5: decode tone D089N is not a CTCSS tone 30.0 .. 290.0 or a DCS "
+              (QStringList {QStringLiteral("Squelch level: stored value 12 is none of the 10 choices 0, 1 … 9"),
+                            QStringLiteral("Incept Alarm: stored value 2 is none of the 2 choices Off, On"),
+                            QStringLiteral("Channel 2, RX Frequency: 700.00000 is outside 300.00000 .. 650.00000"),
+                            QStringLiteral("Channel 2, TX Frequency: 700.00000 is outside 300.00000 .. 650.00000"),
+                            QStringLiteral("Channel 5, QT/DQT Dec: D089N is not a CTCSS tone 30.0 .. 290.0 or a DCS "
                                            "code D000N .. D777I")}));
     EXPECT_EQ(cli({QStringLiteral("check")}).exitCode, 2);
     EXPECT_EQ(cli({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.dat"))}).exitCode, 1);
@@ -241,14 +241,14 @@ TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised
 
     const CliRun refused = cli(QStringList {QStringLiteral("write"), badSettings} + port);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.errors.contains(QStringLiteral("SquelchLevel: 12 is outside 0 .. 9")))
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("Squelch level: stored value 12 is none of the 10 choices")))
         << refused.errors.toStdString();
     EXPECT_TRUE(refused.errors.contains(normalize));
     // Bad frequencies and tones are refused even with --normalize.
     const CliRun stillRefused = cli(QStringList {QStringLiteral("write"), badChannels, normalize} + port);
     EXPECT_EQ(stillRefused.exitCode, 1);
-    EXPECT_TRUE(stillRefused.errors.contains(QStringLiteral("Channel 2: RX frequency 700.00000")));
-    EXPECT_FALSE(stillRefused.errors.contains(QStringLiteral("SquelchLevel"))) << "the settings were normalised";
+    EXPECT_TRUE(stillRefused.errors.contains(QStringLiteral("Channel 2, RX Frequency: 700.00000")));
+    EXPECT_FALSE(stillRefused.errors.contains(QStringLiteral("Squelch level"))) << "the settings were normalised";
 
     const QByteArray untouched = radio.image();
     radio.stop();
@@ -259,7 +259,7 @@ TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised
     const CliRun written =
         cli({QStringLiteral("write"), badSettings, normalize, QStringLiteral("--port"), again.device()});
     EXPECT_EQ(written.exitCode, 0) << written.errors.toStdString();
-    EXPECT_TRUE(written.errors.contains(QStringLiteral("normalised SquelchLevel: 12 is outside 0 .. 9")));
+    EXPECT_TRUE(written.errors.contains(QStringLiteral("normalised Squelch level: stored value 12 is none of the 10 choices")));
     const QByteArray image = again.image();
     ASSERT_EQ(image.size(), 1024);
     EXPECT_EQ(quint8(image[0x3C1]), 5) << "squelch level brought to its fallback";

@@ -5,6 +5,7 @@
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "i18n/FormLanguage.h"
+#include "i18n/LanguageTexts.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -60,6 +62,14 @@ protected:
     std::unique_ptr<RadioBench> radio(const RadioSim::Options &options = {})
     {
         return std::make_unique<RadioBench>(RadioBench::Time::Real, options, TestCodeplug::Programmed().memory().bytes);
+    }
+    // The shipped English texts, as the program shows them with English chosen.
+    void useEnglish()
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"), ALL->AppDir + QStringLiteral("English.Ini")));
+        ALL->LanguageName = QStringLiteral("English");
+        ALL->LanguageIndex = 0;
+        LoadLanguageTexts(ALL->LanguageName);
     }
 };
 
@@ -379,6 +389,7 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
     far.rx = 70000000;
     Document->setChannel(2, far);
     Fun->SquelchLevel = 12;
+    useEnglish();
     auto bench = radio();
     TfWriteRadio dialog(nullptr, bench->factory());
     dialog.show();
@@ -390,8 +401,8 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
     EXPECT_EQ(messages.asked().first().type, int(MsgInformation)) << "refused, not asked";
     EXPECT_EQ(messages.texts().first(),
               Language->CheckError
-                  + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9"
-                                   "\nChannel 2: RX frequency 700.00000 is outside 300.00000 .. 650.00000"));
+                  + QStringLiteral("\nSquelch level: stored value 12 is none of the 10 choices 0, 1 … 9"
+                                   "\nChannel 2, RX Frequency: 700.00000 is outside 300.00000 .. 650.00000"));
     EXPECT_TRUE(bench->log().isEmpty());
     EXPECT_FALSE(dialog.WriteDone());
     EXPECT_EQ(Fun->SquelchLevel, 12);
@@ -405,13 +416,17 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     Fun->SquelchLevel = 12;
     Fun->Alarm = 3;
     Document->setModified(false);
+    useEnglish();
     auto bench = radio();
     TfWriteRadio dialog(nullptr, bench->factory());
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
     dialog.show();
     ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
-    const QString question = Language->CheckNormalize
-                             + QStringLiteral("\nSquelchLevel: 12 is outside 0 .. 9\nAlarm: 3 is outside 0 .. 1");
+    // Each setting is named as the function settings window names it, with what it becomes.
+    const QString question =
+        Language->CheckNormalize
+        + QStringLiteral("\nSquelch level: stored value 12 is none of the 10 choices 0, 1 … 9; it becomes 5"
+                         "\nIncept Alarm: stored value 3 is none of the 2 choices Off, On; it becomes On");
 
     messages.answer({ResultNo});
     btnOk->click();

@@ -62,7 +62,7 @@ protected:
         f.BatterySave = 1;
         f.BeepTone = 0;
         f.HighVolInhibitTx = 1;
-        f.LowVolInhibitTx = 7; // anything but 1 is off
+        f.LowVolInhibitTx = 7; // no choice of the window: printed as the stored value
         f.SquelchLevel = 5;
         f.SideKey = 2;
         f.TxTimeout = 6;
@@ -95,7 +95,7 @@ protected:
         return {{"9", t, battSave, on, "", ""},
                 {"9", t, "Clew Voice", off, "", ""},
                 {"9", t, "High Vol Inhibit Tx", on, "", ""},
-                {"9", t, "Low Vol Inhibit Tx", off, "", ""},
+                {"9", t, "Low Vol Inhibit Tx", Language->StoredValue.arg(7), "", ""},
                 {"9", t, "Squelch level", "5", "", ""},
                 {"9", t, sideKey, sideKeyValue, "", ""},
                 {"9", t, "TX Time Out", "180", "", ""},

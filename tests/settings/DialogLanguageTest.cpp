@@ -12,6 +12,7 @@
 #include "report/TPrint.h"
 #include "settings/FunctionSettingsShown.h"
 #include "settings/TfBFunSet.h"
+#include "i18n/LanguageTexts.h"
 #include "settings/TfEmbeddedMessage.h"
 #include "settings/TfModel.h"
 #include "settings/TfTestFrequency.h"
@@ -61,6 +62,16 @@ TEST(DialogLanguageFiles, EveryKeyADialogReadsIsInBothShippedFiles)
     }
 }
 
+// The report's rows of the function settings, in the body table's fields.
+void printFunctionSettings(TMemTable &body)
+{
+    body.AddField(QStringLiteral("TypeID"), TMemTable::Integer);
+    body.AddField(QStringLiteral("TypeName"), TMemTable::Text, 20);
+    for (const char *f : {"AField", "AValue", "BField", "BValue"})
+        body.AddField(QString::fromLatin1(f), TMemTable::Text, 100);
+    TPrint().PrintFunSet(body);
+}
+
 // The dialogs in Chinese, from the shipped file.
 class ChineseDialogTest : public CoreFixture
 {
@@ -88,15 +99,31 @@ TEST_F(ChineseDialogTest, FunctionSettingsTranslateCaptionsAndListsButNotNumbers
     EXPECT_EQ(dialog.cbSQvelch->currentText(), QStringLiteral("4"));
 
     TMemTable body;
-    body.AddField(QStringLiteral("TypeID"), TMemTable::Integer);
-    body.AddField(QStringLiteral("TypeName"), TMemTable::Text, 20);
-    for (const char *f : {"AField", "AValue", "BField", "BValue"})
-        body.AddField(QString::fromLatin1(f), TMemTable::Text, 100);
-    TPrint().PrintFunSet(body);
+    printFunctionSettings(body);
     ASSERT_EQ(body.RowCount(), 15);
     EXPECT_EQ(body.TextAt(0, QStringLiteral("TypeName")), QStringLiteral("功能设置"));
     EXPECT_EQ(body.TextAt(5, QStringLiteral("AField")), QStringLiteral("侧键功能"));
     EXPECT_EQ(body.TextAt(5, QStringLiteral("AValue")), QStringLiteral("监听"));
+}
+
+// A stored value the window has no choice for is named in the language shown, in the window and
+// in the report alike.
+TEST_F(ChineseDialogTest, AStoredValueWithoutAChoiceIsNamedInTheLanguageShown)
+{
+    LoadLanguageTexts(ALL->LanguageName);
+    Fun->TxTimeout = 99;
+    Fun->BatterySave = 2;
+    TfBFunSet dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.cbTxTimeout->currentText(), QStringLiteral("（所存数值 99）"));
+    EXPECT_EQ(dialog.cbBattSave->text(), QStringLiteral("省电 （所存数值 2）"));
+
+    TMemTable body;
+    printFunctionSettings(body);
+    ASSERT_EQ(body.RowCount(), 15);
+    EXPECT_EQ(body.TextAt(0, QStringLiteral("AValue")), QStringLiteral("（所存数值 2）"));
+    EXPECT_EQ(body.TextAt(6, QStringLiteral("AField")), QStringLiteral("发射限时"));
+    EXPECT_EQ(body.TextAt(6, QStringLiteral("AValue")), QStringLiteral("（所存数值 99）"));
 }
 
 TEST_F(ChineseDialogTest, TheCoresSettingTextsAreWhatTheWindowShows)

@@ -15,10 +15,12 @@
 #include "codeplug/TMacType.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
+#include "report/ReportPreview.h"
 #include "settings/MessageEdit.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
 #include "MainWindowFixture.h"
+#include "support/ScriptedMessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,7 +161,7 @@ TEST_F(EditHistoryTest, TheStatusBarNamesTheBandAnUndoOrRedoBringsBack)
     ASSERT_GT(bands.size(), 1);
     const QString other = bands.first() == before ? bands.last() : bands.first();
     {
-        CodeplugEdit step(*Document, QStringLiteral("Read"));
+        CodeplugEdit step(*Document, {&TLanguage::StepReadFromRadio});
         Document->setBand(other);
     }
     EXPECT_EQ(window->stFreq->text(), other);
@@ -488,7 +490,10 @@ TEST_F(EditHistoryTest, EditMenuFollowsTheLanguage)
     EXPECT_EQ(action("nPaste")->text(), QStringLiteral("粘贴(&P)"));
     EXPECT_EQ(action("nDelete")->text(), QStringLiteral("删除(&D)"));
 
-    Document->setChannel(1, channel(base));
+    {
+        CodeplugEdit step(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("1")}});
+        Document->setChannel(1, channel(base));
+    }
     window->fChInfo->gvData->selectRow(0);
     window->ExecuteCommand(42);
     EXPECT_EQ(action("nUndo")->text(), QStringLiteral("撤销(&U) 删除信道"));
@@ -498,13 +503,60 @@ TEST_F(EditHistoryTest, EditMenuFollowsTheLanguage)
     window->ExecuteCommand(40);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("信道号\t")));
     ALL->LanguageName = QStringLiteral("English");
+    ALL->LanguageIndex = 0;
     window->ApplyLanguageChange();
-    // The step keeps the name it was given.
-    EXPECT_EQ(action("nUndo")->text(), QStringLiteral("&Undo 删除信道"));
+    // The step is named again in the new language, and so is one waiting to be redone.
+    EXPECT_EQ(action("nUndo")->text(), QStringLiteral("&Undo Delete Channels"));
+    window->ExecuteCommand(38);
+    EXPECT_EQ(action("nRedo")->text(), QStringLiteral("&Redo Delete Channels"));
+    EXPECT_EQ(action("nUndo")->text(), QStringLiteral("&Undo Edit Channel 1"));
+    ALL->LanguageName = QStringLiteral("Chinese");
+    ALL->LanguageIndex = 1;
+    window->ApplyLanguageChange();
+    EXPECT_EQ(action("nRedo")->text(), QStringLiteral("重做(&R) 删除信道"));
+    EXPECT_EQ(action("nUndo")->text(), QStringLiteral("撤销(&U) 编辑信道 1"));
+    window->ExecuteCommand(39);
     QGuiApplication::clipboard()->setText(QGuiApplication::clipboard()->text());
     selectChannel(5);
     window->ExecuteCommand(41);
     EXPECT_EQ(Document->channel(5), channel(base));
+}
+
+// Every file dialog names its kind of file in the language the windows show.
+TEST_F(EditHistoryTest, FileDialogsNameTheirFilesInTheLanguageShown)
+{
+    installLanguageFiles();
+    ALL->LanguageName = QStringLiteral("English");
+    ALL->LanguageIndex = 0;
+    window->ApplyLanguageChange();
+    ScriptedFileDialogs files;
+    const auto filters = [&] {
+        QStringList seen;
+        window->ExecuteCommand(2); // Open
+        seen << files.lastOpenRequest().filter;
+        window->ExecuteCommand(4); // Save As
+        seen << files.lastSaveRequest().filter;
+        window->ExecuteCommand(43); // Import Channels
+        seen << files.lastOpenRequest().filter;
+        window->ExecuteCommand(44); // Export Channels
+        seen << files.lastSaveRequest().filter;
+        TReportPreview preview(*myMain, *myAdo);
+        preview.quickExportAction()->trigger();
+        seen << files.lastSaveRequest().filter;
+        return seen;
+    };
+    EXPECT_EQ(filters(), (QStringList {QStringLiteral("Data File(*.dat)|*.dat"), QStringLiteral("Data File(*.dat)|*.dat"),
+                                       QStringLiteral("CSV File(*.csv)|*.csv"), QStringLiteral("CSV File(*.csv)|*.csv"),
+                                       QStringLiteral("PDF File(*.pdf)|*.pdf")}))
+        << "with the English file";
+    ALL->LanguageName = QStringLiteral("Chinese");
+    ALL->LanguageIndex = 1;
+    window->ApplyLanguageChange();
+    EXPECT_EQ(filters(), (QStringList {QStringLiteral("数据文件(*.dat)|*.dat"), QStringLiteral("数据文件(*.dat)|*.dat"),
+                                       QStringLiteral("CSV 文件(*.csv)|*.csv"), QStringLiteral("CSV 文件(*.csv)|*.csv"),
+                                       QStringLiteral("PDF 文件(*.pdf)|*.pdf")}));
+    EXPECT_EQ(files.opensAsked(), 4);
+    EXPECT_EQ(files.savesAsked(), 6);
 }
 
 } // namespace

@@ -132,35 +132,60 @@ TEST_F(FunSetTest, DisabledVoxPanelKeepsItsValues)
     EXPECT_FALSE(dialog->Panel1->isEnabled());
 }
 
-TEST_F(FunSetTest, StoredValuesOutsideTheListsSurviveOk)
+// A stored value the window has no choice for is shown as such, and OK keeps it unless the user
+// chose another.
+TEST_F(FunSetTest, StoredValuesWithoutAChoiceAreShownAndSurviveOk)
 {
-    // Check boxes know only 1 as on: anything else is shown off and stored as 0.
     Fun->BeepTone = 2;
     Fun->SideKey = 5;
     Fun->SquelchLevel = 12;
     Fun->TxTimeout = -1;
     Fun->VoxLevel = 9;
     Fun->FmRadio = 7;
+    const TFun before = *Fun;
     open();
-    EXPECT_FALSE(dialog->cbBeepTone->isChecked());
-    EXPECT_EQ(dialog->cbMonikey->currentIndex(), -1);
-    EXPECT_EQ(dialog->cbSQvelch->currentIndex(), -1);
-    EXPECT_EQ(dialog->cxFM->currentIndex(), -1);
+    const QString stored = Language->StoredValue;
+    EXPECT_EQ(dialog->cbBeepTone->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(dialog->cbBeepTone->text(), QStringLiteral("Clew Voice ") + stored.arg(2));
+    EXPECT_EQ(dialog->cbMonikey->currentText(), stored.arg(5));
+    EXPECT_EQ(dialog->cbMonikey->count(), 5) << "the four choices and the stored value";
+    EXPECT_EQ(dialog->cbSQvelch->currentText(), stored.arg(12));
+    EXPECT_EQ(dialog->cbTxTimeout->currentText(), stored.arg(-1));
+    EXPECT_EQ(dialog->cxFM->currentText(), stored.arg(7));
+    EXPECT_EQ(dialog->seVoxLevel->text(), stored.arg(10)) << "the level counted as the spin box counts";
+    EXPECT_EQ(dialog->cbVoice->count(), 2) << "a list whose value it shows offers only its choices";
     ok();
-    EXPECT_EQ(Fun->BeepTone, 0);
-    EXPECT_EQ(Fun->SideKey, 5);
-    EXPECT_EQ(Fun->SquelchLevel, 12);
-    EXPECT_EQ(Fun->TxTimeout, -1);
-    EXPECT_EQ(Fun->VoxLevel, 9);
-    EXPECT_EQ(Fun->FmRadio, 7);
+    EXPECT_TRUE(*Fun == before);
 
-    // A choice of the user replaces them.
+    // A choice of the user replaces them; the marks go once the values are ones the window shows.
     open();
     dialog->cbMonikey->setCurrentIndex(2);
     dialog->seVoxLevel->setValue(2);
+    QTest::mouseClick(dialog->cbBeepTone, Qt::LeftButton);
+    EXPECT_EQ(dialog->cbBeepTone->checkState(), Qt::Checked);
     ok();
     EXPECT_EQ(Fun->SideKey, 2);
     EXPECT_EQ(Fun->VoxLevel, 1);
+    EXPECT_EQ(Fun->BeepTone, 1);
+    EXPECT_EQ(Fun->SquelchLevel, 12);
+    open();
+    EXPECT_EQ(dialog->cbMonikey->count(), 4);
+    EXPECT_EQ(dialog->cbBeepTone->text(), QStringLiteral("Clew Voice"));
+    EXPECT_FALSE(dialog->cbBeepTone->isTristate());
+    EXPECT_EQ(dialog->seVoxLevel->minimum(), 1);
+
+    // Stepping back to the stored value keeps it after all.
+    Fun->VoxLevel = -5;
+    Fun->Alarm = 3;
+    open();
+    dialog->seVoxLevel->stepUp();
+    EXPECT_EQ(dialog->seVoxLevel->value(), 1);
+    dialog->seVoxLevel->stepDown();
+    dialog->cxAlt->setCurrentIndex(0);
+    dialog->cxAlt->setCurrentIndex(2);
+    ok();
+    EXPECT_EQ(Fun->VoxLevel, -5);
+    EXPECT_EQ(Fun->Alarm, 3);
 }
 
 TEST_F(FunSetTest, ReportRowsListEverySettingWithItsShownText)

@@ -126,12 +126,12 @@ TEST_F(TestFrequencyTest, ATextThatIsNoNumberIsReportedAndTheCellKeepsItsText)
     open();
     type(1, 1, QString());
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.asked().at(0).text, QStringLiteral("'' is not a valid floating point value"));
+    EXPECT_EQ(messages.asked().at(0).text, Language->NotANumber.arg(QString()));
     EXPECT_EQ(cell(1, 1), QStringLiteral("460.05000"));
     messages.clear();
     type(2, 1, QStringLiteral("."));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.asked().at(0).text, QStringLiteral("'.' is not a valid floating point value"));
+    EXPECT_EQ(messages.asked().at(0).text, Language->NotANumber.arg(QStringLiteral(".")));
     EXPECT_EQ(cell(2, 1), QStringLiteral("440.05000"));
     EXPECT_FALSE(dialog->Edited);
     messages.clear();

@@ -503,7 +503,7 @@ int RunImportCsv(const QStringList &args)
     if (plan.imported == 0)
         return ExitRefused;
     if (!dryRun) {
-        ApplyImport(*Document, plan, Language->StepImportChannels);
+        ApplyImport(*Document, plan);
         if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
             return ExitRefused;
     }

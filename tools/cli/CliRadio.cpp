@@ -32,7 +32,6 @@
 
 namespace {
 
-
 struct RadioOptions
 {
     QString port;

@@ -1,5 +1,7 @@
 #include "app/SafeFileWrite.h"
 
+#include "i18n/TLanguage.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -13,7 +15,7 @@ bool fail(QSaveFile &file, const QString &path, const QString &reason, QString *
     if (file.isOpen())
         file.cancelWriting();
     if (problem)
-        *problem = QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+        *problem = CurrentLanguage().FileNotWritten.arg(QDir::toNativeSeparators(path), reason);
     return false;
 }
 
@@ -35,14 +37,14 @@ bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *prob
         if (written != chunk) {
             const QString reason = file.error() != QFileDevice::NoError
                                        ? file.errorString()
-                                       : QStringLiteral("Only %1 of %2 bytes could be written.").arg(done + qMax<qint64>(written, 0)).arg(total);
+                                       : CurrentLanguage().FileShortWrite.arg(done + qMax<qint64>(written, 0)).arg(total);
             return fail(file, path, reason, problem);
         }
         done += written;
     }
     if (file.size() != total)
         return fail(file, path,
-                    QStringLiteral("The file holds %1 bytes instead of %2.").arg(file.size()).arg(total), problem);
+                    CurrentLanguage().FileWrongSize.arg(file.size()).arg(total), problem);
     if (!file.commit())
         return fail(file, path, file.errorString(), problem);
     return true;

@@ -52,6 +52,12 @@ MessageHandler SetMessageHandler(MessageHandler handler)
     return old;
 }
 
+QString FileDialogFilter(const QString &kind, const QString &suffix)
+{
+    const QString pattern = QStringLiteral("*.") + suffix;
+    return QStringLiteral("%1(%2)|%2").arg(kind, pattern);
+}
+
 QString ChooseOpenFile(const FileDialogRequest &request)
 {
     return openHandler() ? openHandler()(request) : QString();

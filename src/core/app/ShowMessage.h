@@ -33,6 +33,10 @@ struct FileDialogRequest
 };
 using FileDialogHandler = std::function<QString(const FileDialogRequest &request)>;
 
+// The filter of one kind of file, named in the language shown ("Data File") with its suffix
+// ("dat"): "Data File(*.dat)|*.dat".
+QString FileDialogFilter(const QString &kind, const QString &suffix);
+
 QString ChooseOpenFile(const FileDialogRequest &request);
 QString ChooseSaveFile(const FileDialogRequest &request);
 FileDialogHandler SetOpenFileHandler(FileDialogHandler handler);

@@ -300,9 +300,9 @@ ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const Q
     return plan;
 }
 
-void ApplyImport(Codeplug &codeplug, const ImportPlan &plan, const QString &stepText)
+void ApplyImport(Codeplug &codeplug, const ImportPlan &plan)
 {
-    CodeplugEdit step(codeplug, stepText);
+    CodeplugEdit step(codeplug, {&TLanguage::StepImportChannels});
     if (!plan.bandText.isEmpty())
         codeplug.setBand(plan.bandText);
     for (const CopiedChannel &c : plan.channels)

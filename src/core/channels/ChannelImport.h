@@ -96,6 +96,6 @@ ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const Q
 // is one of them, else the first. Empty when bands is.
 QString BandHoldingMost(const QStringList &bands, const QString &preferred, const QVector<double> &mhz);
 
-// Applies a plan as one step of the codeplug's edit history named `stepText`: the band, then the
+// Applies a plan as one step of the codeplug's edit history, Import Channels: the band, then the
 // channels.
-void ApplyImport(Codeplug &codeplug, const ImportPlan &plan, const QString &stepText);
+void ApplyImport(Codeplug &codeplug, const ImportPlan &plan);

@@ -44,8 +44,7 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
         case FrequencyField::BatchStart:
             return entry;
         case FrequencyField::TestFrequency:
-            entry.message = RuleMessage{all.ProductTitle,
-                                        QStringLiteral("'%1' is not a valid floating point value").arg(typed)};
+            entry.message = RuleMessage{all.ProductTitle, language.NotANumber.arg(typed)};
             return entry;
         }
     } else if (field != FrequencyField::BatchStart) {

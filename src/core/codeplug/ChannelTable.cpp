@@ -176,7 +176,7 @@ bool ChannelTable::setData(const QModelIndex &index, const QVariant &value, int 
         (*channel).*ListColumnOf(col).flag = item;
     }
     if (channel != m_codeplug.channel(number)) {
-        CodeplugEdit step(m_codeplug, m_language.StepEditChannel.arg(number));
+        CodeplugEdit step(m_codeplug, {&TLanguage::StepEditChannel, {QString::number(number)}});
         m_codeplug.setChannel(number, channel);
         m_codeplug.setModified(true);
     }
@@ -192,7 +192,7 @@ bool ChannelTable::setFrequency(int number, int col, const QString &typed)
         return true;
     // Only a real change is a step, and only a step sets Modified: an entry that gives the
     // cell back what it held leaves the codeplug unmodified.
-    CodeplugEdit step(m_codeplug, m_language.StepEditChannel.arg(number));
+    CodeplugEdit step(m_codeplug, {&TLanguage::StepEditChannel, {QString::number(number)}});
     const FrequencyEntry entry = EnterFrequency(typed, FrequencyField::ChannelGrid, m_all, m_language);
     if (entry.message)
         emit ruleMessage(entry.message->caption, entry.message->text);

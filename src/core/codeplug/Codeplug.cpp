@@ -110,19 +110,19 @@ void Codeplug::endEditSeries()
     m_series = 0;
 }
 
-bool Codeplug::beginEdit(const QString &text)
+bool Codeplug::beginEdit(const EditStep &step)
 {
     if (m_editDepth++ > 0)
         return false;
-    m_editText = text;
+    m_editStep = step;
     m_editBefore = content();
     return true;
 }
 
-CodeplugContent Codeplug::endEdit(QString &text)
+CodeplugContent Codeplug::endEdit(EditStep &step)
 {
     --m_editDepth;
-    text = m_editText;
+    step = m_editStep;
     return std::exchange(m_editBefore, {});
 }
 
@@ -185,5 +185,5 @@ void ResetSettings(TFun &fun, TEnMsg &message)
 
 QString UnencodableChannelProblem()
 {
-    return QStringLiteral("its frequencies or tones are not valid.");
+    return CurrentLanguage().ChannelNotEncodable;
 }

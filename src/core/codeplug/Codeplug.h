@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeplug/Channel.h"
+#include "codeplug/EditStep.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
 #include "radio/TBWriteRead.h"
@@ -119,10 +120,10 @@ signals:
 private:
     friend class TfMaindb;
     friend class CodeplugEdit;
-    // An edit step begins: true for the outermost one, whose text and content are kept.
-    bool beginEdit(const QString &text);
-    // The outermost step ends: the content and text noted at its beginning.
-    CodeplugContent endEdit(QString &text);
+    // An edit step begins: true for the outermost one, whose step and content are kept.
+    bool beginEdit(const EditStep &step);
+    // The outermost step ends: the content and step noted at its beginning.
+    CodeplugContent endEdit(EditStep &step);
     // Every channel may have changed, and the number of places was placesBefore.
     void announceAllChannels(int placesBefore);
 
@@ -133,7 +134,7 @@ private:
     QString m_fileName;
     QUndoStack m_history;
     int m_editDepth = 0;
-    QString m_editText;
+    EditStep m_editStep;
     CodeplugContent m_editBefore;
     int m_series = 0;
     int m_lastSeries = 0;

@@ -3,37 +3,88 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/Utilities.h"
+#include "channels/ChannelClipboard.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
+#include "i18n/LanguageTexts.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString ToneRange = QStringLiteral("a CTCSS tone 30.0 .. 290.0 or a DCS code D000N .. D777I");
+// A long list is cut to its first two choices and its last: "Off, 30 … 300".
+QString choiceList(const QStringList &choices)
+{
+    constexpr int Whole = 5;
+    if (choices.size() <= Whole)
+        return choices.join(QStringLiteral(", "));
+    return choices[0] + QStringLiteral(", ") + choices[1] + QStringLiteral(" … ") + choices.last();
+}
 
 void checkFrequency(QList<CodeplugProblem> &problems, int channel, int column, Frequency frequency,
                     const TALL &all)
 {
-    const QString range = FormatFrequency(all.ModelFreqLimitB) + QStringLiteral(" .. ")
-                          + FormatFrequency(all.ModelFreqLimitA);
-    if (!WithinModelLimits(all, MhzOf(frequency)))
-        problems.append(
-            {CodeplugProblem::Kind::Frequency, channel, ChannelColumnName(column), FrequencyText(frequency), range});
+    if (WithinModelLimits(all, MhzOf(frequency)))
+        return;
+    CodeplugProblem p;
+    p.kind = CodeplugProblem::Kind::Frequency;
+    p.channel = channel;
+    p.column = column;
+    p.value = FrequencyText(frequency);
+    p.lowest = FormatFrequency(all.ModelFreqLimitB);
+    p.highest = FormatFrequency(all.ModelFreqLimitA);
+    problems.append(p);
+}
+
+// The setting's value once Normalize has brought it into range.
+qint32 normalized(qint32 TFun::*field, qint32 stored)
+{
+    TFun fun;
+    fun.*field = stored;
+    fun.Normalize();
+    return fun.*field;
 }
 
 } // namespace
 
+CheckTexts CheckTexts::current()
+{
+    const int index = ALL ? ALL->LanguageIndex : 0;
+    const QString file = ALL ? LanguageFilePath(ALL->LanguageName) : QString();
+    return {CurrentLanguage(), FunctionSettingTexts::forLanguage(index, file),
+            index > 0 ? ChannelTextsOfLanguageFile(file) : BuiltInChannelTexts()};
+}
+
+QString CodeplugProblem::text(const CheckTexts &texts) const
+{
+    const TLanguage &l = texts.language;
+    const QString number = QString::number(channel);
+    const QString title = texts.channels.titles.at(qBound(0, column - 1, int(texts.channels.titles.size()) - 1));
+    switch (kind) {
+    case Kind::Setting: {
+        const FunctionSettingTexts::Setting &setting = texts.settings.setting(field);
+        const QStringList choices = texts.settings.choices(setting, l);
+        return l.CheckSetting.arg(setting.caption, texts.settings.storedNumber(setting, stored),
+                                  QString::number(choices.size()), choiceList(choices));
+    }
+    case Kind::Frequency:
+        return l.CheckFrequency.arg(number, title, value, lowest, highest);
+    case Kind::Tone:
+        return l.CheckTone.arg(number, title, value);
+    case Kind::ListValue: {
+        const QStringList choices = texts.channels.*ListColumnOf(column).items;
+        return l.CheckChannelChoice.arg(number, title, QString::number(stored), QString::number(choices.size()),
+                                        choiceList(choices));
+    }
+    }
+    return QString();
+}
+
 QString CodeplugProblem::text() const
 {
-    const QString where =
-        channel > 0 ? QStringLiteral("Channel %1: %2").arg(channel).arg(item) : item + QLatin1Char(':');
-    const QString shown = value.isEmpty() ? QStringLiteral("(empty)") : value;
-    if (kind == Kind::Tone)
-        return QStringLiteral("%1 %2 is not %3").arg(where, shown, range);
-    return QStringLiteral("%1 %2 is outside %3").arg(where, shown, range);
+    return text(CheckTexts::current());
 }
 
 QString ChannelColumnName(int column)
@@ -68,9 +119,12 @@ QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &chan
     QList<CodeplugProblem> problems;
     for (const FunFieldRange &r : FunFieldRanges()) {
         const qint32 value = fun.*r.field;
-        if (value < r.lowest || value > r.highest)
-            problems.append({CodeplugProblem::Kind::Setting, 0, QString::fromLatin1(r.name), QString::number(value),
-                             QStringLiteral("%1 .. %2").arg(r.lowest).arg(r.highest)});
+        if (value < r.lowest || value > r.highest) {
+            CodeplugProblem p;
+            p.field = r.field;
+            p.stored = value;
+            problems.append(p);
+        }
     }
     for (int n = 1; n <= channels.size(); ++n) {
         const std::optional<Channel> &channel = channels[n - 1];
@@ -81,14 +135,25 @@ QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &chan
             checkFrequency(problems, n, ColTx, *channel->tx, all);
         for (int column : {ColDecode, ColEncode}) {
             const Tone &tone = column == ColDecode ? channel->decode : channel->encode;
-            if (!tone.isNone() && !IsToneText(tone.text()))
-                problems.append({CodeplugProblem::Kind::Tone, n, ChannelColumnName(column), tone.text(), ToneRange});
+            if (!tone.isNone() && !IsToneText(tone.text())) {
+                CodeplugProblem p;
+                p.kind = CodeplugProblem::Kind::Tone;
+                p.channel = n;
+                p.column = column;
+                p.value = tone.text();
+                problems.append(p);
+            }
         }
         for (int column = ColPower; column <= ColBusyLockout; ++column) {
-            const QString value = ChannelValueText(*channel, column);
-            if (value != QLatin1String("0") && value != QLatin1String("1"))
-                problems.append(
-                    {CodeplugProblem::Kind::ListValue, n, ChannelColumnName(column), value, QStringLiteral("0 .. 1")});
+            const int value = (*channel).*ListColumnOf(column).flag;
+            if (value != 0 && value != 1) {
+                CodeplugProblem p;
+                p.kind = CodeplugProblem::Kind::ListValue;
+                p.channel = n;
+                p.column = column;
+                p.stored = value;
+                problems.append(p);
+            }
         }
     }
     return problems;
@@ -107,8 +172,25 @@ bool OnlySettingProblems(const QList<CodeplugProblem> &problems)
 
 QStringList ProblemLines(const QList<CodeplugProblem> &problems)
 {
+    const CheckTexts texts = CheckTexts::current();
     QStringList lines;
     for (const CodeplugProblem &p : problems)
-        lines << p.text();
+        lines << p.text(texts);
+    return lines;
+}
+
+QStringList NormalizeLines(const QList<CodeplugProblem> &problems)
+{
+    const CheckTexts texts = CheckTexts::current();
+    QStringList lines;
+    for (const CodeplugProblem &p : problems) {
+        if (p.kind != CodeplugProblem::Kind::Setting) {
+            lines << p.text(texts);
+            continue;
+        }
+        const FunctionSettingTexts::Setting &setting = texts.settings.setting(p.field);
+        lines << texts.language.CheckBecomes.arg(
+            p.text(texts), texts.settings.shownText(setting, normalized(p.field, p.stored), texts.language));
+    }
     return lines;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "codeplug/Channel.h"
+#include "codeplug/ChannelTexts.h"
+#include "codeplug/FunctionSettingTexts.h"
+#include "i18n/TLanguage.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +15,18 @@
 class TALL;
 class TFun;
 
+// The texts a problem is told in: the message texts, and the names and choices of the function
+// settings window and of the channel window, all of one language.
+struct CheckTexts
+{
+    TLanguage language;
+    FunctionSettingTexts settings;
+    ChannelTexts channels;
+
+    // The texts of the language the windows show.
+    static CheckTexts current();
+};
+
 // One value of the codeplug that the radio cannot take.
 struct CodeplugProblem
 {
@@ -19,26 +34,28 @@ struct CodeplugProblem
         Setting,   // a function setting outside the range Normalize keeps; Normalize mends it
         Frequency, // outside the model's limits
         Tone,      // not a tone text
-        ListValue, // a list column's value that is not 0 or 1
+        ListValue, // a list column's value that is not one of its items
     };
     Kind kind = Kind::Setting;
-    int channel = 0; // 1 ... for a channel; 0 for a function setting
-    QString item;    // the setting's field name, or the channel column's name
-    QString value;
-    QString range;
+    int channel = 0;                  // 1 ... for a channel; 0 for a function setting
+    int column = 0;                   // the channel's column (ChannelColumn)
+    qint32 TFun::*field = nullptr;    // the function setting
+    qint32 stored = 0;                // the setting's or the list column's stored value
+    QString value;                    // the frequency or tone text
+    QString lowest;                   // the model's limits, for a frequency
+    QString highest;
 
-    // "Channel 3: RX frequency 700.00000 is outside 300.00000 .. 650.00000",
-    // "SquelchLevel: 12 is outside 0 .. 9".
+    // "TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300",
+    // "Channel 3, RX Frequency: 700.00000 is outside 300.00000 .. 650.00000".
+    QString text(const CheckTexts &texts) const;
+    // The same in the language the windows show.
     QString text() const;
 };
 
-// What the record of a channel column is called in problem and difference lines.
-QString ChannelColumnName(int column);
-
 // Checks the codeplug in memory before it goes to a radio: every function setting inside the
 // range Normalize keeps, every channel in use with its frequencies inside the current model's
-// limits, its tones none or tones the radio can take and its list values 0 or 1. Channel k is
-// at index k - 1.
+// limits, its tones none or tones the radio can take and its list values items of their lists.
+// Channel k is at index k - 1.
 QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &channels, const TFun &fun,
                                      const TALL &all);
 // The same for the codeplug in memory (the document's channels, Fun, ALL).
@@ -46,4 +63,11 @@ QList<CodeplugProblem> CheckCurrentCodeplug();
 
 // True when every problem is a function setting, which Normalize brings into range.
 bool OnlySettingProblems(const QList<CodeplugProblem> &problems);
+// One line per problem, in the language the windows show.
 QStringList ProblemLines(const QList<CodeplugProblem> &problems);
+// The lines of the question whether to bring the function settings into range: each setting's
+// line with what Normalize makes of it, as the function settings window shows it.
+QStringList NormalizeLines(const QList<CodeplugProblem> &problems);
+
+// What the record of a channel column is called in difference lines.
+QString ChannelColumnName(int column);

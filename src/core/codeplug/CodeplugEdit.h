@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "codeplug/EditStep.h"
 
 class Codeplug;
+class TLanguage;
 
 // One step of the codeplug's edit history. It notes the codeplug's content when it begins and,
-// when it ends, puts the change on the codeplug's undo stack under its text; nothing is put
-// there when nothing changed. A step begun inside another is part of the outer one, so a batch
+// when it ends, puts the change on the codeplug's undo stack under its name in the current
+// language; nothing is put there when nothing changed. A step begun inside another is part of the outer one, so a batch
 // run or a paste that changes many channels is one step.
 class CodeplugEdit
 {
 public:
-    CodeplugEdit(Codeplug &codeplug, const QString &text);
+    CodeplugEdit(Codeplug &codeplug, const EditStep &step);
     ~CodeplugEdit();
 
     CodeplugEdit(const CodeplugEdit &) = delete;
@@ -21,3 +22,6 @@ private:
     Codeplug &m_codeplug;
     bool m_outermost;
 };
+
+// Names every step of the codeplug's edit history in these texts, after a change of language.
+void RenameEditSteps(Codeplug &codeplug, const TLanguage &language);

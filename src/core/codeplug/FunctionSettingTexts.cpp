@@ -122,17 +122,23 @@ bool FunctionSettingTexts::shows(const Setting &setting, qint32 value) const
     return false;
 }
 
+QString FunctionSettingTexts::storedNumber(const Setting &setting, qint32 value) const
+{
+    // Widened first, so that the highest stored value cannot overflow.
+    return QString::number(setting.kind == Kind::Level ? qint64(value) + 1 : qint64(value));
+}
+
 QString FunctionSettingTexts::shownText(const Setting &setting, qint32 value, const TLanguage &language) const
 {
+    if (!shows(setting, value))
+        return language.StoredValue.arg(storedNumber(setting, value));
     switch (setting.kind) {
     case Kind::Check:
         return value == 1 ? language.Open : language.Close;
     case Kind::List:
-        return shows(setting, value) ? setting.items.at(value) : QString();
+        return setting.items.at(value);
     case Kind::Level:
-        // The spin box holds a value outside its range to its nearest end; widened first so that
-        // the extreme stored values cannot overflow.
-        return QString::number(qBound(qint64(LowestLevel), qint64(value) + 1, qint64(HighestLevel)));
+        return storedNumber(setting, value);
     }
     return QString();
 }

@@ -55,8 +55,11 @@ public:
     // Whether the window can show the stored value as it is: an item of the list, 0 or 1 for a
     // check box, 0 to 4 for the VOX gain.
     bool shows(const Setting &setting, qint32 value) const;
-    // What the window shows for a stored value: the list's item (nothing past its end), the on or
-    // off text of the message texts for a check box, the spin box's number (held to 1 .. 5).
+    // A stored value as the window counts it: the number itself, one more for the VOX gain.
+    QString storedNumber(const Setting &setting, qint32 value) const;
+    // What the window shows for a stored value: the list's item, the on or off text of the
+    // message texts for a check box, the spin box's number; for a value it cannot show, the
+    // value marked as the stored one ("(stored value 99)").
     QString shownText(const Setting &setting, qint32 value, const TLanguage &language) const;
     // The choices the window offers, as it shows them ("Off", "30" … "300"; the on and off texts;
     // "1" … "5").

@@ -43,6 +43,12 @@ const auto Fields = std::to_array<TextField>({
     {"LPortError", &TLanguage::LPortError},
     {"CheckError", &TLanguage::CheckError},
     {"CheckNormalize", &TLanguage::CheckNormalize},
+    {"CheckSetting", &TLanguage::CheckSetting},
+    {"CheckChannelChoice", &TLanguage::CheckChannelChoice},
+    {"CheckFrequency", &TLanguage::CheckFrequency},
+    {"CheckTone", &TLanguage::CheckTone},
+    {"CheckBecomes", &TLanguage::CheckBecomes},
+    {"StoredValue", &TLanguage::StoredValue},
     {"VerifyOk", &TLanguage::VerifyOk},
     {"VerifyError", &TLanguage::VerifyError},
     {"BandNotOffered", &TLanguage::BandNotOffered},
@@ -140,6 +146,15 @@ const auto Fields = std::to_array<TextField>({
     {"StepEditChannel", &TLanguage::StepEditChannel},
     {"StepBatchEdit", &TLanguage::StepBatchEdit},
     {"HelpMissing", &TLanguage::HelpMissing},
+    {"FileNotWritten", &TLanguage::FileNotWritten},
+    {"FileShortWrite", &TLanguage::FileShortWrite},
+    {"FileWrongSize", &TLanguage::FileWrongSize},
+    {"SysInfoNotWritten", &TLanguage::SysInfoNotWritten},
+    {"ChannelNotEncodable", &TLanguage::ChannelNotEncodable},
+    {"NotANumber", &TLanguage::NotANumber},
+    {"DataFileType", &TLanguage::DataFileType},
+    {"CsvFileType", &TLanguage::CsvFileType},
+    {"PdfFileType", &TLanguage::PdfFileType},
 });
 
 }

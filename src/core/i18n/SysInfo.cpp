@@ -147,7 +147,7 @@ QString WriteSysInfo(const TALL &all)
     if (!writeKeepsake(file, FolderKey, all.LastFolder))
         leftOut << all.LastFolder;
     if (!file.save())
-        return QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
+        return CurrentLanguage().SysInfoNotWritten.arg(QDir::toNativeSeparators(path));
     if (leftOut.isEmpty())
         return QString();
     QStringList values;

@@ -1,5 +1,7 @@
 #include "i18n/TLanguage.h"
 
+#include "app/Globals.h"
+
 void TLanguage::ResetDefaults()
 {
     Confirmation = QStringLiteral("提示");
@@ -27,6 +29,12 @@ void TLanguage::ResetDefaults()
     LPortError = QStringLiteral("无法打开端口！");
     CheckError = QStringLiteral("以下数据超出对讲机允许的范围，未写入：");
     CheckNormalize = QStringLiteral("功能设置中有对讲机不能接受的数值，是否修正后写入？");
+    CheckSetting = QStringLiteral("%1：所存数值 %2 不是 %3 个选项 %4 中的任何一个");
+    CheckChannelChoice = QStringLiteral("信道 %1，%2：所存数值 %3 不是 %4 个选项 %5 中的任何一个");
+    CheckFrequency = QStringLiteral("信道 %1，%2：%3 超出 %4 .. %5");
+    CheckTone = QStringLiteral("信道 %1，%2：%3 不是 CTCSS 亚音 30.0 .. 290.0，也不是 DCS 数字亚音 D000N .. D777I");
+    CheckBecomes = QStringLiteral("%1；将改为 %2");
+    StoredValue = QStringLiteral("（所存数值 %1）");
     VerifyOk = QStringLiteral("校验完成，对讲机中的数据与写入的一致！");
     VerifyError = QStringLiteral("校验失败，从对讲机读回的数据与写入的不同：");
     BandNotOffered = QStringLiteral("所存频段不属于 %1，已改用其默认频段 %2。");
@@ -124,4 +132,19 @@ void TLanguage::ResetDefaults()
     StepEditChannel = QStringLiteral("编辑信道 %1");
     StepBatchEdit = QStringLiteral("批量信道编辑");
     HelpMissing = QStringLiteral("找不到帮助文件“%1”。");
+    FileNotWritten = QStringLiteral("无法写入文件“%1”。%2");
+    FileShortWrite = QStringLiteral("%2 字节中只写入了 %1 字节。");
+    FileWrongSize = QStringLiteral("文件有 %1 字节，应为 %2 字节。");
+    SysInfoNotWritten = QStringLiteral("无法写入 %1");
+    ChannelNotEncodable = QStringLiteral("其频率或亚音无效。");
+    NotANumber = QStringLiteral("“%1”不是有效的数值");
+    DataFileType = QStringLiteral("数据文件");
+    CsvFileType = QStringLiteral("CSV 文件");
+    PdfFileType = QStringLiteral("PDF 文件");
+}
+
+const TLanguage &CurrentLanguage()
+{
+    static const TLanguage builtIn;
+    return Language ? *Language : builtIn;
 }

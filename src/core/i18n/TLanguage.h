@@ -34,6 +34,14 @@ public:
     QString LPortError;
     QString CheckError;
     QString CheckNormalize;
+    // Lines of the check before a write.
+    QString CheckSetting;       // %1 setting, %2 stored value, %3 number of choices, %4 the choices
+    QString CheckChannelChoice; // %1 channel, %2 column, %3 stored value, %4 number of choices, %5 the choices
+    QString CheckFrequency;     // %1 channel, %2 column, %3 frequency, %4 lowest, %5 highest
+    QString CheckTone;          // %1 channel, %2 column, %3 tone
+    QString CheckBecomes;       // %1 a setting's line, %2 what bringing it into range makes of it
+    // A stored value the function settings window has no choice for; %1 the value.
+    QString StoredValue;
     QString VerifyOk;
     QString VerifyError;
     QString BandNotOffered;
@@ -133,4 +141,20 @@ public:
     QString StepEditChannel; // %1: the channel number
     QString StepBatchEdit;
     QString HelpMissing; // %1: the help file looked for
+    // Saving a file; %1 the file, %2 the reason.
+    QString FileNotWritten;
+    QString FileShortWrite; // %1 bytes written of %2
+    QString FileWrongSize;  // %1 bytes held instead of %2
+    QString SysInfoNotWritten; // %1 the file
+    // Why a channel cannot become a record.
+    QString ChannelNotEncodable;
+    // A test frequency that is no number; %1 the text.
+    QString NotANumber;
+    // The kinds of file in the open and save dialogs.
+    QString DataFileType;
+    QString CsvFileType;
+    QString PdfFileType;
 };
+
+// The message texts of the current language, or the built-in ones while there is none.
+const TLanguage &CurrentLanguage();

@@ -59,8 +59,12 @@
 namespace {
 
 const int PanelWidths[5] = {50, 80, 120, 180, 200};
-const QString DataFileFilter = QStringLiteral("Data File(*.dat)|*.dat");
 const QString DataFileExtension = QStringLiteral("*.dat");
+
+QString dataFileFilter()
+{
+    return FileDialogFilter(Language->DataFileType, QStringLiteral("dat"));
+}
 
 // "yyyy/mm/dd" with the system's date separator standing for the slashes.
 QString dateText(const QDate &date)
@@ -614,7 +618,7 @@ void TfMainFrm::OpenCodeplug()
 {
     if (SaveProgramPrompt() != SavePrompt::GoOn)
         return;
-    FileDialogRequest request{QString(), DialogFolder(), DataFileFilter, DataFileExtension};
+    FileDialogRequest request{QString(), DialogFolder(), dataFileFilter(), DataFileExtension};
     const QString path = ChooseOpenFile(request);
     if (path.isEmpty())
         return;
@@ -706,7 +710,7 @@ TfMainFrm::SaveOutcome TfMainFrm::SaveWithDialog(const QString &folder)
 {
     SaveOutcome outcome = SaveOutcome::Cancelled;
     if (Document->fileName().isEmpty()) {
-        FileDialogRequest request{QString(), folder, DataFileFilter, DataFileExtension};
+        FileDialogRequest request{QString(), folder, dataFileFilter(), DataFileExtension};
         const QString path = ChooseSaveFile(request);
         if (!path.isEmpty())
             Document->setFileName(path);
@@ -723,6 +727,8 @@ TfMainFrm::SaveOutcome TfMainFrm::SaveWithDialog(const QString &folder)
 void TfMainFrm::ApplyLanguageChange()
 {
     LoadLanguageTexts(ALL->LanguageName);
+    // The Edit menu names the steps in the new language too.
+    RenameEditSteps(*Document, *Language);
     ApplyLanguage();
     UpdateCaptions();
     if (fChInfo)

@@ -36,7 +36,7 @@ void PasteChannels(const PasteTarget &target)
     const PastePlan plan = PlanClipboardPaste(QGuiApplication::clipboard()->mimeData(), target,
                                               Document->content().channels, languages, *ALL, *Language);
     if (plan.accepted) {
-        CodeplugEdit step(*Document, Language->StepPasteChannels);
+        CodeplugEdit step(*Document, {&TLanguage::StepPasteChannels});
         for (const CopiedChannel &c : plan.channels)
             Document->setChannel(c.number, c.channel);
     }
@@ -45,7 +45,7 @@ void PasteChannels(const PasteTarget &target)
 
 void DeleteChannels(const QList<int> &numbers)
 {
-    CodeplugEdit step(*Document, Language->StepDeleteChannels);
+    CodeplugEdit step(*Document, {&TLanguage::StepDeleteChannels});
     for (int number : numbers)
         Document->setChannel(number, std::nullopt);
 }
@@ -54,7 +54,7 @@ namespace {
 
 FileDialogRequest csvFileRequest()
 {
-    return FileDialogRequest{QString(), QString(), QStringLiteral("CSV File(*.csv)|*.csv"), QStringLiteral("csv")};
+    return FileDialogRequest{QString(), QString(), FileDialogFilter(Language->CsvFileType, QStringLiteral("csv")), QStringLiteral("csv")};
 }
 
 } // namespace

@@ -260,7 +260,7 @@ void TfBBatchEdit::btnOkClick()
     cbDQTExit();
     const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
     ShowRuleMessage(plan.message);
-    CodeplugEdit step(*Document, Language->StepBatchEdit);
+    CodeplugEdit step(*Document, {&TLanguage::StepBatchEdit});
     if (ApplyBatch(*Document, plan) > 0)
         Document->setModified(true);
     if (plan.accepted)

@@ -223,7 +223,7 @@ void TfBInfoEdit::StoreChannel()
         if (ParseNumber(eSend->text(), tx))
             channel->tx = FrequencyFromMhz(tx);
     }
-    CodeplugEdit step(*Document, Language->StepEditChannel.arg(number()));
+    CodeplugEdit step(*Document, {&TLanguage::StepEditChannel, {QString::number(number())}});
     Document->setChannel(number(), channel);
     Document->setModified(true);
 }

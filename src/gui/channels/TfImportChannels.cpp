@@ -144,6 +144,6 @@ void TfImportChannels::btnOkClick()
 {
     if (m_plan.imported == 0)
         return;
-    ApplyImport(*Document, m_plan, Language->StepImportChannels);
+    ApplyImport(*Document, m_plan);
     accept();
 }

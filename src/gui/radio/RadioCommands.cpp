@@ -44,7 +44,7 @@ bool ApplyReadAsStep(const CodeplugImage &read)
         Document->undoStack().resetClean();
         return true;
     }
-    CodeplugEdit step(*Document, Language->StepReadFromRadio);
+    CodeplugEdit step(*Document, {&TLanguage::StepReadFromRadio});
     return ApplyRead(&read);
 }
 

@@ -44,17 +44,17 @@ bool TfWriteRadio::CheckBeforeWrite()
     const QList<CodeplugProblem> problems = CheckCurrentCodeplug();
     if (problems.isEmpty())
         return true;
-    const QString list = ProblemLines(problems).join(QLatin1Char('\n'));
     if (!OnlySettingProblems(problems)) {
-        Ask(Language->CheckError + QLatin1Char('\n') + list, MsgInformation);
+        Ask(Language->CheckError + QLatin1Char('\n') + ProblemLines(problems).join(QLatin1Char('\n')), MsgInformation);
         return false;
     }
-    if (Ask(Language->CheckNormalize + QLatin1Char('\n') + list, MsgYesNo) != ResultYes)
+    if (Ask(Language->CheckNormalize + QLatin1Char('\n') + NormalizeLines(problems).join(QLatin1Char('\n')), MsgYesNo)
+        != ResultYes)
         return false;
     // The settings in memory change, so they now differ from any file they came from; the change
     // is a step of the edit history like any other.
     {
-        CodeplugEdit step(*Document, Language->StepFunctionSettings);
+        CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings});
         Fun->Normalize();
     }
     Document->setModified(true);

@@ -116,7 +116,7 @@ void TReportPreview::QuickExport()
     request.caption = m_quickExport->text().remove(QLatin1Char('&'));
     request.directory = ProposedPdfPath(Document ? Document->fileName() : QString(),
                                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    request.filter = QStringLiteral("PDF File(*.pdf)|*.pdf");
+    request.filter = FileDialogFilter(CurrentLanguage().PdfFileType, QStringLiteral("pdf"));
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = ChooseSaveFile(request);
     if (path.isEmpty())

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,17 +27,60 @@
 
 namespace {
 
-// A list shows the stored index when the list has it and nothing otherwise.
-void showIndex(QComboBox *box, qint32 value)
+// Marks the item, or the check box, that stands for a stored value the window has no choice for.
+const char *const KeepsStored = "keepsStoredValue";
+// The caption of a check box before the stored value was added to it.
+const char *const PlainCaption = "plainCaption";
+
+// A list shows the stored index when the list has it; otherwise an item after the choices names
+// the stored value, chosen until the user chooses another.
+void showIndex(QComboBox *box, qint32 value, const QString &stored)
 {
-    box->setCurrentIndex(value >= 0 && value < box->count() ? value : -1);
+    for (int i = box->count() - 1; i >= 0; --i) {
+        if (box->itemData(i).toString() == QLatin1String(KeepsStored))
+            box->removeItem(i);
+    }
+    if (value >= 0 && value < box->count()) {
+        box->setCurrentIndex(value);
+        return;
+    }
+    box->addItem(stored, QLatin1String(KeepsStored));
+    QFont font = box->font();
+    font.setItalic(true);
+    box->setItemData(box->count() - 1, font, Qt::FontRole);
+    box->setCurrentIndex(box->count() - 1);
 }
 
-// A list that shows nothing keeps the stored value: only a choice of the user replaces it.
+// The item that names the stored value keeps it: only a choice of the user replaces it.
 void storeIndex(const QComboBox *box, qint32 &field)
 {
-    if (box->currentIndex() >= 0)
+    if (box->currentIndex() >= 0 && box->currentData().toString() != QLatin1String(KeepsStored))
         field = box->currentIndex();
+}
+
+// A check box shows a stored value other than 0 and 1 half checked, its caption naming the
+// value; clicking it goes on to checked, unchecked and back to the stored value.
+void showCheck(QCheckBox *box, qint32 value, const QString &stored)
+{
+    const QVariant plain = box->property(PlainCaption);
+    if (plain.isValid())
+        box->setText(plain.toString());
+    box->setProperty(PlainCaption, QVariant());
+    const bool shown = value == 0 || value == 1;
+    box->setTristate(!shown);
+    if (shown) {
+        box->setChecked(value == 1);
+        return;
+    }
+    box->setProperty(PlainCaption, box->text());
+    box->setText(box->text() + QLatin1Char(' ') + stored);
+    box->setCheckState(Qt::PartiallyChecked);
+}
+
+void storeCheck(const QCheckBox *box, qint32 &field)
+{
+    if (box->checkState() != Qt::PartiallyChecked)
+        field = box->isChecked() ? 1 : 0;
 }
 
 } // namespace
@@ -131,7 +175,6 @@ TfBFunSet::TfBFunSet(QWidget *parent)
     layout->addLayout(right);
 
     connect(chVoxFun, &QCheckBox::clicked, this, &TfBFunSet::chVoxFunClick);
-    connect(seVoxLevel, &QSpinBox::valueChanged, this, [this] { m_voxLevelChosen = true; });
     connect(btnOk, &QPushButton::clicked, this, &TfBFunSet::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfBFunSet::btnCancelClick);
 }
@@ -161,41 +204,51 @@ void TfBFunSet::InitControls()
 void TfBFunSet::LoadFromFun()
 {
     const TFun &f = *Fun;
-    cbBattSave->setChecked(f.BatterySave == 1);
-    cbBeepTone->setChecked(f.BeepTone == 1);
-    cbVolhigh->setChecked(f.HighVolInhibitTx == 1);
-    cbVolLow->setChecked(f.LowVolInhibitTx == 1);
-    showIndex(cbSQvelch, f.SquelchLevel);
-    showIndex(cbTxTimeout, f.TxTimeout);
-    showIndex(cbVoice, f.VoiceLanguage);
-    chVoxFun->setChecked(f.VoxEnabled == 1);
-    Panel1->setEnabled(chVoxFun->isChecked());
-    chVoxInhibit->setChecked(f.VoxInhibitOnReceive == 1);
-    seVoxLevel->setValue(int(qBound(qint64(FunctionSettingTexts::LowestLevel), qint64(f.VoxLevel) + 1,
-                                            qint64(FunctionSettingTexts::HighestLevel))));
-    m_voxLevelChosen = false;
-    showIndex(cxWaveof, f.VoicePrompt);
-    showIndex(cxScan, f.ScanMode);
-    showIndex(cbMonikey, f.SideKey);
-    showIndex(cxAlt, f.Alarm);
-    showIndex(cxFM, f.FmRadio);
+    // What a control shows for a stored value it has no choice for comes from the core's texts,
+    // which the report and the check before a write use too.
+    const FunctionSettingTexts texts = FunctionSettingTexts::builtIn();
+    const auto stored = [&](qint32 TFun::*field) {
+        return texts.shownText(texts.setting(field), f.*field, *Language);
+    };
+    const auto check = [&](QCheckBox *box, qint32 TFun::*field) { showCheck(box, f.*field, stored(field)); };
+    const auto list = [&](QComboBox *box, qint32 TFun::*field) { showIndex(box, f.*field, stored(field)); };
+    check(cbBattSave, &TFun::BatterySave);
+    check(cbBeepTone, &TFun::BeepTone);
+    check(cbVolhigh, &TFun::HighVolInhibitTx);
+    check(cbVolLow, &TFun::LowVolInhibitTx);
+    list(cbSQvelch, &TFun::SquelchLevel);
+    list(cbTxTimeout, &TFun::TxTimeout);
+    list(cbVoice, &TFun::VoiceLanguage);
+    check(chVoxFun, &TFun::VoxEnabled);
+    Panel1->setEnabled(chVoxFun->checkState() != Qt::Unchecked);
+    check(chVoxInhibit, &TFun::VoxInhibitOnReceive);
+    // A level the spin box cannot show stands one step below its lowest, named as the stored
+    // value, until the user steps to a level.
+    const bool levelShown = texts.shows(texts.setting(&TFun::VoxLevel), f.VoxLevel);
+    seVoxLevel->setMinimum(FunctionSettingTexts::LowestLevel - (levelShown ? 0 : 1));
+    seVoxLevel->setSpecialValueText(levelShown ? QString() : stored(&TFun::VoxLevel));
+    seVoxLevel->setValue(levelShown ? f.VoxLevel + 1 : seVoxLevel->minimum());
+    list(cxWaveof, &TFun::VoicePrompt);
+    list(cxScan, &TFun::ScanMode);
+    list(cbMonikey, &TFun::SideKey);
+    list(cxAlt, &TFun::Alarm);
+    list(cxFM, &TFun::FmRadio);
 }
 
 void TfBFunSet::SaveToFun()
 {
-    CodeplugEdit step(*Document, Language->StepFunctionSettings);
+    CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings});
     TFun f = Document->fun();
-    f.BatterySave = cbBattSave->isChecked() ? 1 : 0;
-    f.BeepTone = cbBeepTone->isChecked() ? 1 : 0;
-    f.HighVolInhibitTx = cbVolhigh->isChecked() ? 1 : 0;
-    f.LowVolInhibitTx = cbVolLow->isChecked() ? 1 : 0;
+    storeCheck(cbBattSave, f.BatterySave);
+    storeCheck(cbBeepTone, f.BeepTone);
+    storeCheck(cbVolhigh, f.HighVolInhibitTx);
+    storeCheck(cbVolLow, f.LowVolInhibitTx);
     storeIndex(cbSQvelch, f.SquelchLevel);
     storeIndex(cbTxTimeout, f.TxTimeout);
     storeIndex(cbVoice, f.VoiceLanguage);
-    f.VoxEnabled = chVoxFun->isChecked() ? 1 : 0;
-    f.VoxInhibitOnReceive = chVoxInhibit->isChecked() ? 1 : 0;
-    const bool levelShown = f.VoxLevel >= 0 && f.VoxLevel <= 4;
-    if (levelShown || m_voxLevelChosen)
+    storeCheck(chVoxFun, f.VoxEnabled);
+    storeCheck(chVoxInhibit, f.VoxInhibitOnReceive);
+    if (seVoxLevel->value() >= FunctionSettingTexts::LowestLevel)
         f.VoxLevel = seVoxLevel->value() - 1;
     storeIndex(cxWaveof, f.VoicePrompt);
     storeIndex(cxScan, f.ScanMode);
@@ -208,7 +261,7 @@ void TfBFunSet::SaveToFun()
 
 void TfBFunSet::chVoxFunClick()
 {
-    Panel1->setEnabled(chVoxFun->isChecked());
+    Panel1->setEnabled(chVoxFun->checkState() != Qt::Unchecked);
 }
 
 void TfBFunSet::btnOkClick()

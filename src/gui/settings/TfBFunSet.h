@@ -60,9 +60,6 @@ private:
     void btnCancelClick();
 
     bool m_shown = false;
-    // Set when the user changes the VOX level, so that a stored level the spin box cannot show
-    // is kept unless the user chose another.
-    bool m_voxLevelChosen = false;
 };
 
 // The main window's Function Setting command.

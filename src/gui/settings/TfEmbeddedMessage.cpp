@@ -82,7 +82,7 @@ void TfEmbeddedMessage::LoadFromEnMsg()
 
 void TfEmbeddedMessage::SaveToEnMsg()
 {
-    CodeplugEdit step(*Document, Language->StepEmbeddedMessage);
+    CodeplugEdit step(*Document, {&TLanguage::StepEmbeddedMessage});
     TEnMsg message;
     message.Line1 = edEMA->text();
     message.Line2 = edEMB->text();
