@@ -739,7 +739,7 @@ void TfMainFrm::ApplyLanguageChange()
 
 void TfMainFrm::CompareWithFile()
 {
-    const QString path = ChooseOpenFile({QString(), DialogFolder(), DataFileFilter, DataFileExtension});
+    const QString path = ChooseOpenFile({QString(), DialogFolder(), dataFileFilter(), DataFileExtension});
     if (path.isEmpty())
         return;
     const DataFileContents contents = LoadDataFile(path);
