@@ -4,6 +4,7 @@
 //   channel_csv_bench [rounds] [channels]
 #include "app/TALL.h"
 #include "channels/ChannelCsv.h"
+#include "channels/ChannelImport.h"
 #include "i18n/TLanguage.h"
 
 #include <QElapsedTimer>
@@ -46,9 +47,9 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         const QByteArray csv = ChannelsAsCsv(channels);
-        const CsvImport back = PlanCsvImport(csv, texts, all, language);
+        const ImportPlan back = PlanImport(ReadChannelCsv(csv, language), ImportChoices(), channels, texts, all, language);
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (!back.accepted || back.channels.size() != count) {
+        if (back.imported != count) {
             std::fprintf(stderr, "round %d: the exported channels did not import\n", r);
             return 1;
         }

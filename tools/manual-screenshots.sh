@@ -233,6 +233,18 @@ EOF
   save preview
   xdotool key Escape
 
+  # File > Import Channels with a published list: the preview of what each row becomes.
+  printf '%s\r\n' "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode" \
+    "0,GMRS01,462.562500,,,,,,FM" "1,GMRS02,462.587600,,,TSQL,,67.0,FM" "2,GMRS03,462.612500,,,Tone,88.5,,NFM" \
+    "3,MURS1,151.820000,,,,,,NFM" "4,GMRS05,46x.5,,,,,,FM" "5,GMRS06,462.687500,+,5.000000,TSQL,,141.3,FM" \
+    "40,GMRS41,462.712500,,,,,,FM" >"$dir/list.csv"
+  command alt+f Down Down Down Down Return
+  xdotool type --delay 20 "$dir/list.csv"
+  xdotool key Return
+  focus_top
+  save import-preview
+  xdotool key Escape
+
   stop "$app_pid"; app_pid=""
   stop "$sim_pid"; sim_pid=""
 }

@@ -5,6 +5,7 @@
 #include "app/TfMainFrm.h"
 #include "channels/TfBBatchEdit.h"
 #include "channels/TfBInfoEdit.h"
+#include "channels/TfImportChannels.h"
 #include "channels/TfToneOption.h"
 #include "channels/ToneTable.h"
 #include "codeplug/ChannelTable.h"
@@ -288,6 +289,11 @@ TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeInEachLanguage)
         window<TfReadRadio>("read from radio"),
         window<TfWriteRadio>("write to radio"),
         window<TfCompare>("compare"),
+        {"import preview with the band offered", [] {
+             const QByteArray list = "Location,Name,Frequency\n1,70 cm calling,432.1\n2,Marine 16,156.8\n3,x,4x\n";
+             return std::unique_ptr<QWidget>(
+                 std::make_unique<TfImportChannels>(ReadChannelCsv(list, *::Language), QStringLiteral("list.csv")));
+         }},
     };
     for (const Language &language : {Language{"English", 0}, Language{"Chinese", 1}}) {
         useLanguage(language);

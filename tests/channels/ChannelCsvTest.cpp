@@ -1,9 +1,17 @@
 #include "app/TALL.h"
+#include "codeplug/ChannelTable.h"
 #include "channels/ChannelCsv.h"
+#include "channels/ChannelImport.h"
+#include "i18n/CodePage.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
 
 #include <gtest/gtest.h>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -15,6 +23,7 @@ TALL uhf()
     all.ModelFreqLimitB = 300.0;
     all.BandLow = 450.0;
     all.BandHigh = 470.0;
+    all.BandText = QStringLiteral("450 - 470MHz");
     all.ChannelCount = 16;
     return all;
 }
@@ -43,13 +52,36 @@ Channel channel(Frequency rx, std::optional<Frequency> tx, Tone decode = {}, Ton
     return c;
 }
 
+QByteArray utf16(const QString &text, bool littleEndian, bool bom)
+{
+    QByteArray bytes = bom ? QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF") : QByteArray();
+    for (QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes.append(littleEndian ? low : high);
+        bytes.append(littleEndian ? high : low);
+    }
+    return bytes;
+}
+
 const char *const Header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
                            "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE";
 
 class ChannelCsvTest : public ::testing::Test
 {
 protected:
-    CsvImport import(const QByteArray &csv) { return PlanCsvImport(csv, texts, all, language); }
+    // The file read and planned as numbered onto an empty codeplug.
+    ImportPlan import(const QByteArray &csv)
+    {
+        const CsvFile file = ReadChannelCsv(csv, language);
+        EXPECT_TRUE(file.ok) << file.problem.toStdString();
+        return PlanImport(file, ImportChoices(), QVector<std::optional<Channel>>(16), texts, all, language);
+    }
+    QString adjusted(int number, int column, const char *before, const char *after) const
+    {
+        return language.ImportDetail.arg(language.ImportChannel.arg(number),
+                                         language.ImportAdjusted.arg(texts.titles[column - 1], before, after));
+    }
 
     ChannelTexts texts = BuiltInChannelTexts();
     TLanguage language = englishMessages();
@@ -132,12 +164,12 @@ TEST_F(ChannelCsvTest, EveryDuplexAndToneCaseIsRead)
         const QByteArray csv = "Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
                                "RxDtcsCode,CrossMode\n3,460.000000,"
                                + QByteArray(c.columns) + "\n";
-        const CsvImport result = import(csv);
-        ASSERT_TRUE(result.accepted) << c.columns << ": " << result.message->text.toStdString();
-        ASSERT_EQ(result.channels.size(), 1) << c.columns;
+        const ImportPlan result = import(csv);
+        ASSERT_EQ(result.channels.size(), 1) << c.columns << ": " << result.details.join('\n').toStdString();
         EXPECT_EQ(result.channels[0].number, 3) << c.columns;
         EXPECT_EQ(result.channels[0].channel, channel(46000000, c.tx, c.decode, c.encode)) << c.columns;
-        EXPECT_FALSE(result.message) << c.columns;
+        EXPECT_TRUE(result.details.isEmpty()) << c.columns;
+        EXPECT_EQ(result.summary, language.ImportSumImportedOne) << c.columns;
     }
 }
 
@@ -155,8 +187,8 @@ TEST_F(ChannelCsvTest, ModeSkipAndPowerWordsAreRead)
         {"nfm,s,low", 1, 1, 0}, {"FM,P,HIGH", 0, 0, 1},
     };
     for (const Case &c : cases) {
-        const CsvImport result = import("Location,Frequency,Mode,Skip,Power\n1,460.0," + QByteArray(c.columns));
-        ASSERT_TRUE(result.accepted) << c.columns;
+        const ImportPlan result = import("Location,Frequency,Mode,Skip,Power\n1,460.0," + QByteArray(c.columns));
+        ASSERT_EQ(result.imported, 1) << c.columns;
         EXPECT_EQ(result.channels[0].channel,
                   channel(46000000, 46000000, {}, {}, c.power, c.width, c.scanAdd))
             << c.columns;
@@ -165,25 +197,31 @@ TEST_F(ChannelCsvTest, ModeSkipAndPowerWordsAreRead)
 
 TEST_F(ChannelCsvTest, WattsMakeTheLargestHighAndTheOthersLow)
 {
-    const CsvImport result = import("Location,Frequency,Power\n"
-                                    "1,460.0,5.0W\n"
-                                    "2,460.0,1W\n"
-                                    "3,460.0,4.5\n"
-                                    "4,460.0,5\n"
-                                    "5,460.0,Low\n");
-    ASSERT_TRUE(result.accepted);
+    const ImportPlan result = import("Location,Frequency,Power\n"
+                                     "1,460.0,5.0W\n"
+                                     "2,460.0,1W\n"
+                                     "3,460.0,4.5\n"
+                                     "4,460.0,5\n"
+                                     "5,460.0,Low\n"
+                                     "6,760.0,50W\n");
+    ASSERT_EQ(result.imported, 5) << "a row that stays out does not set the largest power";
     QVector<int> power;
     for (const CopiedChannel &c : result.channels)
         power.append(c.channel->power);
     EXPECT_EQ(power, (QVector<int>{1, 0, 0, 1, 0}));
 
-    const CsvImport alike = import("Location,Frequency,Power\n1,460.0,0.5W\n2,460.0,0.5W\n");
+    const ImportPlan alike = import("Location,Frequency,Power\n1,460.0,0.5W\n2,460.0,0.5W\n");
     EXPECT_EQ(alike.channels[0].channel->power, 1);
     EXPECT_EQ(alike.channels[1].channel->power, 1);
 }
 
 TEST_F(ChannelCsvTest, TheFileMayBeWrittenInAnyOfTheUsualWays)
 {
+    // What a spreadsheet saves as "Unicode text" in a locale with decimal commas.
+    const QString tabbed = QStringLiteral(
+        "Location\tName\tFrequency\tDuplex\tOffset\tTone\trToneFreq\tcToneFreq\tDtcsCode\tDtcsPolarity\tCrossMode\tPower\r\n"
+        "1\tBase\t460,125\t+\t5\tCross\t100\t88,5\t23\tNN\tTone->Tone\tLow\r\n"
+        "2\t\"Net, \u00e9t\u00e9\"\t450\toff\t0\tDTCS\t88,5\t88,5\t23\tRR\tTone->Tone\tHigh\r\n");
     const QVector<CopiedChannel> expected = {
         {1, channel(46012500, 46512500, Tone::ctcss(885), Tone::ctcss(1000), 0)},
         {2, channel(45000000, std::nullopt, Tone::dcs(0x023, true), Tone::dcs(0x023, true))},
@@ -220,92 +258,197 @@ TEST_F(ChannelCsvTest, TheFileMayBeWrittenInAnyOfTheUsualWays)
          "location, frequency ,duplex,offset,tone,rtonefreq,ctonefreq,dtcscode,dtcspolarity,crossmode,power\n"
          " 1 , 460.125 , + , 5 , Cross , 100.0 , 88.5 , 23 , NN , Tone->Tone , Low \n"
          "2,450,off,,DTCS,,,23,RR,,High"},
+        {"semicolons and decimal commas, as spreadsheets save them",
+         "Location;Name;Frequency;Duplex;Offset;Tone;rToneFreq;cToneFreq;DtcsCode;DtcsPolarity;CrossMode;Power\r\n"
+         "1;Base;460,125000;+;5,000000;Cross;100,0;88,5;023;NN;Tone->Tone;Low\r\n"
+         "2;Net;450,000000;off;0,000000;DTCS;88,5;88,5;023;RR;Tone->Tone;High\r\n"
+         ";;;;;;;;;;;\r\n;;;;;;;;;;;\r\n"},
+        {"blank lines before the header", "\r\n\r\nLocation;Frequency;Duplex;Offset;Tone;rToneFreq;cToneFreq;DtcsCode;"
+                                          "DtcsPolarity;CrossMode;Power\r\n"
+                                          "1;460,125;+;5;Cross;100;88,5;23;NN;Tone->Tone;Low\r\n"
+                                          "2;450;off;0;DTCS;88,5;88,5;23;RR;Tone->Tone;High\r\n"},
+        {"Unicode text: UTF-16 with a BOM and tabs", utf16(tabbed, true, true)},
+        {"UTF-16 big endian with a BOM", utf16(tabbed, false, true)},
+        {"UTF-16 without a BOM", utf16(tabbed, true, false)},
+        {"tabs in UTF-8", tabbed.toUtf8()},
     };
     for (const Case &c : cases) {
-        const CsvImport result = import(c.csv);
-        ASSERT_TRUE(result.accepted) << c.name << ": " << result.message->text.toStdString();
+        const ImportPlan result = import(c.csv);
         EXPECT_EQ(result.channels, expected) << c.name;
-        EXPECT_FALSE(result.message) << c.name << ": " << result.message.value_or(RuleMessage()).text.toStdString();
+        EXPECT_EQ(result.skipped, 0) << c.name << ": " << result.details.join('\n').toStdString();
+        EXPECT_TRUE(result.details.isEmpty()) << c.name << ": " << result.details.join('\n').toStdString();
     }
 }
 
-TEST_F(ChannelCsvTest, AFileThatIsNotThisFormatIsRefusedNamingLineAndColumn)
+// Names keep their letters whatever encoding the file was saved in.
+TEST_F(ChannelCsvTest, NamesComeInTheEncodingTheFileWasSavedIn)
+{
+    const QString west = QStringLiteral("Caf\u00e9 M\u00fcnchen");
+    const QString chinese = QStringLiteral("\u9891\u9053\u4e00");
+    auto file = [](const QString &name) { return QStringLiteral("Location,Name,Frequency\r\n1,%1,460.0\r\n").arg(name); };
+    QByteArray gbk;
+    ASSERT_TRUE(CodePage::fromUnicode(file(chinese), gbk));
+    QByteArray western;
+    ASSERT_TRUE(CodePage::toWestern(file(west), western));
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QString expected;
+    } cases[] = {
+        {"UTF-8", file(chinese).toUtf8(), chinese},
+        {"UTF-8 with a BOM", "\xEF\xBB\xBF" + file(west).toUtf8(), west},
+        {"UTF-16 with a BOM", utf16(file(chinese), true, true), chinese},
+        {"GBK", gbk, chinese},
+        {"Windows-1252", western, west},
+    };
+    for (const auto &c : cases) {
+        const CsvFile read = ReadChannelCsv(c.bytes, language);
+        ASSERT_TRUE(read.ok) << c.name;
+        ASSERT_EQ(read.rows.size(), 1) << c.name;
+        EXPECT_EQ(read.rows[0].name, c.expected) << c.name;
+        EXPECT_TRUE(read.rows[0].channel.has_value()) << c.name;
+    }
+}
+
+// Only a file that is no channel list at all is refused, with the reason.
+TEST_F(ChannelCsvTest, AFileThatIsNoChannelListIsRefusedWhole)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray csv;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"empty", "", language.CsvNoChannels},
+        {"header only", "Location,Frequency\r\n", language.CsvNoChannels},
+        {"no frequency column", "Location,Name\n1,x\n", language.CsvNoColumn.arg("Frequency")},
+        {"not CSV at all", "hello world\n", language.CsvNoColumn.arg("Location")},
+        {"a data file", QByteArray("P5917E\x04\x70", 8) + QByteArray(984, '\0'), language.CsvNotText},
+        {"control characters", "Location,Frequency\n1,460\x01\n", language.CsvNotText},
+    };
+    for (const Case &c : cases) {
+        const CsvFile file = ReadChannelCsv(c.csv, language);
+        EXPECT_FALSE(file.ok) << c.name;
+        EXPECT_TRUE(file.rows.isEmpty()) << c.name;
+        EXPECT_EQ(file.problem, c.problem) << c.name;
+    }
+}
+
+// A row that cannot be read stays out, named by its line and column; the other rows come in.
+TEST_F(ChannelCsvTest, RowsThatCannotBeReadAreSkippedNamingLineAndColumn)
 {
     auto bad = [&](int line, const char *column, const char *value) {
-        return language.CsvRefused.arg(language.CsvBadValue.arg(line).arg(QLatin1String(column), QLatin1String(value)));
+        return language.CsvSkipped.arg(QString::number(line),
+                                       language.CsvBadColumn.arg(QLatin1String(column), QLatin1String(value)));
+    };
+    auto quote = [&](int line, const char *column) {
+        return language.CsvSkipped.arg(QString::number(line), language.CsvUnclosedQuote.arg(QLatin1String(column)));
     };
     struct Case
     {
         const char *name;
         QByteArray csv;
-        QString message;
+        QString skipped;
     };
     const Case cases[] = {
-        {"empty", "", language.CsvRefused.arg(language.CsvNoChannels)},
-        {"header only", "Location,Frequency\r\n", language.CsvRefused.arg(language.CsvNoChannels)},
-        {"no frequency column", "Location,Name\n1,x\n", language.CsvRefused.arg(language.CsvNoColumn.arg("Frequency"))},
-        {"not CSV at all", "hello world\n", language.CsvRefused.arg(language.CsvNoColumn.arg("Location"))},
         {"location not a number", "Location,Frequency\n1,460\nx2,460\n", bad(3, "Location", "x2")},
+        {"location empty", "Location,Frequency\n1,460\n,460\n", bad(3, "Location", "")},
         {"frequency not a number", "Location,Frequency\n1,460,5\n2,46o.0\n", bad(3, "Frequency", "46o.0")},
-        {"frequency empty", "Location,Frequency\n1,\n", bad(2, "Frequency", "")},
-        {"frequency negative", "Location,Frequency\n1,-460\n", bad(2, "Frequency", "-460")},
-        {"frequency absurd", "Location,Frequency\n1,1e300\n", bad(2, "Frequency", "1e300")},
-        {"duplex unknown", "Location,Frequency,Duplex,Offset\n1,460,x,5\n", bad(2, "Duplex", "x")},
-        {"offset missing", "Location,Frequency,Duplex\n1,460,+\n", bad(2, "Offset", "")},
-        {"tone mode unknown", "Location,Frequency,Tone\n1,460,CTCSS\n", bad(2, "Tone", "CTCSS")},
-        {"tone value missing", "Location,Frequency,Tone,rToneFreq\n1,460,Tone,\n", bad(2, "rToneFreq", "")},
-        {"tone value not a number", "Location,Frequency,Tone,cToneFreq\n1,460,TSQL,abc\n", bad(2, "cToneFreq", "abc")},
-        {"DCS code not digits", "Location,Frequency,Tone,DtcsCode\n1,460,DTCS,D023\n", bad(2, "DtcsCode", "D023")},
-        {"DCS code too long", "Location,Frequency,Tone,DtcsCode\n1,460,DTCS,0234\n", bad(2, "DtcsCode", "0234")},
-        {"polarity unknown", "Location,Frequency,Tone,DtcsCode,DtcsPolarity\n1,460,DTCS,023,NX\n",
-         bad(2, "DtcsPolarity", "NX")},
-        {"cross mode unknown", "Location,Frequency,Tone,CrossMode\n1,460,Cross,Tone=>Tone\n", bad(2, "CrossMode", "Tone=>Tone")},
-        {"cross mode empty both sides", "Location,Frequency,Tone,CrossMode\n1,460,Cross,->\n", bad(2, "CrossMode", "->")},
-        {"skip unknown", "Location,Frequency,Skip\n1,460,X\n", bad(2, "Skip", "X")},
-        {"power unknown", "Location,Frequency,Power\n1,460,Medium\n", bad(2, "Power", "Medium")},
-        {"quote not closed", "Location,Frequency,Name\n1,460,ok\n2,460,\"open\n3,460,x\n",
-         language.CsvRefused.arg(language.CsvBadQuote.arg(3))},
-        {"text after a closing quote", "Location,Frequency,Name\n1,460,\"a\"b\n",
-         language.CsvRefused.arg(language.CsvBadQuote.arg(2))},
+        {"frequency empty", "Location,Frequency\n1,460\n2,\n", bad(3, "Frequency", "")},
+        {"frequency negative", "Location,Frequency\n1,460\n2,-460\n", bad(3, "Frequency", "-460")},
+        {"frequency absurd", "Location,Frequency\n1,460\n2,1e300\n", bad(3, "Frequency", "1e300")},
+        {"decimal comma beside commas", "Location,Frequency\n1,460\n2,\"460,5\"\n", bad(3, "Frequency", "460,5")},
+        {"two decimal commas", "Location;Frequency\n1;460\n2;460,5,5\n", bad(3, "Frequency", "460,5,5")},
+        {"duplex unknown", "Location,Frequency,Duplex,Offset\n1,460,,\n2,460,x,5\n", bad(3, "Duplex", "x")},
+        {"offset missing", "Location,Frequency,Duplex\n1,460,\n2,460,+\n", bad(3, "Offset", "")},
+        {"tone mode unknown", "Location,Frequency,Tone\n1,460,\n2,460,CTCSS\n", bad(3, "Tone", "CTCSS")},
+        {"tone value missing", "Location,Frequency,Tone,rToneFreq\n1,460,,\n2,460,Tone,\n", bad(3, "rToneFreq", "")},
+        {"tone value not a number", "Location,Frequency,Tone,cToneFreq\n1,460,,\n2,460,TSQL,abc\n",
+         bad(3, "cToneFreq", "abc")},
+        {"DCS code not digits", "Location,Frequency,Tone,DtcsCode\n1,460,,\n2,460,DTCS,D023\n", bad(3, "DtcsCode", "D023")},
+        {"DCS code too long", "Location,Frequency,Tone,DtcsCode\n1,460,,\n2,460,DTCS,0234\n", bad(3, "DtcsCode", "0234")},
+        {"polarity unknown", "Location,Frequency,Tone,DtcsCode,DtcsPolarity\n1,460,,,\n2,460,DTCS,023,NX\n",
+         bad(3, "DtcsPolarity", "NX")},
+        {"cross mode unknown", "Location,Frequency,Tone,CrossMode\n1,460,,\n2,460,Cross,Tone=>Tone\n",
+         bad(3, "CrossMode", "Tone=>Tone")},
+        {"cross mode empty both sides", "Location,Frequency,Tone,CrossMode\n1,460,,\n2,460,Cross,->\n",
+         bad(3, "CrossMode", "->")},
+        {"skip unknown", "Location,Frequency,Skip\n1,460,\n2,460,X\n", bad(3, "Skip", "X")},
+        {"power unknown", "Location,Frequency,Power\n1,460,\n2,460,Medium\n", bad(3, "Power", "Medium")},
+        {"quote not closed", "Location,Frequency,Name\n1,460,ok\n2,460,\"open\n", quote(3, "Name")},
+        {"text after a closing quote", "Location,Frequency,Name\n1,460,ok\n2,460,\"a\"b\n", quote(3, "Name")},
     };
     for (const Case &c : cases) {
-        const CsvImport result = import(c.csv);
-        EXPECT_FALSE(result.accepted) << c.name;
-        EXPECT_TRUE(result.channels.isEmpty()) << c.name;
-        ASSERT_TRUE(result.message) << c.name;
-        EXPECT_EQ(result.message->text, c.message) << c.name;
+        const ImportPlan result = import(c.csv);
+        EXPECT_EQ(result.channels, (QVector<CopiedChannel>{{1, channel(46000000, 46000000)}})) << c.name;
+        ASSERT_EQ(result.rows.size(), 2) << c.name;
+        EXPECT_EQ(result.rows[1].skip, ImportSkip::Unreadable) << c.name;
+        EXPECT_EQ(result.details, QStringList{c.skipped}) << c.name;
+        EXPECT_EQ(result.summary, language.ImportSumImportedOne + language.ImportJoin
+                                      + language.ImportSumSkippedOne.arg(language.ImportSumUnreadable.arg(1)))
+            << c.name;
     }
+}
+
+// A stray quote spoils its own line only: the lines after it are read, and a quoted field further
+// down does not close it.
+TEST_F(ChannelCsvTest, AStrayQuoteSpoilsOnlyItsLine)
+{
+    const QByteArray cases[] = {
+        "Location,Name,Frequency\n1,\"open,460.0\n2,Two,461.0\n3,Three,462.0\n",
+        "Location,Name,Frequency\n1,\"open,460.0\n2,Two,461.0\n3,\"Three, \"\"x\"\"\",462.0\n",
+        "Location,Name,Frequency\n1,\"open\"x,460.0\n2,Two,461.0\n3,\"Three, \"\"x\"\"\",462.0\n",
+    };
+    for (const QByteArray &csv : cases) {
+        const ImportPlan result = import(csv);
+        EXPECT_EQ(result.channels, (QVector<CopiedChannel>{{2, channel(46100000, 46100000)},
+                                                            {3, channel(46200000, 46200000)}}))
+            << csv.constData();
+        ASSERT_EQ(result.rows.size(), 3) << csv.constData();
+        EXPECT_EQ(result.rows[0].line, 2);
+        EXPECT_EQ(result.rows[0].skip, ImportSkip::Unreadable) << csv.constData();
+        EXPECT_EQ(result.rows[1].line, 3);
+        EXPECT_EQ(result.rows[2].line, 4);
+    }
+    EXPECT_EQ(import(cases[1]).rows[2].name, QStringLiteral("Three, \"x\""));
+    // A quoted field over two lines is one field, and the line numbers count on after it.
+    const ImportPlan twoLines = import("Location,Name,Frequency\n1,\"a\nb\",460.0\n2,x,46o\n");
+    EXPECT_EQ(twoLines.rows[0].name, QStringLiteral("a\nb"));
+    EXPECT_EQ(twoLines.rows[1].line, 4);
 }
 
 TEST_F(ChannelCsvTest, LinesTheRadioCannotTakeAreSkippedAndListed)
 {
-    const CsvImport result = import("Location,Frequency,Duplex,Offset,Mode\n"
-                                    "1,460.0,,,FM\n"
-                                    "17,460.0,,,FM\n"
-                                    "0,460.0,,,FM\n"
-                                    "1,461.0,,,FM\n"
-                                    "2,460.0,,,AM\n"
-                                    "3,1.0,-,5.0,FM\n"
-                                    "16,461.0,,,NFM\n");
-    ASSERT_TRUE(result.accepted);
+    const ImportPlan result = import("Location,Frequency,Duplex,Offset,Mode\n"
+                                     "1,460.0,,,FM\n"
+                                     "17,460.0,,,FM\n"
+                                     "-1,460.0,,,FM\n"
+                                     "1,461.0,,,FM\n"
+                                     "2,460.0,,,AM\n"
+                                     "3,1.0,-,5.0,FM\n"
+                                     "16,461.0,,,NFM\n");
     EXPECT_EQ(result.channels, (QVector<CopiedChannel>{{1, channel(46000000, 46000000)},
                                                         {16, channel(46100000, 46100000, {}, {}, 1, 1)}}));
-    const QStringList skipped = {
-        language.CsvSkipped.arg(3).arg(language.CsvBeyond.arg(17).arg(16)),
-        language.CsvSkipped.arg(4).arg(language.CsvBeyond.arg(0).arg(16)),
-        language.CsvSkipped.arg(5).arg(language.CsvTwice.arg(1)),
-        language.CsvSkipped.arg(6).arg(language.CsvMode.arg("AM")),
-        language.CsvSkipped.arg(7).arg(language.CsvNoTx),
+    auto skipped = [&](int line, const QString &reason) { return language.CsvSkipped.arg(QString::number(line), reason); };
+    // Grouped as the summary names them.
+    const QStringList details = {
+        skipped(3, language.CsvBeyond.arg(17).arg(16)),
+        skipped(4, language.CsvBeyond.arg(-1).arg(16)),
+        skipped(5, language.CsvTwice.arg(1)),
+        skipped(6, language.CsvMode.arg("AM")),
+        skipped(7, language.CsvNoTx),
     };
-    EXPECT_EQ(result.skipped, skipped);
-    ASSERT_TRUE(result.message);
-    EXPECT_EQ(result.message->text, skipped.join('\n'));
+    EXPECT_EQ(result.details, details);
+    EXPECT_EQ(result.summary, "2 channels imported, 5 rows skipped: 2 beyond channel 16, 1 repeated, "
+                              "1 in a mode the radio lacks, 1 transmitting below 0 MHz");
 
-    const CsvImport none = import("Location,Frequency\n20,460.0\n");
-    EXPECT_FALSE(none.accepted);
+    const ImportPlan none = import("Location,Frequency\n20,460.0\n");
+    EXPECT_EQ(none.imported, 0);
     EXPECT_TRUE(none.channels.isEmpty());
-    EXPECT_EQ(none.message->text, language.CsvRefused.arg(language.CsvNoChannels) + '\n'
-                                      + language.CsvSkipped.arg(2).arg(language.CsvBeyond.arg(20).arg(16)));
+    EXPECT_EQ(none.summary, "0 channels imported, 1 row skipped: 1 beyond channel 16");
+    EXPECT_EQ(none.details, QStringList{skipped(2, language.CsvBeyond.arg(20).arg(16))});
 }
 
 TEST_F(ChannelCsvTest, FrequenciesAndTonesGoThroughTheChannelRules)
@@ -315,46 +458,40 @@ TEST_F(ChannelCsvTest, FrequenciesAndTonesGoThroughTheChannelRules)
         const char *name;
         const char *line; // Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,CrossMode
         Channel written;
-        QStringList adjustments;
+        QStringList details;
     };
     const Case cases[] = {
         {"off the raster", "5,460.0123,,,,,,,", channel(46000625, 46000625),
-         {language.PasteAdjusted.arg(5).arg("RX Frequency", "460.01230", "460.00625"),
-          language.PasteAdjusted.arg(5).arg("TX Frequency", "460.01230", "460.00625")}},
+         {adjusted(5, ColRx, "460.01230", "460.00625"), adjusted(5, ColTx, "460.01230", "460.00625")}},
         {"outside the band", "5,400.0,off,,,,,,", channel(40000000, std::nullopt),
-         {language.PasteNoted.arg(5).arg("RX Frequency", "400.00000", language.OutRange)}},
+         {language.ImportDetail.arg(language.ImportChannel.arg(5),
+                                    language.ImportOutOfBand.arg("RX Frequency", "400.00000", "450 - 470MHz"))}},
         {"tone above the range", "5,460.0,,,TSQL,,300.0,,", channel(46000000, 46000000, Tone::ctcss(2900), Tone::ctcss(2900)),
-         {language.PasteAdjusted.arg(5).arg("QT/DQT Enc", "300.0", "290.0"),
-          language.PasteAdjusted.arg(5).arg("QT/DQT Dec", "300.0", "290.0")}},
+         {adjusted(5, ColEncode, "300.0", "290.0"), adjusted(5, ColDecode, "300.0", "290.0")}},
         {"tone with two decimals", "5,460.0,,,Tone,88.56,,,", channel(46000000, 46000000, {}, Tone::ctcss(886)),
-         {language.PasteAdjusted.arg(5).arg("QT/DQT Enc", "88.56", "88.6")}},
+         {adjusted(5, ColEncode, "88.56", "88.6")}},
         {"DCS code no radio sends", "5,460.0,,,Cross,,67.0,089,DTCS->Tone",
          channel(46000000, 46000000, Tone::ctcss(670), Tone::dcs(0x777, false)),
-         {language.PasteAdjusted.arg(5).arg("QT/DQT Enc", "D089N", "D777N")}},
+         {adjusted(5, ColEncode, "D089N", "D777N")}},
     };
     for (const Case &c : cases) {
-        const CsvImport result = import("Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,CrossMode\n"
-                                        + QByteArray(c.line));
-        ASSERT_TRUE(result.accepted) << c.name;
+        const ImportPlan result = import("Location,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,CrossMode\n"
+                                         + QByteArray(c.line));
         ASSERT_EQ(result.channels.size(), 1) << c.name;
         EXPECT_EQ(result.channels[0].channel, c.written) << c.name;
-        EXPECT_EQ(result.adjustments, c.adjustments) << c.name;
-        ASSERT_TRUE(result.message) << c.name;
-        EXPECT_EQ(result.message->text, c.adjustments.join('\n')) << c.name;
+        EXPECT_EQ(result.details, c.details) << c.name;
     }
 }
 
 TEST_F(ChannelCsvTest, AChannelOutsideTheModelIsSkippedNeverMovedToTheBand)
 {
-    const CsvImport result = import("Location,Frequency,Duplex,Offset\n5,700.0,split,460\n6,460.0,,\n");
-    ASSERT_TRUE(result.accepted);
+    const ImportPlan result = import("Location,Frequency,Duplex,Offset\n5,700.0,split,460\n6,460.0,,\n");
     ASSERT_EQ(result.channels.size(), 1);
     EXPECT_EQ(result.channels[0].number, 6);
-    const QStringList skipped{language.PasteSkipped.arg(5).arg(
-        language.FrequencyOutsideModel.arg("RX Frequency", "700.00000", "300.00000", "650.00000"))};
-    EXPECT_EQ(result.skipped, skipped);
-    ASSERT_TRUE(result.message);
-    EXPECT_EQ(result.message->text, skipped.join('\n'));
+    EXPECT_EQ(result.rows[0].skip, ImportSkip::OutsideModel);
+    const QStringList skipped{language.CsvSkipped.arg(
+        "2", language.FrequencyOutsideModel.arg("RX Frequency", "700.00000", "300.00000", "650.00000"))};
+    EXPECT_EQ(result.details, skipped);
 }
 
 TEST_F(ChannelCsvTest, ExportThenImportGivesTheSameChannels)
@@ -371,9 +508,9 @@ TEST_F(ChannelCsvTest, ExportThenImportGivesTheSameChannels)
     channels[10] = channel(46000000, 46000000, {}, Tone::ctcss(2541));
     channels[15] = channel(46000000, 46000000, Tone::ctcss(1318), Tone::ctcss(1318));
 
-    const CsvImport result = import(ChannelsAsCsv(channels));
-    ASSERT_TRUE(result.accepted);
-    EXPECT_FALSE(result.message);
+    const ImportPlan result = import(ChannelsAsCsv(channels));
+    EXPECT_EQ(result.imported, 10);
+    EXPECT_TRUE(result.details.isEmpty());
     QVector<std::optional<Channel>> back(16);
     for (const CopiedChannel &c : result.channels)
         back[c.number - 1] = c.channel;

@@ -551,56 +551,6 @@ TEST_F(EditHistoryTest, PastesThatDoNotFitOrAreNoChannels)
     EXPECT_EQ(history().count(), 1);
 }
 
-TEST_F(EditHistoryTest, ImportChannelsIsOneStepWithOneMessage)
-{
-    Document->setChannel(2, channel(base));
-    Document->setModified(false);
-    const CodeplugContent before = Document->content();
-    const QString csv = dir.filePath(QStringLiteral("in.csv"));
-    QFile file(csv);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("Location;Frequency;Tone;rToneFreq;Mode\r\n"
-                              "1;%1;Tone;100.0;NFM\r\n"
-                              "%2;%1;;;FM\r\n")
-                   .arg(FrequencyText(base))
-                   .arg(ALL->ChannelCount + 1)
-                   .toUtf8());
-    file.close();
-
-    ScriptedFileDialogs files;
-    files.openAnswers({QString(), csv});
-    window->ExecuteCommand(43);
-    EXPECT_EQ(Document->content(), before) << "a cancelled dialog imports nothing";
-    EXPECT_EQ(messages.count(), 0);
-
-    window->ExecuteCommand(43);
-    ASSERT_TRUE(Document->channel(1).has_value());
-    EXPECT_EQ(Document->channel(1)->rx, base);
-    EXPECT_EQ(Document->channel(1)->encode, Tone::ctcss(1000));
-    EXPECT_EQ(Document->channel(1)->width, 1);
-    EXPECT_EQ(Document->channel(2), channel(base)) << "channels the file does not name stay";
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts()[0],
-              Language->CsvSkipped.arg(3).arg(Language->CsvBeyond.arg(ALL->ChannelCount + 1).arg(ALL->ChannelCount)));
-    EXPECT_EQ(history().count(), 1);
-    EXPECT_TRUE(Document->modified());
-    history().undo();
-    EXPECT_EQ(Document->content(), before);
-    EXPECT_FALSE(Document->modified());
-
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("Location,Frequency\n1,460.0\n2,lots\n");
-    file.close();
-    messages.clear();
-    files.openAnswers({csv});
-    window->ExecuteCommand(43);
-    EXPECT_EQ(Document->content(), before) << "nothing half-applied";
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts()[0],
-              Language->CsvRefused.arg(Language->CsvBadValue.arg(3).arg(QStringLiteral("Frequency"), QStringLiteral("lots"))));
-    EXPECT_EQ(history().index(), 0);
-}
-
 TEST_F(EditHistoryTest, ExportChannelsWritesTheChannelsInUse)
 {
     Document->setChannel(1, channel(base));

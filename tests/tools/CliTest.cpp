@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -30,11 +31,24 @@ CliRun cli(const QStringList &args)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+void writeBytes(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 class Cli : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
     QString path(const QString &name) const { return dir.filePath(name); }
+    // A hand-made file in the test's folder; its path.
+    QString writeText(const QString &name, const QByteArray &bytes) const
+    {
+        writeBytes(path(name), bytes);
+        return path(name);
+    }
 };
 
 TEST_F(Cli, NewWritesTheStartupFileAndDumpShowsIt)
@@ -180,7 +194,7 @@ TEST_F(Cli, CsvImportAndExportRoundTrip)
     const QString dat = path(QStringLiteral("in.dat"));
     const CliRun imported = cli({QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("-o"), dat});
     ASSERT_EQ(imported.exitCode, 0) << qPrintable(imported.err);
-    EXPECT_TRUE(imported.err.isEmpty()) << qPrintable(imported.err);
+    EXPECT_EQ(imported.err, QStringLiteral("zq410-cli: 4 channels imported\n"));
     EXPECT_EQ(contentsOf(dat).size(), 992);
 
     const QString csv = path(QStringLiteral("out.csv"));
@@ -206,8 +220,10 @@ TEST_F(Cli, CsvImportListsSkippedLinesAndExitsOne)
     const QString dat = path(QStringLiteral("skips.dat"));
     const CliRun r = cli({QStringLiteral("import-csv"), dataFile("channels-skips.csv"), QStringLiteral("-o"), dat});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Line 3 skipped: channel 40 is not between 1 and 16."))) << qPrintable(r.err);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Line 4 skipped: the radio has no mode AM."))) << qPrintable(r.err);
+    EXPECT_EQ(r.err, QStringLiteral("zq410-cli: 1 channel imported, 2 rows skipped: 1 beyond channel 16, "
+                                    "1 in a mode the radio lacks\n"
+                                    "zq410-cli: Line 3 skipped: channel 40 is not between 1 and 16.\n"
+                                    "zq410-cli: Line 4 skipped: the radio has no mode AM.\n"));
     const CliRun dump = cli({QStringLiteral("dump"), dat, QStringLiteral("--json")});
     ASSERT_EQ(dump.exitCode, 0);
     const QJsonArray channels = QJsonDocument::fromJson(dump.out.toUtf8()).object().value(QStringLiteral("channels")).toArray();
@@ -237,26 +253,36 @@ TEST_F(Cli, CsvImportIntoAnExistingFileKeepsItsOtherChannelsAndModel)
     EXPECT_TRUE(lines[4].startsWith("5,,465.00000,-,"));
 }
 
+// Only a file that is no channel list, or one of which no row can be imported, writes nothing.
 TEST_F(Cli, CsvRefusalsWriteNothing)
 {
-    QFile broken(path(QStringLiteral("broken.csv")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("Location,Frequency,Duplex\n1,460.0,\n2,460.0,sideways\n");
-    broken.close();
+    const QString notAList = writeText(QStringLiteral("names.csv"), "Name,Comment\nBase,north\n");
+    const QString allOutside = writeText(QStringLiteral("marine.csv"), "Location,Frequency\n1,156.8\n2,156.3\n");
     const QString out = path(QStringLiteral("never.dat"));
     const QString keep = path(QStringLiteral("keep.dat"));
     ASSERT_EQ(cli({QStringLiteral("new"), QStringLiteral("-o"), keep}).exitCode, 0);
     const QByteArray kept = contentsOf(keep);
+    const QString csv = dataFile("channels-uhf.csv");
     const struct { QStringList args; int code; const char *stderrHas; } cases[] = {
-        {{QStringLiteral("import-csv"), broken.fileName(), QStringLiteral("-o"), out}, 1,
-         "Nothing was imported: line 3, column Duplex: \"sideways\" is not a valid value."},
-        {{QStringLiteral("import-csv"), broken.fileName(), QStringLiteral("-o"), keep}, 1, "line 3, column Duplex"},
+        {{QStringLiteral("import-csv"), notAList, QStringLiteral("-o"), out}, 1,
+         "Nothing was imported: the file has no column Location."},
+        {{QStringLiteral("import-csv"), notAList, QStringLiteral("-o"), keep}, 1, "no column Location"},
+        {{QStringLiteral("import-csv"), allOutside, QStringLiteral("-o"), keep}, 1,
+         "0 channels imported, 2 rows skipped: 2 outside 300-650 MHz"},
         {{QStringLiteral("import-csv"), path(QStringLiteral("missing.csv")), QStringLiteral("-o"), out}, 1, "missing.csv"},
-        {{QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("--model"), QStringLiteral("X"),
-          QStringLiteral("-o"), out}, 2, "unknown model"},
-        {{QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("--into"), keep,
-          QStringLiteral("--band"), QStringLiteral("450 - 470MHz"), QStringLiteral("-o"), out}, 2, "--into"},
-        {{QStringLiteral("import-csv"), dataFile("channels-uhf.csv")}, 2, "-o OUT.dat"},
+        {{QStringLiteral("import-csv"), csv, QStringLiteral("--model"), QStringLiteral("X"), QStringLiteral("-o"), out}, 2,
+         "unknown model"},
+        {{QStringLiteral("import-csv"), csv, QStringLiteral("--into"), keep, QStringLiteral("--band"),
+          QStringLiteral("450 - 470MHz"), QStringLiteral("-o"), out}, 2, "--into"},
+        {{QStringLiteral("import-csv"), csv}, 2, "-o OUT.dat"},
+        {{QStringLiteral("import-csv"), csv, QStringLiteral("--place"), QStringLiteral("sideways"), QStringLiteral("-o"), out},
+         2, "--place takes numbered, order or order:FIRST"},
+        {{QStringLiteral("import-csv"), csv, QStringLiteral("--place"), QStringLiteral("order:x"), QStringLiteral("-o"), out},
+         2, "--place takes"},
+        {{QStringLiteral("import-csv"), csv, QStringLiteral("--place"), QStringLiteral("order:17"), QStringLiteral("-o"), out},
+         2, "order:FIRST needs a channel from 1 to 16"},
+        {{QStringLiteral("import-csv"), csv, QStringLiteral("--place"), QStringLiteral("order:0"), QStringLiteral("-o"), out},
+         2, "order:FIRST needs a channel from 1 to 16"},
         {{QStringLiteral("export-csv"), path(QStringLiteral("missing.dat")), QStringLiteral("-o"), out}, 1, "missing.dat"},
         {{QStringLiteral("export-csv"), keep}, 2, "-o OUT.csv"},
     };
@@ -267,6 +293,127 @@ TEST_F(Cli, CsvRefusalsWriteNothing)
     }
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(contentsOf(keep), kept);
+}
+
+// The channels of a data file as dump --json shows them: number and RX frequency.
+QMap<int, QString> channelsOf(const QString &dat, QString *band = nullptr)
+{
+    const CliRun dump = cli({QStringLiteral("dump"), dat, QStringLiteral("--json")});
+    EXPECT_EQ(dump.exitCode, 0) << qPrintable(dump.err);
+    const QJsonObject root = QJsonDocument::fromJson(dump.out.toUtf8()).object();
+    if (band)
+        *band = root.value(QStringLiteral("band")).toString();
+    QMap<int, QString> channels;
+    for (const QJsonValue &c : root.value(QStringLiteral("channels")).toArray())
+        channels.insert(c.toObject().value(QStringLiteral("number")).toInt(), c.toObject().value(QStringLiteral("rx")).toString());
+    return channels;
+}
+
+// A 2 m list counted from 0, as published: onto a new VHF codeplug it lands from channel 1 in the
+// band that holds it; the report names the channels, summary first.
+TEST_F(Cli, CsvImportPlacesTheRowsAndChoosesTheBand)
+{
+    const QString list = writeText(QStringLiteral("2m.csv"),
+                                   "Location,Name,Frequency,Duplex,Offset\n"
+                                   "0,Call,146.520000,,\n"
+                                   "1,Rep A,146.940000,-,0.600000\n"
+                                   "4,Odd,147.001200,,\n"
+                                   "20,Far,145.500000,,\n"
+                                   "5,70cm,439.000000,,\n");
+    const QString dat = path(QStringLiteral("2m.dat"));
+    const QStringList args{QStringLiteral("import-csv"), list, QStringLiteral("--model"), QStringLiteral("5918"),
+                           QStringLiteral("-o"), dat};
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.err);
+    EXPECT_EQ(r.err, QStringLiteral(
+                         "zq410-cli: 3 channels imported, 1 adjusted, 2 rows skipped: 1 beyond channel 16, "
+                         "1 outside 67-300 MHz\n"
+                         "zq410-cli: Band 136 - 150MHz chosen: it holds the most of the channels.\n"
+                         "zq410-cli: Channel 5 (Odd): RX Frequency 147.00120 became 147.00000.\n"
+                         "zq410-cli: Channel 5 (Odd): TX Frequency 147.00120 became 147.00000.\n"
+                         "zq410-cli: Line 5 (Far) skipped: channel 21 is not between 1 and 16.\n"
+                         "zq410-cli: Line 6 (70cm) skipped: RX Frequency 439.00000 is outside the 67.00000 .. 300.00000 MHz "
+                         "the model takes.\n"));
+    QString band;
+    EXPECT_EQ(channelsOf(dat, &band), (QMap<int, QString>{{1, QStringLiteral("146.52000")},
+                                                          {2, QStringLiteral("146.94000")},
+                                                          {5, QStringLiteral("147.00000")}}));
+    EXPECT_EQ(band, QStringLiteral("136 - 150MHz"));
+
+    // --band keeps the band given; the channels come in with a note.
+    const CliRun given = cli(args + QStringList{QStringLiteral("--band"), QStringLiteral("150 - 174MHz")});
+    EXPECT_TRUE(given.err.startsWith(QStringLiteral("zq410-cli: 3 channels imported, 1 adjusted, 3 outside the band "
+                                                    "150 - 174MHz, 2 rows skipped")))
+        << qPrintable(given.err);
+    EXPECT_TRUE(given.err.contains(QStringLiteral("Channel 1 (Call): RX Frequency 146.52000 is outside the band "
+                                                  "150 - 174MHz.")))
+        << qPrintable(given.err);
+    channelsOf(dat, &band);
+    EXPECT_EQ(band, QStringLiteral("150 - 174MHz"));
+
+    // In file order from channel 15: two rows find a place.
+    const CliRun ordered = cli(args + QStringList{QStringLiteral("--place"), QStringLiteral("order:15")});
+    EXPECT_EQ(ordered.exitCode, 1);
+    EXPECT_EQ(channelsOf(dat), (QMap<int, QString>{{15, QStringLiteral("146.52000")}, {16, QStringLiteral("146.94000")}}));
+    EXPECT_TRUE(ordered.err.contains(QStringLiteral("Line 4 (Odd) skipped: there is no channel after channel 16.")))
+        << qPrintable(ordered.err);
+}
+
+// --dry-run prints what the import would do and writes nothing; --replace empties the channels the
+// file does not set.
+TEST_F(Cli, CsvDryRunAndReplace)
+{
+    const QString base = path(QStringLiteral("base.dat"));
+    ASSERT_EQ(cli({QStringLiteral("import-csv"), dataFile("channels-uhf.csv"), QStringLiteral("-o"), base}).exitCode, 0);
+    const QByteArray before = contentsOf(base);
+    const QString one = writeText(QStringLiteral("one.csv"), "Location;Name;Frequency\n2;Talk;461,0\n");
+    const QStringList args{QStringLiteral("import-csv"), one, QStringLiteral("--into"), base, QStringLiteral("--replace")};
+
+    const CliRun dry = cli(args + QStringList{QStringLiteral("--dry-run")});
+    EXPECT_EQ(dry.exitCode, 0) << qPrintable(dry.err);
+    EXPECT_EQ(dry.err, QStringLiteral("zq410-cli: 1 channel imported, 3 cleared\n"));
+    EXPECT_EQ(contentsOf(base), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("base.dat"), QStringLiteral("one.csv")}))
+        << "no file written";
+
+    const QString replaced = path(QStringLiteral("replaced.dat"));
+    const CliRun real = cli(args + QStringList{QStringLiteral("-o"), replaced});
+    EXPECT_EQ(real.exitCode, 0);
+    EXPECT_EQ(real.err, dry.err);
+    EXPECT_EQ(channelsOf(replaced), (QMap<int, QString>{{2, QStringLiteral("461.00000")}}));
+
+    // Onto a file whose band holds few of the channels: its band stays, and the one that holds them
+    // is named.
+    const QString seventy = writeText(QStringLiteral("70cm.csv"), "Location,Frequency\n1,432.1\n2,439.05\n");
+    const CliRun note = cli({QStringLiteral("import-csv"), seventy, QStringLiteral("--into"), base,
+                             QStringLiteral("--dry-run")});
+    EXPECT_EQ(note.exitCode, 0);
+    EXPECT_TRUE(note.err.startsWith(
+        QStringLiteral("zq410-cli: 2 channels imported, 2 outside the band 450 - 470MHz\n"
+                       "zq410-cli: Most of the channels lie outside the band 450 - 470MHz; the band 400 - 480MHz "
+                       "holds the most of them.\n"
+                       "zq410-cli: Channel 1: RX Frequency 432.10000 is outside the band 450 - 470MHz.\n")))
+        << qPrintable(note.err);
+}
+
+// Files as spreadsheets save them: "Unicode text" (UTF-16 with a BOM, tabs) with decimal commas.
+TEST_F(Cli, CsvImportReadsUnicodeTextWithTabs)
+{
+    const QString text = QStringLiteral("Location\tName\tFrequency\tTone\tcToneFreq\r\n"
+                                        "1\tKanal \u00e4\t446,00625\tTSQL\t88,5\r\n"
+                                        "2\t\u9891\u9053\t446,09375\t\t\r\n");
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    const QString list = writeText(QStringLiteral("pmr.txt"), bytes);
+    const QString dat = path(QStringLiteral("pmr.dat"));
+    const CliRun r = cli({QStringLiteral("import-csv"), list, QStringLiteral("-o"), dat});
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.err, QStringLiteral("zq410-cli: 2 channels imported\n"
+                                    "zq410-cli: Band 400 - 480MHz chosen: it holds the most of the channels.\n"));
+    EXPECT_EQ(channelsOf(dat), (QMap<int, QString>{{1, QStringLiteral("446.00625")}, {2, QStringLiteral("446.09375")}}));
 }
 
 // The model by its name, the part in brackets or its code, in any case; the band as info lists
@@ -310,13 +457,6 @@ TEST_F(Cli, ModelsAndBandsAsPeopleWriteThem)
         EXPECT_EQ(root.value(QStringLiteral("model")).toString(), QString::fromUtf8(c.modelName)) << qPrintable(args.join(QLatin1Char(' ')));
         EXPECT_EQ(root.value(QStringLiteral("band")).toString(), QString::fromUtf8(c.bandText)) << qPrintable(args.join(QLatin1Char(' ')));
     }
-}
-
-void writeBytes(const QString &file, const QByteArray &bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // What the tool says names the file and the reason, and no message box's caption stands before it.

@@ -8,6 +8,7 @@
 #include "app/SafeFileWrite.h"
 #include "app/TfMaindb.h"
 #include "channels/ChannelCsv.h"
+#include "channels/ChannelImport.h"
 #include "channels/CodeplugJson.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -110,6 +111,23 @@ bool startWithChosenModel(const Options &o)
     return true;
 }
 
+// --place numbered, order or order:FIRST.
+bool parsePlacement(const QString &text, ImportChoices &choices)
+{
+    if (text == QLatin1String("numbered")) {
+        choices.placement = ImportPlacement::Numbered;
+        return true;
+    }
+    if (text != QLatin1String("order") && !text.startsWith(QLatin1String("order:")))
+        return false;
+    choices.placement = ImportPlacement::InOrder;
+    if (text == QLatin1String("order"))
+        return true;
+    bool ok = false;
+    choices.first = text.mid(6).toInt(&ok);
+    return ok;
+}
+
 // The channel texts of the current language, then of both shipped languages.
 QVector<ChannelTexts> channelLanguages()
 {
@@ -159,10 +177,17 @@ QString CliCommandsUsage()
         "  export-csv FILE -o OUT.csv\n"
         "      Write the channels in use of a data file as CSV of the common multi-radio\n"
         "      programmer.\n"
-        "  import-csv IN.csv -o OUT.dat [--model NAME|CODE] [--band TEXT] [--into FILE]\n"
+        "  import-csv IN.csv (-o OUT.dat | --dry-run) [--model NAME|CODE] [--band TEXT]\n"
+        "             [--into FILE] [--place numbered|order[:FIRST]] [--replace]\n"
         "      Write a data file with the channels of such a CSV, on a new codeplug or on the\n"
-        "      one in FILE. Adjusted values and skipped lines are listed on standard error;\n"
-        "      exit 1 when a line was skipped, and nothing is written when the CSV is refused.\n");
+        "      one in FILE. A summary line, then what was adjusted and every row skipped, go\n"
+        "      to standard error; --dry-run prints them and writes nothing. --place numbered\n"
+        "      (the default) puts each row at its Location, a file counting from 0 starting\n"
+        "      at channel 1; order:FIRST puts the rows one after another from channel FIRST\n"
+        "      (1 when not given). A row outside the model's limits is skipped, never moved.\n"
+        "      Without --band a new codeplug gets the model's band that holds the most\n"
+        "      channels. --replace empties the channels the file does not set. Exit 1 when\n"
+        "      a row was skipped; nothing is written when no channel can be imported.\n");
 }
 
 QString CliExitCodes()
@@ -411,19 +436,27 @@ int RunImportCsv(const QStringList &args)
 {
     const Options o = parse(args,
                             {QStringLiteral("-o"), QStringLiteral("--model"), QStringLiteral("--band"),
-                             QStringLiteral("--into")},
-                            {QStringLiteral("--help")});
+                             QStringLiteral("--into"), QStringLiteral("--place")},
+                            {QStringLiteral("--help"), QStringLiteral("--dry-run"), QStringLiteral("--replace")});
     if (o.flags.contains(QLatin1String("--help"))) {
         out(CliUsage());
         return ExitDone;
     }
     const bool into = o.values.contains(QStringLiteral("--into"));
-    if (!o.problem.isEmpty() || o.positional.size() != 1 || !o.values.contains(QStringLiteral("-o"))
-        || (into && (o.values.contains(QStringLiteral("--model")) || o.values.contains(QStringLiteral("--band"))))) {
+    const bool dryRun = o.flags.contains(QLatin1String("--dry-run"));
+    const bool chosenBand = o.values.contains(QStringLiteral("--band"));
+    if (!o.problem.isEmpty() || o.positional.size() != 1 || (!dryRun && !o.values.contains(QStringLiteral("-o")))
+        || (into && (o.values.contains(QStringLiteral("--model")) || chosenBand))) {
         PrintMessage(o.problem.isEmpty()
-                ? QStringLiteral("import-csv needs one IN.csv and -o OUT.dat; --into takes the model and band "
-                                 "of its file, so it goes without --model and --band")
+                ? QStringLiteral("import-csv needs one IN.csv and -o OUT.dat or --dry-run; --into takes the model "
+                                 "and band of its file, so it goes without --model and --band")
                 : o.problem);
+        return ExitUsage;
+    }
+    ImportChoices choices;
+    choices.clearOthers = o.flags.contains(QLatin1String("--replace"));
+    if (o.values.contains(QStringLiteral("--place")) && !parsePlacement(o.values.value(QStringLiteral("--place")), choices)) {
+        PrintMessage(QStringLiteral("--place takes numbered, order or order:FIRST, not '%1'").arg(o.values.value(QStringLiteral("--place"))));
         return ExitUsage;
     }
     QFile csv(o.positional.first());
@@ -442,16 +475,37 @@ int RunImportCsv(const QStringList &args)
     } else if (!startWithChosenModel(o)) {
         return ExitUsage;
     }
-    const CsvImport plan =
-        PlanCsvImport(data, ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName)), *ALL, *Language);
-    if (plan.message)
-        for (const QString &line : plan.message->text.split(QLatin1Char('\n')))
-            PrintMessage(line);
-    if (!plan.accepted)
+    if (choices.placement == ImportPlacement::InOrder && (choices.first < 1 || choices.first > ALL->ChannelCount)) {
+        PrintMessage(QStringLiteral("--place order:FIRST needs a channel from 1 to %1").arg(ALL->ChannelCount));
+        return ExitUsage;
+    }
+    const CsvFile file = ReadChannelCsv(data, *Language);
+    if (!file.ok) {
+        PrintMessage(Language->CsvRefused.arg(file.problem));
         return ExitRefused;
-    for (const CopiedChannel &c : plan.channels)
-        Document->setChannel(c.number, c.channel);
-    if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
+    }
+    const ChannelTexts texts = ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName));
+    ImportPlan plan = PlanImport(file, choices, Document->channels(), texts, *ALL, *Language);
+    QString bandNote;
+    if (!into && !chosenBand && !plan.suggestedBand.isEmpty() && plan.suggestedBand != plan.bandText) {
+        // A new codeplug takes the band that suits the list.
+        choices.bandText = plan.suggestedBand;
+        plan = PlanImport(file, choices, Document->channels(), texts, *ALL, *Language);
+        bandNote = Language->ImportBandChosen.arg(plan.bandText);
+    } else if (plan.offerBand) {
+        bandNote = Language->ImportBandOffer.arg(plan.bandText, plan.suggestedBand);
+    }
+    PrintMessage(plan.summary);
+    if (!bandNote.isEmpty())
+        PrintMessage(bandNote);
+    for (const QString &line : std::as_const(plan.details))
+        PrintMessage(line);
+    if (plan.imported == 0)
         return ExitRefused;
-    return plan.skipped.isEmpty() ? ExitDone : ExitRefused;
+    if (!dryRun) {
+        ApplyImport(*Document, plan);
+        if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
+            return ExitRefused;
+    }
+    return plan.skipped == 0 ? ExitDone : ExitRefused;
 }

@@ -25,3 +25,8 @@ bool WithinModelLimits(const TALL &all, double mhz)
 {
     return mhz >= all.ModelFreqLimitB && mhz <= all.ModelFreqLimitA;
 }
+
+bool WithinBand(const TALL &all, double mhz)
+{
+    return mhz >= all.BandLow && mhz <= all.BandHigh;
+}

@@ -47,6 +47,8 @@ void MakeModelCurrent(TALL &all, const TMacType *model);
 
 // A frequency the current model can take: from ModelFreqLimitB to ModelFreqLimitA.
 bool WithinModelLimits(const TALL &all, double mhz);
+// A frequency of the current band: from BandLow to BandHigh.
+bool WithinBand(const TALL &all, double mhz);
 
 // Sets the band text and re-parses its two limits from it.
 void AssignBandText(TALL &all, const QString &bandText);

@@ -1,12 +1,14 @@
 #include "channels/ChannelCsv.h"
 
-#include "app/TALL.h"
 #include "app/Utilities.h"
+#include "channels/ChannelRules.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
+#include "i18n/CodePage.h"
 #include "i18n/TLanguage.h"
 
-#include <QSet>
+#include <QHash>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cctype>
@@ -119,84 +121,182 @@ struct CsvRecord
 {
     int line = 0;
     QStringList fields;
+    // The field whose quote is not closed properly, -1 for none.
+    int badQuoteField = -1;
 };
 
-struct CsvSplit
+bool isLineEnd(QChar c)
 {
-    QVector<CsvRecord> records;
-    // The line of a quoted field that is not closed or has text after its closing quote.
-    int badQuoteLine = 0;
-};
-
-CsvSplit splitCsv(const QString &text, QChar separator)
-{
-    CsvSplit split;
-    CsvRecord record;
-    QString field;
-    int line = 1;
-    record.line = line;
-    bool inQuotes = false;
-    bool afterQuote = false;
-    int quoteLine = 0;
-    auto endField = [&] {
-        record.fields.append(field);
-        field.clear();
-        afterQuote = false;
-    };
-    auto endRecord = [&] {
-        endField();
-        if (!(record.fields.size() == 1 && record.fields.first().trimmed().isEmpty()))
-            split.records.append(record);
-        record = CsvRecord();
-        record.line = line;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    inQuotes = false;
-                    afterQuote = true;
-                }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == separator) {
-            endField();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            continue;
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            ++line;
-            endRecord();
-        } else if (afterQuote) {
-            if (!c.isSpace() && split.badQuoteLine == 0)
-                split.badQuoteLine = line;
-        } else if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
-            field.clear();
-            inQuotes = true;
-            quoteLine = line;
-        } else {
-            field += c;
-        }
-    }
-    if (inQuotes && split.badQuoteLine == 0)
-        split.badQuoteLine = quoteLine;
-    endRecord();
-    return split;
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
-// The separator of the first line: the semicolon when it has more of them than commas.
+// Splits the text into records. A quoted field may hold separators, doubled quotes and line
+// breaks. A quote that is never closed, or text after a closing quote, spoils its record: the
+// record ends with the line the quote opened on, and the next line starts afresh, so that a stray
+// quote costs one line and not every line up to the next quote.
+QVector<CsvRecord> splitCsv(const QString &text, QChar separator)
+{
+    QVector<CsvRecord> records;
+    const qsizetype n = text.size();
+    auto lineEndFrom = [&](qsizetype i) {
+        while (i < n && !isLineEnd(text.at(i)))
+            ++i;
+        return i;
+    };
+    qsizetype i = 0;
+    int line = 1;
+    while (i < n) {
+        CsvRecord record;
+        record.line = line;
+        QString field;
+        bool afterQuote = false;
+        // Where the last quoted field opened, and on which line.
+        qsizetype quoteAt = 0;
+        int quoteLine = line;
+        auto spoil = [&](qsizetype resume, int resumeLine) {
+            if (record.badQuoteField < 0)
+                record.badQuoteField = int(record.fields.size());
+            field.clear();
+            i = resume;
+            line = resumeLine;
+        };
+        while (i < n && !isLineEnd(text.at(i))) {
+            const QChar c = text.at(i);
+            if (c == separator) {
+                record.fields.append(field);
+                field.clear();
+                afterQuote = false;
+                ++i;
+            } else if (afterQuote) {
+                if (!c.isSpace()) {
+                    spoil(lineEndFrom(quoteAt), quoteLine);
+                    break;
+                }
+                ++i;
+            } else if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
+                QString quoted;
+                int lines = 0;
+                bool closed = false;
+                qsizetype j = i + 1;
+                for (; j < n; ++j) {
+                    const QChar q = text.at(j);
+                    if (q == QLatin1Char('"')) {
+                        if (j + 1 < n && text.at(j + 1) == QLatin1Char('"')) {
+                            quoted += q;
+                            ++j;
+                            continue;
+                        }
+                        closed = true;
+                        ++j;
+                        break;
+                    }
+                    if (q == QLatin1Char('\n') || (q == QLatin1Char('\r') && !(j + 1 < n && text.at(j + 1) == QLatin1Char('\n'))))
+                        ++lines;
+                    quoted += q;
+                }
+                quoteAt = i;
+                quoteLine = line;
+                if (!closed) {
+                    spoil(lineEndFrom(quoteAt), quoteLine);
+                    break;
+                }
+                field = quoted;
+                line += lines;
+                afterQuote = true;
+                i = j;
+            } else {
+                field += c;
+                ++i;
+            }
+        }
+        record.fields.append(field);
+        if (i < n) {
+            if (text.at(i) == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            ++i;
+            ++line;
+        }
+        const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
+                                       [](const QString &f) { return f.trimmed().isEmpty(); });
+        if (!blank || record.badQuoteField >= 0)
+            records.append(record);
+    }
+    return records;
+}
+
+// The separator of the first line that is not blank, outside quotes: the one of comma, semicolon
+// and tab it has most of, the comma when it has none.
 QChar separatorOf(const QString &text)
 {
-    const QString first = text.left(text.indexOf(QLatin1Char('\n')));
-    return first.count(QLatin1Char(';')) > first.count(QLatin1Char(',')) ? QLatin1Char(';') : QLatin1Char(',');
+    int commas = 0;
+    int semicolons = 0;
+    int tabs = 0;
+    bool inQuotes = false;
+    const qsizetype start = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return !isLineEnd(c); }) - text.cbegin();
+    for (QChar c : QStringView(text).mid(start)) {
+        if (c == QLatin1Char('"'))
+            inQuotes = !inQuotes;
+        else if (!inQuotes && isLineEnd(c))
+            break;
+        else if (!inQuotes && c == QLatin1Char(','))
+            ++commas;
+        else if (!inQuotes && c == QLatin1Char(';'))
+            ++semicolons;
+        else if (!inQuotes && c == QLatin1Char('\t'))
+            ++tabs;
+    }
+    if (tabs > commas && tabs > semicolons)
+        return QLatin1Char('\t');
+    return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+// UTF-16 without a byte order mark shows as zero bytes in every other place.
+std::optional<QStringDecoder::Encoding> unmarkedUtf16(const QByteArray &data)
+{
+    qsizetype even = 0;
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < data.size(); ++i)
+        if (data.at(i) == '\0')
+            ++(i % 2 ? odd : even);
+    const qsizetype units = data.size() / 2;
+    if (units == 0 || data.size() % 2 != 0)
+        return std::nullopt;
+    if (odd * 2 > units && even == 0)
+        return QStringDecoder::Utf16LE;
+    if (even * 2 > units && odd == 0)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+QString decodeCsv(const QByteArray &data)
+{
+    struct Mark
+    {
+        QByteArray bytes;
+        QStringDecoder::Encoding encoding;
+    };
+    const Mark marks[] = {{QByteArrayLiteral("\xEF\xBB\xBF"), QStringDecoder::Utf8},
+                          {QByteArrayLiteral("\xFF\xFE"), QStringDecoder::Utf16LE},
+                          {QByteArrayLiteral("\xFE\xFF"), QStringDecoder::Utf16BE}};
+    for (const Mark &mark : marks)
+        if (data.startsWith(mark.bytes))
+            return QStringDecoder(mark.encoding, QStringDecoder::Flag::Stateless)(data.mid(mark.bytes.size()));
+    if (const auto utf16 = unmarkedUtf16(data))
+        return QStringDecoder(*utf16, QStringDecoder::Flag::Stateless)(data);
+    if (CodePage::isUtf8(data))
+        return QString::fromUtf8(data);
+    QString text;
+    if (CodePage::looksChinese(data) && CodePage::toUnicode(data, text))
+        return text;
+    return CodePage::fromWestern(data);
+}
+
+// Text holds no control characters but tabs and line breaks.
+bool isText(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t') && !isLineEnd(c)) || c.unicode() == 0x7F;
+    });
 }
 
 bool same(const QString &a, const char *b)
@@ -204,22 +304,12 @@ bool same(const QString &a, const char *b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-struct ParsedRow
-{
-    int line = 0;
-    int number = 0;
-    Channel channel;
-    std::optional<double> watts;
-    QString skipReason;
-    QStringList adjustments;
-};
-
-// Reads the lines of the file into channels; the first value it cannot read ends the reading.
+// Reads the lines of the file into rows; a value it cannot read spoils only its own row.
 class RowReader
 {
 public:
-    RowReader(const QStringList &header, const ChannelTexts &texts, const TLanguage &language)
-        : m_texts(texts), m_language(language)
+    RowReader(const QStringList &header, bool decimalComma, const TLanguage &language)
+        : m_header(header), m_decimalComma(decimalComma), m_language(language)
     {
         for (int i = 0; i < header.size(); ++i) {
             const QString name = header.at(i).trimmed().toLower();
@@ -230,18 +320,39 @@ public:
 
     bool hasColumn(const char *name) const { return m_columns.contains(QString::fromLatin1(name).toLower()); }
 
-    QString problem() const { return m_problem; }
-
-    std::optional<ParsedRow> read(const CsvRecord &record)
+    CsvRow read(const CsvRecord &record)
     {
         m_record = &record;
-        ParsedRow row;
+        CsvRow row;
         row.line = record.line;
+        row.name = value("Name");
+        row.location = value("Location");
+        row.frequency = value("Frequency");
         bool ok = false;
-        row.number = value("Location").toInt(&ok);
-        if (!ok)
-            return bad("Location");
-        Channel &ch = row.channel;
+        const int number = row.location.toInt(&ok);
+        if (ok)
+            row.number = number;
+        else
+            row.locationProblem = badColumn(QStringLiteral("Location"));
+        if (record.badQuoteField >= 0) {
+            const QString column = record.badQuoteField < m_header.size() ? m_header.at(record.badQuoteField).trimmed()
+                                                                           : QString::number(record.badQuoteField + 1);
+            row.problem = m_language.CsvUnclosedQuote.arg(column);
+            return row;
+        }
+        m_problem.clear();
+        std::optional<Channel> channel = readChannel(row);
+        if (channel)
+            row.channel = channel;
+        else
+            row.problem = m_problem;
+        return row;
+    }
+
+private:
+    std::optional<Channel> readChannel(CsvRow &row)
+    {
+        Channel ch;
         const std::optional<double> rx = mhz("Frequency", false);
         if (!rx)
             return std::nullopt;
@@ -258,8 +369,7 @@ public:
                 return std::nullopt;
             const Frequency off = FrequencyFromMhz(*offset);
             ch.tx = duplex == QLatin1String("+") ? ch.rx + off : duplex == QLatin1String("-") ? ch.rx - off : off;
-            if (*ch.tx < 0)
-                row.skipReason = m_language.CsvNoTx;
+            row.txBelowZero = *ch.tx < 0;
         } else {
             return bad("Duplex");
         }
@@ -299,17 +409,17 @@ public:
             return bad("Tone");
         }
         auto tone = [&](const QString &kind, const QString &ctcssColumn, const QString &dcsColumn, bool inverted,
-                        int titleIndex) -> std::optional<Tone> {
+                        int channelColumn) -> std::optional<Tone> {
             if (kind.isEmpty())
                 return Tone();
             if (kind == QLatin1String("tone"))
-                return ctcss(ctcssColumn, row, titleIndex);
-            return dcs(dcsColumn, inverted, row, titleIndex);
+                return ctcss(ctcssColumn, row, channelColumn);
+            return dcs(dcsColumn, inverted, row, channelColumn);
         };
-        const std::optional<Tone> encode = tone(encodeKind, encodeColumn, encodeDcsColumn, txInverted, 4);
+        const std::optional<Tone> encode = tone(encodeKind, encodeColumn, encodeDcsColumn, txInverted, ColEncode);
         if (!encode)
             return std::nullopt;
-        const std::optional<Tone> decode = tone(decodeKind, decodeColumn, decodeDcsColumn, rxInverted, 3);
+        const std::optional<Tone> decode = tone(decodeKind, decodeColumn, decodeDcsColumn, rxInverted, ColDecode);
         if (!decode)
             return std::nullopt;
         ch.encode = *encode;
@@ -322,8 +432,8 @@ public:
             ch.width = 0;
         else if (same(mode, "NFM"))
             ch.width = 1;
-        else if (row.skipReason.isEmpty())
-            row.skipReason = m_language.CsvMode.arg(mode);
+        else
+            row.otherMode = mode;
 
         const QString skip = value("Skip");
         if (skip.isEmpty() || same(skip, "P"))
@@ -343,16 +453,15 @@ public:
             if (power.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
                 power.chop(1);
             double watts = 0.0;
-            if (!ParseNumber(power.trimmed(), watts) || !(watts >= 0.0) || watts > MaxMhz)
+            if (!number(power.trimmed(), watts) || !(watts >= 0.0) || watts > MaxMhz)
                 return bad("Power");
             row.watts = watts;
         }
         ch.beatShift = NewChannelValue(ColBeatShift).toInt();
         ch.busyLockout = NewChannelValue(ColBusyLockout).toInt();
-        return row;
+        return ch;
     }
 
-private:
     QString value(const char *column) const { return value(QString::fromLatin1(column)); }
 
     QString value(const QString &column) const
@@ -361,9 +470,22 @@ private:
         return index >= 0 ? m_record->fields.value(index).trimmed() : QString();
     }
 
+    // A number as the file writes it, with "." always and "," too where it is not the separator;
+    // the text with "." for the one the number has.
+    QString pointed(const QString &text) const
+    {
+        if (m_decimalComma && !text.contains(QLatin1Char('.')) && text.count(QLatin1Char(',')) == 1)
+            return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+        return text;
+    }
+
+    bool number(const QString &text, double &v) const { return ParseNumber(pointed(text), v); }
+
+    QString badColumn(const QString &column) const { return m_language.CsvBadColumn.arg(column, value(column)); }
+
     std::nullopt_t bad(const QString &column)
     {
-        m_problem = m_language.CsvBadValue.arg(m_record->line).arg(column, value(column));
+        m_problem = badColumn(column);
         return std::nullopt;
     }
     std::nullopt_t bad(const char *column) { return bad(QString::fromLatin1(column)); }
@@ -371,25 +493,21 @@ private:
     std::optional<double> mhz(const char *column, bool zeroAllowed)
     {
         double v = 0.0;
-        if (!ParseNumber(value(column), v) || !(v >= 0.0) || v > MaxMhz || (!zeroAllowed && v == 0.0))
+        if (!number(value(column), v) || !(v >= 0.0) || v > MaxMhz || (!zeroAllowed && v == 0.0))
             return bad(column);
         return v;
     }
 
-    std::optional<Tone> ctcss(const QString &column, ParsedRow &row, int titleIndex)
+    std::optional<Tone> ctcss(const QString &column, CsvRow &row, int channelColumn)
     {
         const QString text = value(column);
         double hz = 0.0;
-        if (text.isEmpty() || !text.at(0).isDigit() || !ParseNumber(text, hz) || hz > MaxMhz)
+        if (text.isEmpty() || !text.at(0).isDigit() || !number(text, hz) || hz > MaxMhz)
             return bad(column);
-        const QString exact = FormatNumber(hz, 1);
-        const QString canonical = NormalizeToneText(exact);
-        if (canonical != exact || std::abs(hz * 10.0 - std::round(hz * 10.0)) > 1e-6)
-            row.adjustments.append(adjusted(row, titleIndex, text, canonical));
-        return Tone::fromText(canonical);
+        return chosen(pointed(text), text, row, channelColumn);
     }
 
-    std::optional<Tone> dcs(const QString &column, bool inverted, ParsedRow &row, int titleIndex)
+    std::optional<Tone> dcs(const QString &column, bool inverted, CsvRow &row, int channelColumn)
     {
         const QString digits = value(column);
         const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
@@ -399,29 +517,31 @@ private:
             return bad(column);
         const QString text = QLatin1Char('D') + digits.rightJustified(3, QLatin1Char('0')).toUpper()
                              + (inverted ? QLatin1Char('I') : QLatin1Char('N'));
-        const QString canonical = NormalizeToneText(text);
-        if (canonical != text)
-            row.adjustments.append(adjusted(row, titleIndex, text, canonical));
-        return Tone::fromText(canonical);
+        return chosen(text, text, row, channelColumn);
     }
 
-    QString adjusted(const ParsedRow &row, int titleIndex, const QString &before, const QString &after) const
+    // The tone the tone rule stores for a text; a change is noted with the text as the file has it.
+    static Tone chosen(const QString &given, const QString &shown, CsvRow &row, int channelColumn)
     {
-        return m_language.PasteAdjusted.arg(row.number).arg(m_texts.titles[titleIndex], before, after);
+        const ToneChoice choice = ChooseTone(given, QString());
+        if (choice.adjusted)
+            row.changes.append({channelColumn, shown, choice.tone});
+        return ToneOfChoice(choice);
     }
 
-    const ChannelTexts &m_texts;
+    const QStringList m_header;
+    const bool m_decimalComma;
     const TLanguage &m_language;
     QHash<QString, int> m_columns;
     const CsvRecord *m_record = nullptr;
     QString m_problem;
 };
 
-CsvImport refusedImport(const QString &problem, const TLanguage &language)
+CsvFile refusedFile(const QString &problem)
 {
-    CsvImport result;
-    result.message = RuleMessage{language.Caution, language.CsvRefused.arg(problem)};
-    return result;
+    CsvFile file;
+    file.problem = problem;
+    return file;
 }
 
 } // namespace
@@ -451,68 +571,26 @@ QByteArray ChannelsAsCsv(const QVector<std::optional<Channel>> &channels)
     return text.toUtf8();
 }
 
-CsvImport PlanCsvImport(const QByteArray &data, const ChannelTexts &texts, const TALL &all, const TLanguage &language)
+CsvFile ReadChannelCsv(const QByteArray &data, const TLanguage &language)
 {
-    QString text = QString::fromUtf8(data);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const CsvSplit split = splitCsv(text, separatorOf(text));
-    if (split.badQuoteLine > 0)
-        return refusedImport(language.CsvBadQuote.arg(split.badQuoteLine), language);
-    if (split.records.isEmpty())
-        return refusedImport(language.CsvNoChannels, language);
+    const QString text = decodeCsv(data);
+    if (!isText(text))
+        return refusedFile(language.CsvNotText);
+    const QChar separator = separatorOf(text);
+    const QVector<CsvRecord> records = splitCsv(text, separator);
+    if (records.isEmpty())
+        return refusedFile(language.CsvNoChannels);
 
-    RowReader reader(split.records.first().fields, texts, language);
+    RowReader reader(records.first().fields, separator != QLatin1Char(','), language);
     for (const char *required : {"Location", "Frequency"})
         if (!reader.hasColumn(required))
-            return refusedImport(language.CsvNoColumn.arg(QLatin1String(required)), language);
+            return refusedFile(language.CsvNoColumn.arg(QLatin1String(required)));
+    if (records.size() == 1)
+        return refusedFile(language.CsvNoChannels);
 
-    QVector<ParsedRow> rows;
-    for (int i = 1; i < split.records.size(); ++i) {
-        std::optional<ParsedRow> row = reader.read(split.records.at(i));
-        if (!row)
-            return refusedImport(reader.problem(), language);
-        rows.append(*row);
-    }
-
-    QSet<int> seen;
-    std::optional<double> mostWatts;
-    for (ParsedRow &row : rows) {
-        if (!row.skipReason.isEmpty())
-            continue;
-        if (row.number < 1 || row.number > all.ChannelCount)
-            row.skipReason = language.CsvBeyond.arg(row.number).arg(all.ChannelCount);
-        else if (seen.contains(row.number))
-            row.skipReason = language.CsvTwice.arg(row.number);
-        else
-            seen.insert(row.number);
-        if (row.skipReason.isEmpty() && row.watts)
-            mostWatts = qMax(mostWatts.value_or(0.0), *row.watts);
-    }
-
-    CsvImport result;
-    for (ParsedRow &row : rows) {
-        if (!row.skipReason.isEmpty()) {
-            result.skipped.append(language.CsvSkipped.arg(row.line).arg(row.skipReason));
-            continue;
-        }
-        if (row.watts)
-            row.channel.power = *row.watts >= *mostWatts ? 1 : 0;
-        ClipboardChannels one;
-        one.ok = true;
-        one.channels.append(CopiedChannel{row.number, row.channel});
-        const PastePlan plan = PlanPaste(one, row.number, texts, all, language);
-        result.adjustments += row.adjustments;
-        result.adjustments += plan.adjustments;
-        result.skipped += plan.skipped;
-        result.channels += plan.channels;
-    }
-
-    QStringList lines = result.adjustments + result.skipped;
-    result.accepted = !result.channels.isEmpty();
-    if (!result.accepted)
-        lines.prepend(language.CsvRefused.arg(language.CsvNoChannels));
-    if (!lines.isEmpty())
-        result.message = RuleMessage{language.Caution, lines.join(QLatin1Char('\n'))};
-    return result;
+    CsvFile file;
+    file.ok = true;
+    for (qsizetype i = 1; i < records.size(); ++i)
+        file.rows.append(reader.read(records.at(i)));
+    return file;
 }

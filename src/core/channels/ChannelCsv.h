@@ -1,7 +1,5 @@
 #pragma once
 
-#include "channels/ChannelClipboard.h"
-#include "channels/ChannelRules.h"
 #include "codeplug/Channel.h"
 
 #include <QByteArray>
@@ -11,7 +9,6 @@
 
 #include <optional>
 
-class TALL;
 class TLanguage;
 
 // Channels as the CSV of the common multi-radio programmer: one line per channel under a line
@@ -24,23 +21,55 @@ QStringList CsvColumnNames();
 // Every channel in use, channel k at index k - 1; lines end in CR LF.
 QByteArray ChannelsAsCsv(const QVector<std::optional<Channel>> &channels);
 
-struct CsvImport
+// A value the reader brought into what the radio can take: the channel window's column (2 RX
+// Frequency ... 5 QT/DQT Enc) and the value before and after.
+struct CsvChange
 {
-    // False: nothing is imported; message says why, naming line and column.
-    bool accepted = false;
-    // The channels to set, each at its own number; the other channels stay as they are.
-    QVector<CopiedChannel> channels;
-    // What the channel rules changed, one line each.
-    QStringList adjustments;
-    // Lines left out, one line each with the reason.
-    QStringList skipped;
-    // One message for the user: adjustments and skipped lines, or the refusal.
-    std::optional<RuleMessage> message;
+    int column = 0;
+    QString before;
+    QString after;
+
+    bool operator==(const CsvChange &other) const = default;
 };
 
-// Reads a whole CSV file (comma or semicolon, quoted fields, CR LF or LF, an optional BOM,
-// columns in any order by name) and plans its channels through the channel rules of the
-// current model: lines whose channel number is outside the model or repeated, or whose mode the
-// radio lacks, are skipped; frequencies and tones are brought into what the radio can take.
-// Beat shift and busy lockout take the new-channel values.
-CsvImport PlanCsvImport(const QByteArray &data, const ChannelTexts &texts, const TALL &all, const TLanguage &language);
+// One line of the file under the line of column names, as read: where a placement puts it
+// and the channel it makes, before the channel rules of a model.
+struct CsvRow
+{
+    // The line of the file the row starts on, counted from 1.
+    int line = 0;
+    QString name;
+    // Location and Frequency as the file has them.
+    QString location;
+    QString frequency;
+    // Location as a number; empty when it is none, locationProblem then says so.
+    std::optional<int> number;
+    QString locationProblem;
+    // The channel; empty when a value cannot be read, problem then names its column and value.
+    std::optional<Channel> channel;
+    QString problem;
+    // Read, but nothing the radio can take: a mode it lacks, or a transmit frequency below 0.
+    QString otherMode;
+    bool txBelowZero = false;
+    // Power given in watts: the largest of the imported rows is High.
+    std::optional<double> watts;
+    // Tones the reader changed into ones the radio sends.
+    QVector<CsvChange> changes;
+};
+
+struct CsvFile
+{
+    // False: the file is no channel list at all; problem says why.
+    bool ok = false;
+    QString problem;
+    // Every line that is not blank, in file order.
+    QVector<CsvRow> rows;
+};
+
+// Reads a whole CSV file: UTF-8 or UTF-16 with a byte order mark, else UTF-8, GBK or
+// Windows-1252 as its bytes show; separated by commas, semicolons or tabs as the first line
+// shows, with decimal commas where the separator is not a comma; quoted fields, CR LF or LF;
+// columns in any order by name. Only Location and Frequency are required. A line whose values
+// cannot be read is kept with the reason; beat shift and busy lockout take the new-channel
+// values.
+CsvFile ReadChannelCsv(const QByteArray &data, const TLanguage &language);

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool withinBand(const TALL &all, double mhz)
-{
-    return mhz >= all.BandLow && mhz <= all.BandHigh;
-}
-
 RuleMessage caution(const TLanguage &language, const QString &text)
 {
     return {language.Caution, text};
@@ -56,12 +51,23 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
         if (!WithinModelLimits(all, f)) {
             f = f > all.ModelFreqLimitA ? all.BandHigh : all.BandLow;
             entry.message = caution(language, language.ErrRange);
-        } else if (!withinBand(all, f)) {
+        } else if (!WithinBand(all, f)) {
             entry.message = caution(language, language.OutRange);
         }
     }
     entry.outcome = FrequencyEntry::Outcome::Accepted;
     entry.text = FormatFrequency(field == FrequencyField::TestFrequency ? f : SnapFrequency(f));
+    return entry;
+}
+
+FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, const TLanguage &language)
+{
+    FrequencyEntry entry = EnterFrequency(FrequencyText(frequency), FrequencyField::ChannelDialog, all, language);
+    double mhz = 0.0;
+    if (entry.outcome == FrequencyEntry::Outcome::Accepted && ParseNumber(entry.text, mhz))
+        frequency = FrequencyFromMhz(mhz);
+    else
+        entry.outcome = FrequencyEntry::Outcome::Refused;
     return entry;
 }
 

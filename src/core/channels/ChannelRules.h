@@ -54,6 +54,10 @@ struct FrequencyEntry
 // the band is kept with OutRange. At most one message per entry.
 FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const TALL &all, const TLanguage &language);
 
+// A channel frequency that comes from elsewhere (a file, the clipboard) through the channel
+// dialog's entry; an accepted value replaces it.
+FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, const TLanguage &language);
+
 // The text that names a frequency outside the model's limits (title, frequency, the limits);
 // nothing for one inside them.
 std::optional<QString> OutsideModelLimits(const QString &title, double mhz, const TALL &all, const TLanguage &language);

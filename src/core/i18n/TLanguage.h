@@ -100,15 +100,41 @@ public:
     QString PasteValueRefused; // %1: why
     QString PasteNoCell;
     QString CsvRefused;
-    QString CsvBadValue;
     QString CsvNoColumn;
-    QString CsvBadQuote;
     QString CsvNoChannels;
     QString CsvSkipped;
     QString CsvBeyond;
     QString CsvMode;
     QString CsvTwice;
     QString CsvNoTx;
+    QString CsvNotText;
+    QString CsvBadColumn;
+    QString CsvUnclosedQuote;
+    QString CsvSkippedNamed;
+    QString CsvNoRoom;
+    QString ImportChannel;
+    QString ImportChannelNamed;
+    QString ImportAdjusted;
+    QString ImportOutOfBand;
+    QString ImportDetail;
+    QString ImportRowTo;
+    QString ImportRowSkipped;
+    QString ImportJoin;
+    QString ImportSumImported;
+    QString ImportSumImportedOne;
+    QString ImportSumAdjusted;
+    QString ImportSumOutsideBand;
+    QString ImportSumCleared;
+    QString ImportSumSkipped;
+    QString ImportSumSkippedOne;
+    QString ImportSumUnreadable;
+    QString ImportSumBeyond;
+    QString ImportSumRepeated;
+    QString ImportSumMode;
+    QString ImportSumNoTx;
+    QString ImportSumOutside;
+    QString ImportBandOffer;
+    QString ImportBandChosen;
     QString RecentMissing; // %1: the file
     QString SettingsLeftOut; // %1: the settings file, %2: the values left out
     // Names of edit steps in the edit history.

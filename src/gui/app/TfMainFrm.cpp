@@ -426,7 +426,7 @@ void TfMainFrm::RegisterCommands()
             fChInfo->DeleteSelection();
     });
     m_commands.insert(43, [this] {
-        ImportChannelsCsv();
+        ImportChannelsCsv(this);
         UpdateCaptions();
     });
     m_commands.insert(44, [] { ExportChannelsCsv(); });

@@ -5,6 +5,7 @@
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "channels/ChannelCsv.h"
+#include "channels/TfImportChannels.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugEdit.h"
@@ -58,7 +59,7 @@ FileDialogRequest csvFileRequest()
 
 } // namespace
 
-void ImportChannelsCsv()
+void ImportChannelsCsv(QWidget *parent)
 {
     const QString path = ChooseOpenFile(csvFileRequest());
     if (path.isEmpty())
@@ -69,13 +70,13 @@ void ImportChannelsCsv()
                     MsgInformation);
         return;
     }
-    const CsvImport plan = PlanCsvImport(file.readAll(), Channels->texts(), *ALL, *Language);
-    if (plan.accepted) {
-        CodeplugEdit step(*Document, {&TLanguage::StepImportChannels});
-        for (const CopiedChannel &c : plan.channels)
-            Document->setChannel(c.number, c.channel);
+    const CsvFile csv = ReadChannelCsv(file.readAll(), *Language);
+    if (!csv.ok) {
+        ShowMessage(Language->Caution, Language->CsvRefused.arg(csv.problem), MsgInformation);
+        return;
     }
-    ShowRuleMessage(plan.message);
+    TfImportChannels preview(csv, path, parent);
+    preview.exec();
 }
 
 void ExportChannelsCsv()

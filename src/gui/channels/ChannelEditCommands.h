@@ -4,6 +4,8 @@
 
 #include <QList>
 
+class QWidget;
+
 // The Edit menu's channel commands on the codeplug in memory and the system clipboard.
 
 // Puts the channels with these numbers on the clipboard.
@@ -15,9 +17,9 @@ void PasteChannels(const PasteTarget &target);
 // Takes the channels with these numbers out of use, as one step of the edit history.
 void DeleteChannels(const QList<int> &numbers);
 
-// Asks for a CSV file of the multi-radio programmer and imports its channels as one step of the
-// edit history, or nothing at all; one message lists what was adjusted or skipped, or says why
-// nothing was imported.
-void ImportChannelsCsv();
+// Asks for a CSV file of the multi-radio programmer and shows over `parent` what an import of its
+// rows would do; OK imports them as one step of the edit history. A file that is no channel
+// list is refused with one message, and nothing changes.
+void ImportChannelsCsv(QWidget *parent);
 // Asks for a file name and writes the channels in use as such a CSV file.
 void ExportChannelsCsv();
