@@ -1,4 +1,4 @@
-#include "app/Artwork.h"
+#include "artwork/PictureDrawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-QImage BackgroundPicture()
+QImage DrawBackgroundPicture()
 {
     QImage image(200, 150, QImage::Format_RGB888);
     image.fill(QColor(214, 226, 238));
@@ -78,7 +78,7 @@ void arrow(QPainter &p, bool right, const QColor &color)
 
 } // namespace
 
-QImage ToolbarImage(ToolbarPicture picture)
+QImage DrawToolbarPicture(ToolbarPicture picture)
 {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -158,7 +158,7 @@ QImage ToolbarImage(ToolbarPicture picture)
     return image;
 }
 
-QImage ApplicationIcon(int size)
+QImage DrawApplicationIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
