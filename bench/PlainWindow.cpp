@@ -5,6 +5,7 @@
 // and the event loop is idle, and quits, exactly as zq410 does.
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,7 +13,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -47,15 +47,13 @@ public:
                 menu->addAction(QString::fromLatin1(m[i]));
         }
 
-        const QStyle::StandardPixmap icons[] = {
-            QStyle::SP_FileIcon,           QStyle::SP_DirOpenIcon,       QStyle::SP_DialogSaveButton,
-            QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton, QStyle::SP_ArrowLeft,
-            QStyle::SP_ArrowRight,         QStyle::SP_DialogHelpButton,
-        };
+        // Eight 16 x 16 pictures from the program's resources, as a Qt program carries its icons.
+        const char *const icons[] = {"new", "open", "save", "channel-edit", "print", "read", "write", "help"};
         QToolBar *tools = addToolBar(QStringLiteral("Tools"));
         tools->setIconSize(QSize(16, 16));
-        for (const QStyle::StandardPixmap icon : icons)
-            tools->addAction(style()->standardIcon(icon), QStringLiteral("Button"));
+        for (const char *icon : icons)
+            tools->addAction(QIcon(QStringLiteral(":/pictures/toolbar-%1.png").arg(QLatin1String(icon))),
+                             QString::fromLatin1(icon));
 
         statusBar()->showMessage(QStringLiteral("Ready"));
 

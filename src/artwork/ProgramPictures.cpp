@@ -15,7 +15,7 @@ QString ToolbarPictureFile(ToolbarPicture picture)
 
 QString BackgroundPictureFile()
 {
-    return QStringLiteral("background.png");
+    return QStringLiteral("background.bmp");
 }
 
 QString ApplicationIconFile()

@@ -13,9 +13,10 @@ namespace {
 const char Usage[] = "usage: zq410-icons FOLDER             the icon, <size>x<size>/zq410.png, for the desktop's icon theme\n"
                      "       zq410-icons --pictures FOLDER  the windows' pictures and pictures.qrc listing them\n";
 
+// In the format the file's suffix names.
 bool save(const QImage &image, const QString &file)
 {
-    if (image.save(file, "PNG"))
+    if (image.save(file))
         return true;
     std::fprintf(stderr, "zq410-icons: cannot write %s\n", qPrintable(file));
     return false;

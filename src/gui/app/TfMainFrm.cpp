@@ -81,6 +81,11 @@ TfMainFrm::TfMainFrm(QWidget *parent)
     setObjectName(QStringLiteral("fMainFrm"));
     setWindowTitle(ALL ? ALL->ProductTitle : QString());
     OpenHelpFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    PortsPresentAtStart = [] {
+        QStringList ports;
+        ListSerialPorts(&ports);
+        return ports;
+    };
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -508,8 +513,7 @@ void TfMainFrm::showEvent(QShowEvent *event)
 void TfMainFrm::FillPorts()
 {
     cbCom->clear();
-    QStringList ports;
-    ListSerialPorts(&ports);
+    const QStringList ports = PortsPresentAtStart();
     cbCom->addItems(ports);
     ALL->PortName = ALL->PortName.toUpper();
     if (!ports.contains(ALL->PortName) && !ports.isEmpty())

@@ -1,8 +1,10 @@
 #include "app/Artwork.h"
 #include "app/DesktopDialogs.h"
+#include "app/Globals.h"
 #include "app/ProgramArguments.h"
 #include "app/TfMaindb.h"
 #include "app/TfMainFrm.h"
+#include "radio/PortListing.h"
 #include "radio/PortNames.h"
 #include "radio/RadioCommands.h"
 
@@ -52,7 +54,10 @@ int main(int argc, char *argv[])
     TfMaindb data;
     if (!options.simulatedPort.isEmpty())
         UseSimulatedPort(options.simulatedPort);
+    // The ports are probed while the windows are built.
+    PortListing portsAtStart(Ports->all());
     TfMainFrm mainWindow;
+    mainWindow.PortsPresentAtStart = [&portsAtStart] { return portsAtStart.ports(); };
     InstallDesktopDialogs(&mainWindow);
     WireRadioCommands(mainWindow);
     if (!file.isEmpty())

@@ -1,10 +1,15 @@
 #include "app/Artwork.h"
+#include "app/Globals.h"
+#include "app/TALL.h"
 #include "app/TfMainFrm.h"
 #include "artwork/PictureDrawing.h"
 #include "support/CoreFixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QIcon>
+#include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -49,11 +54,11 @@ TEST(ProgramPictures, AreTheDrawingsCompiledIn)
     }
 }
 
-class ToolbarPictures : public CoreFixture
+class MainWindowAtStart : public CoreFixture
 {
 };
 
-TEST_F(ToolbarPictures, EveryButtonShowsItsPicture)
+TEST_F(MainWindowAtStart, EveryToolbarButtonShowsItsPicture)
 {
     TfMainFrm window;
     const struct
@@ -71,6 +76,42 @@ TEST_F(ToolbarPictures, EveryButtonShowsItsPicture)
         ASSERT_NE(action, nullptr) << b.button;
         const QImage shown = action->icon().pixmap(QSize(16, 16)).toImage();
         EXPECT_EQ(comparable(shown), comparable(ToolbarImage(b.picture))) << b.button;
+    }
+}
+
+// The port list comes from whoever listed the ports present; the port named in the settings is
+// taken in capitals when present, the first port present otherwise, and kept with none present.
+TEST_F(MainWindowAtStart, ChecksThePortAgainstThePortsListedForIt)
+{
+    const QStringList present = {QStringLiteral("COM3"), QStringLiteral("COM12")};
+    const struct
+    {
+        const char *configured;
+        QStringList ports;
+        const char *chosen;
+    } cases[] = {
+        {"com12", present, "COM12"},
+        {"Com1", present, "COM3"},
+        {"Com1", {}, "COM1"},
+    };
+    for (const auto &c : cases) {
+        ALL->PortName = QString::fromLatin1(c.configured);
+        TfMainFrm window;
+        int asked = 0;
+        window.PortsPresentAtStart = [&] {
+            ++asked;
+            return c.ports;
+        };
+        EXPECT_EQ(asked, 0) << "not before the window is shown";
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(asked, 1) << c.configured;
+        EXPECT_EQ(ALL->PortName, QString::fromLatin1(c.chosen)) << c.configured;
+        QStringList listed;
+        for (int i = 0; i < window.cbCom->count(); ++i)
+            listed << window.cbCom->itemText(i);
+        EXPECT_EQ(listed, c.ports) << c.configured;
+        EXPECT_EQ(window.Panels[3]->text(), QStringLiteral("Port: ") + QString::fromLatin1(c.chosen));
     }
 }
 
