@@ -1,5 +1,6 @@
 #include "app/Artwork.h"
 #include "app/DesktopDialogs.h"
+#include "app/FontDatabaseFilling.h"
 #include "app/Globals.h"
 #include "app/ProgramArguments.h"
 #include "app/TfMaindb.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZQ-410"));
+    const FontDatabaseFilling fonts;
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIcon())));
     const QString file = options.file;
 
