@@ -3,6 +3,8 @@
 // bar of eight icons, a status bar and an MDI child holding a 16 x 10 table of texts, shown
 // maximised. With --quit-when-shown it prints "shown-at-ns <monotonic nanoseconds>" once shown
 // and the event loop is idle, and quits, exactly as zq410 does.
+#include "artwork/ProgramPictures.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -47,13 +49,17 @@ public:
                 menu->addAction(QString::fromLatin1(m[i]));
         }
 
-        // Eight 16 x 16 pictures from the program's resources, as a Qt program carries its icons.
-        const char *const icons[] = {"new", "open", "save", "channel-edit", "print", "read", "write", "help"};
+        // The program's eight 16 x 16 tool bar pictures from the resources, as a Qt program carries
+        // its icons; loaded when first painted.
+        const ToolbarPicture pictures[] = {
+            ToolbarPicture::New,   ToolbarPicture::Open, ToolbarPicture::Save,  ToolbarPicture::ChannelEdit,
+            ToolbarPicture::Print, ToolbarPicture::Read, ToolbarPicture::Write, ToolbarPicture::Help,
+        };
         QToolBar *tools = addToolBar(QStringLiteral("Tools"));
         tools->setIconSize(QSize(16, 16));
-        for (const char *icon : icons)
-            tools->addAction(QIcon(QStringLiteral(":/pictures/toolbar-%1.png").arg(QLatin1String(icon))),
-                             QString::fromLatin1(icon));
+        for (const ToolbarPicture picture : pictures)
+            tools->addAction(QIcon(PictureResourceFolder() + QLatin1Char('/') + ToolbarPictureFile(picture)),
+                             QStringLiteral("Button"));
 
         statusBar()->showMessage(QStringLiteral("Ready"));
 
