@@ -1,6 +1,7 @@
-// Start-up benchmark: starts the program offscreen with --quit-when-shown a number of times and
-// reports the time from process start to the shown main window and the peak memory.
-//   zq410_startup_bench [runs] [path of zq410]
+// Start-up benchmark: starts the program and a plain Qt window of the same kind (zq410_plain_window)
+// offscreen with --quit-when-shown, alternately, a number of times each, and reports the time from
+// process start to the shown main window and the peak memory of both, and their ratios.
+//   zq410_startup_bench [runs] [path of zq410] [path of zq410_plain_window]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +16,10 @@
 #include <vector>
 
 namespace {
+
+// The goals: the program takes at most this much more time and memory than the plain window.
+const double TimeRatioGoal = 1.30;
+const double MemoryRatioGoal = 1.15;
 
 long long monotonicNanoseconds()
 {
@@ -69,39 +74,84 @@ bool runOnce(const std::string &program, Run &run)
     return true;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct Summary
+{
+    double minMs = 0;
+    double medianMs = 0;
+    double maxMs = 0;
+    double medianMb = 0;
+    double maxMb = 0;
+};
+
+Summary summarise(const std::vector<Run> &runs)
+{
+    std::vector<double> times;
+    std::vector<double> peaks;
+    for (const Run &r : runs) {
+        times.push_back(r.shownMs);
+        peaks.push_back(r.peakMb);
+    }
+    Summary s;
+    s.minMs = *std::min_element(times.begin(), times.end());
+    s.maxMs = *std::max_element(times.begin(), times.end());
+    s.medianMs = median(times);
+    s.medianMb = median(peaks);
+    s.maxMb = *std::max_element(peaks.begin(), peaks.end());
+    return s;
+}
+
+void printRow(const char *name, const Summary &s)
+{
+    std::printf("%-14s %8.1f %8.1f %8.1f   %8.1f %8.1f\n", name, s.minMs, s.medianMs, s.maxMs, s.medianMb, s.maxMb);
+}
+
+std::string besideThisProgram(const char *argv0, const char *name)
+{
+    const std::string self = argv0;
+    const size_t slash = self.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/" + name;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    std::string program;
-    if (argc > 2) {
-        program = argv[2];
-    } else {
-        program = argv[0];
-        const size_t slash = program.rfind('/');
-        program = (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/zq410";
-    }
-    std::vector<Run> results;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const std::string program = argc > 2 ? argv[2] : besideThisProgram(argv[0], "zq410");
+    const std::string plain = argc > 3 ? argv[3] : besideThisProgram(argv[0], "zq410_plain_window");
+
+    // Alternating, each round in the other order, so that a change of machine load falls on both.
+    std::vector<Run> programRuns;
+    std::vector<Run> plainRuns;
     for (int i = 0; i < runs; ++i) {
-        Run r;
-        if (!runOnce(program, r)) {
-            std::fprintf(stderr, "run %d of %s failed\n", i + 1, program.c_str());
-            return 1;
+        for (int k = 0; k < 2; ++k) {
+            const bool programNow = (i + k) % 2 == 0;
+            const std::string &path = programNow ? program : plain;
+            Run r;
+            if (!runOnce(path, r)) {
+                std::fprintf(stderr, "run %d of %s failed\n", i + 1, path.c_str());
+                return 1;
+            }
+            (programNow ? programRuns : plainRuns).push_back(r);
         }
-        results.push_back(r);
     }
-    std::vector<double> times;
-    double peak = 0;
-    for (const Run &r : results) {
-        times.push_back(r.shownMs);
-        peak = std::max(peak, r.peakMb);
-    }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("start-up to shown main window, %d runs (offscreen): min %.1f ms, median %.1f ms, max %.1f ms\n",
-                runs, times.front(), median, times.back());
-    std::printf("peak memory (max resident set): %.1f MB\n", peak);
-    std::printf("goal: under 300 ms and under 60 MB: %s\n", median < 300.0 && peak < 60.0 ? "met" : "NOT met");
+    const Summary ours = summarise(programRuns);
+    const Summary yardstick = summarise(plainRuns);
+    std::printf("start-up to shown main window, %d runs each, alternating (offscreen)\n", runs);
+    std::printf("%-14s %8s %8s %8s   %8s %8s\n", "", "min ms", "median", "max", "peak MB", "max");
+    printRow("zq410", ours);
+    printRow("plain window", yardstick);
+    const double timeRatio = ours.medianMs / yardstick.medianMs;
+    const double memoryRatio = ours.medianMb / yardstick.medianMb;
+    std::printf("ratio of the medians: time %.2f (goal at most %.2f), memory %.2f (goal at most %.2f): %s\n",
+                timeRatio, TimeRatioGoal, memoryRatio, MemoryRatioGoal,
+                timeRatio <= TimeRatioGoal && memoryRatio <= MemoryRatioGoal ? "met" : "NOT met");
     return 0;
 }

@@ -180,4 +180,20 @@ TEST(ProgramCommandLine, HelpVersionAndRefusalNeedNoDisplay)
     }
 }
 
+// The program itself, offscreen: it shows its main window with everything its start does on other
+// threads (the port list, the font database) and, asked to, quits at once and says when it was shown.
+TEST(ProgramStart, ShowsTheMainWindowAndQuitsWhenAsked)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZQ_PROGRAM_PATH), {QStringLiteral("--quit-when-shown")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("shown-at-ns "))) << out.toStdString();
+}
+
 } // namespace

@@ -12,9 +12,11 @@
 
 namespace {
 
-bool sectionName(const QString &line, QString &name)
+// The helpers look at a line through views: a lookup scans many lines, and copies of each would
+// cost more than the file's whole reading.
+bool sectionName(QStringView line, QStringView &name)
 {
-    const QString t = line.trimmed();
+    const QStringView t = line.trimmed();
     if (!t.startsWith(QLatin1Char('[')))
         return false;
     const qsizetype close = t.indexOf(QLatin1Char(']'));
@@ -22,9 +24,9 @@ bool sectionName(const QString &line, QString &name)
     return true;
 }
 
-bool keyLine(const QString &line, QString &key, QString &value)
+bool keyLine(QStringView line, QStringView &key, QStringView &value)
 {
-    const QString t = line.trimmed();
+    const QStringView t = line.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
         return false;
     const qsizetype eq = t.indexOf(QLatin1Char('='));
@@ -40,7 +42,7 @@ bool keyLine(const QString &line, QString &key, QString &value)
     return true;
 }
 
-bool sameName(const QString &a, const QString &b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -90,8 +92,8 @@ std::optional<IniFile::Encoding> namedEncoding(const QByteArray &data)
     QByteArray lines = data;
     lines.replace('\r', '\n');
     bool inLanguage = false;
-    QString name;
-    QString value;
+    QStringView name;
+    QStringView value;
     for (const QByteArray &line : lines.split('\n')) {
         const QString text = QString::fromLatin1(line);
         if (sectionName(text, name)) {
@@ -260,6 +262,9 @@ QString IniFile::cutValue(const QString &value) const
         const qsizetype n = value.at(MaxValueBytes - 1).isHighSurrogate() ? MaxValueBytes - 1 : MaxValueBytes;
         return value.left(n);
     }
+    // No encoding here takes more than four bytes for a UTF-16 code unit: a short value stays.
+    if (value.size() * 4 <= MaxValueBytes)
+        return value;
     QByteArray bytes;
     if (!encode(value, bytes) || bytes.size() <= MaxValueBytes)
         return value;
@@ -274,7 +279,7 @@ QString IniFile::cutValue(const QString &value) const
 
 int IniFile::findSection(const QString &section) const
 {
-    QString name;
+    QStringView name;
     for (int i = 0; i < m_lines.size(); ++i) {
         if (sectionName(m_lines[i].text, name) && sameName(name, section))
             return i;
@@ -285,7 +290,7 @@ int IniFile::findSection(const QString &section) const
 // The line after the last line of the section that begins at sectionLine.
 int IniFile::sectionEnd(int sectionLine) const
 {
-    QString name;
+    QStringView name;
     int i = sectionLine + 1;
     while (i < m_lines.size() && !sectionName(m_lines[i].text, name))
         ++i;
@@ -296,12 +301,12 @@ IniFile::Entry IniFile::findKey(int sectionLine, const QString &key) const
 {
     Entry entry;
     const int end = sectionEnd(sectionLine);
-    QString name;
-    QString value;
+    QStringView name;
+    QStringView value;
     for (int i = sectionLine + 1; i < end; ++i) {
         if (keyLine(m_lines[i].text, name, value) && sameName(name, key)) {
             entry.line = i;
-            entry.value = value;
+            entry.value = value.toString();
             break;
         }
     }

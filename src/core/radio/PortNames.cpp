@@ -176,7 +176,11 @@ PortState ProbePort(const QString &device, QString *problem)
 
 QList<PortProbe> ProbeSerialPorts()
 {
-    const PortOverrides overrides = allOverrides();
+    return ProbeSerialPorts(allOverrides());
+}
+
+QList<PortProbe> ProbeSerialPorts(const PortOverrides &overrides)
+{
     QList<PortProbe> found;
     for (int n = 1; n <= HighestPortNumber; ++n) {
         PortProbe p;
@@ -192,9 +196,14 @@ QList<PortProbe> ProbeSerialPorts()
 
 void ListSerialPorts(QStringList *list)
 {
+    ListSerialPorts(list, allOverrides());
+}
+
+void ListSerialPorts(QStringList *list, const PortOverrides &overrides)
+{
     if (!list)
         return;
-    for (const PortProbe &p : ProbeSerialPorts())
+    for (const PortProbe &p : ProbeSerialPorts(overrides))
         if (p.state == PortState::Free)
             list->append(p.name);
 }

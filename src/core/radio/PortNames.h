@@ -61,10 +61,12 @@ struct PortProbe
 };
 
 // Every port from COM1 to COM256 whose device exists, in order, with what an exclusive open
-// found.
+// found; the devices are those of the port registry, or of the mappings given.
 QList<PortProbe> ProbeSerialPorts();
+QList<PortProbe> ProbeSerialPorts(const PortOverrides &overrides);
 PortState ProbePort(const QString &device, QString *problem = nullptr);
 
 // Appends the name of every port that can be opened now, in number order. Does nothing
 // without a list.
 void ListSerialPorts(QStringList *list);
+void ListSerialPorts(QStringList *list, const PortOverrides &overrides);

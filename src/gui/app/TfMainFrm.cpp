@@ -87,6 +87,11 @@ TfMainFrm::TfMainFrm(QWidget *parent)
     setObjectName(QStringLiteral("fMainFrm"));
     setWindowTitle(ALL ? ALL->ProductTitle : QString());
     OpenHelpFile = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    PortsPresentAtStart = [] {
+        QStringList ports;
+        ListSerialPorts(&ports);
+        return ports;
+    };
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -515,8 +520,7 @@ void TfMainFrm::showEvent(QShowEvent *event)
 void TfMainFrm::FillPorts()
 {
     cbCom->clear();
-    QStringList ports;
-    ListSerialPorts(&ports);
+    const QStringList ports = PortsPresentAtStart();
     cbCom->addItems(ports);
     ALL->PortName = ALL->PortName.toUpper();
     if (!ports.contains(ALL->PortName) && !ports.isEmpty())

@@ -70,6 +70,9 @@ public:
     // Opens a help file with the desktop's handler, false when there is none; replaceable so
     // tests see the request.
     std::function<bool(const QString &path)> OpenHelpFile;
+    // The ports present, asked for when the window is first shown: by default listed then; the
+    // program hands in a listing it started before building the window.
+    std::function<QStringList()> PortsPresentAtStart;
 
     TfChInfo *fChInfo = nullptr;
     QMdiSubWindow *ChInfoWindow = nullptr;

@@ -1,8 +1,11 @@
 #include "app/Artwork.h"
 #include "app/DesktopDialogs.h"
+#include "app/FontDatabaseFilling.h"
+#include "app/Globals.h"
 #include "app/ProgramArguments.h"
 #include "app/TfMaindb.h"
 #include "app/TfMainFrm.h"
+#include "radio/PortListing.h"
 #include "radio/PortNames.h"
 #include "radio/RadioCommands.h"
 
@@ -46,13 +49,17 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZQ-410"));
+    const FontDatabaseFilling fonts;
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ApplicationIcon())));
     const QString file = options.file;
 
     TfMaindb data;
     if (!options.simulatedPort.isEmpty())
         UseSimulatedPort(options.simulatedPort);
+    // The ports are probed while the windows are built.
+    PortListing portsAtStart(Ports->all());
     TfMainFrm mainWindow;
+    mainWindow.PortsPresentAtStart = [&portsAtStart] { return portsAtStart.ports(); };
     InstallDesktopDialogs(&mainWindow);
     WireRadioCommands(mainWindow);
     if (!file.isEmpty())
