@@ -25,20 +25,20 @@ void expect(bool holds, const char *what)
 
 void channel(const Record &r)
 {
-    ChannelData c;
+    Channel c;
     if (!TBWriteRead::DecodeChannel(r, c))
         return;
     Record again;
     expect(TBWriteRead::EncodeChannel(again, c), "a decoded channel cannot be encoded");
     expect(sameBytes(r, again, 0, 3), "channel: RX frequency bytes differ");
-    if (c.tx != -1.0)
+    if (c.tx)
         expect(sameBytes(r, again, 4, 7), "channel: TX frequency bytes differ");
-    if (!c.decodeTone.isEmpty())
+    if (!c.decode.isNone())
         expect(sameBytes(r, again, 8, 9), "channel: decode tone bytes differ");
-    if (!c.encodeTone.isEmpty())
+    if (!c.encode.isNone())
         expect(sameBytes(r, again, 10, 11), "channel: encode tone bytes differ");
     expect((r[12] & 0x1F) == again[12], "channel: flag bits differ");
-    ChannelData back;
+    Channel back;
     expect(TBWriteRead::DecodeChannel(again, back) && back == c, "channel: decoded again it differs");
 }
 

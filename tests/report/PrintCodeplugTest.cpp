@@ -2,6 +2,7 @@
 #include "ReportSample.h"
 #include "codeplug/Codeplug.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentFiles.h"
 #include "support/FullDisk.h"
 
 #include "app/Globals.h"
@@ -58,7 +59,7 @@ protected:
     {
         CoreFixture::SetUp();
         SetChannelTitles(*Channels);
-        TFun &f = *Fun;
+        TFun f = Document->fun();
         f.BatterySave = 1;
         f.BeepTone = 0;
         f.HighVolInhibitTx = 1;
@@ -74,6 +75,7 @@ protected:
         f.VoxEnabled = 1;
         f.VoxLevel = 2;
         f.VoxInhibitOnReceive = 0;
+        Document->setFun(f);
     }
 
     // A language "Test" beside the program at this index of the list; quotes keep the blanks.
@@ -113,7 +115,7 @@ protected:
 TEST_F(PrintCodeplugTest, FirstLanguageListsBuiltInLabelsWithChineseOnOffWords)
 {
     StoreSampleChannel(2);
-    FillReportTables({"Model Type: ", "Frequency: ", ALL->BandText});
+    FillReportTables({"Model Type: ", "Frequency: ", Document->modelBand().BandText});
 
     ASSERT_EQ(myMain->RowCount(), 1);
     EXPECT_EQ(rowsOf(*myMain).first(),
@@ -152,9 +154,9 @@ TEST_F(PrintCodeplugTest, PrintingTwiceGivesTheSameRows)
 {
     for (int k : {1, 9, 16})
         StoreSampleChannel(k);
-    FillReportTables({"Model Type: ", "Frequency: ", ALL->BandText});
+    FillReportTables({"Model Type: ", "Frequency: ", Document->modelBand().BandText});
     const QList<Row> first = rowsOf(*myMain) + rowsOf(*myAdo);
-    FillReportTables({"Model Type: ", "Frequency: ", ALL->BandText});
+    FillReportTables({"Model Type: ", "Frequency: ", Document->modelBand().BandText});
     EXPECT_EQ(rowsOf(*myMain) + rowsOf(*myAdo), first);
     EXPECT_EQ(myAdo->RowCount(), 15 + 1 + 3 * 6);
 }
@@ -207,7 +209,7 @@ TEST_F(PrintCodeplugTest, MainWindowCommandsPreviewAndPrintWithItsHeaderTexts)
     EXPECT_EQ(pages, 2);
     EXPECT_EQ(rowsOf(*myMain).first(), Row({"ZQ-410", "Modell: ", "ZQ-410(UHF)", "", "", window.Label4->text(),
                                            window.stFreq->text()}));
-    EXPECT_EQ(window.stFreq->text(), ALL->BandText);
+    EXPECT_EQ(window.stFreq->text(), Document->modelBand().BandText);
     EXPECT_EQ(myAdo->RowCount(), 15 + 1 + 6);
 
     opened.clear();
@@ -239,7 +241,7 @@ protected:
         for (int k = 1; k <= 16; ++k)
             StoreSampleChannel(k);
         const QString path = pathOf("sixteen.dat");
-        EXPECT_TRUE(WriteDataFile(path));
+        EXPECT_TRUE(SaveDocument(path));
         return path;
     }
 
@@ -297,9 +299,9 @@ TEST_F(CliPrintTest, WritesThePdfOfTheRowsTheProgramPrints)
         TfChInfo channels;
         channels.setAttribute(Qt::WA_DontShowOnScreen);
         channels.show();
-        ASSERT_EQ(ReadDataFile(dat), ReadDataFileResult::Ok);
+        ASSERT_EQ(OpenDocument(dat), ReadDataFileResult::Ok);
         FillReportTables(BuiltInHeaderTexts());
-        expectPdfHoldsRows(PdfPages(pdf), {myMain->TextAt(0, "AField"), myMain->TextAt(0, "CField"), ALL->BandText});
+        expectPdfHoldsRows(PdfPages(pdf), {myMain->TextAt(0, "AField"), myMain->TextAt(0, "CField"), Document->modelBand().BandText});
     }
     EXPECT_TRUE(PdfPages(pathOf("Chinese.pdf")).value(0).contains(QStringLiteral("已启动")));
     EXPECT_TRUE(PdfPages(pathOf("Chinese.pdf")).value(1).contains(QStringLiteral("信道信息")));

@@ -67,7 +67,7 @@ protected:
     {
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
-        AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, header);
+        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, header);
         for (const Setting &s : settings)
             AppendBodyRow(*myAdo, SectionFunSet, funTitle, s.label, s.value);
         AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
@@ -139,7 +139,7 @@ protected:
 TEST_F(ReportRenderTest, SectionsStartOnNewPagesAndOverflowRepeatsTheTitle)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", ALL->BandText});
+    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
     const QList<ReportPage> pages = ReportRenderer(*myMain, *myAdo).Paginate();
 
     ASSERT_EQ(pages.size(), 5);
@@ -197,7 +197,7 @@ TEST_F(ReportRenderTest, TextFontShowsChineseWhereSongTiIsMissing)
 TEST_F(ReportRenderTest, PdfOfSixteenChannelsHoldsEveryTextInOrder)
 {
     fillSixteenChannels();
-    const ReportHeaderTexts header{"Model Type: ", "Frequency: ", ALL->BandText};
+    const ReportHeaderTexts header{"Model Type: ", "Frequency: ", Document->modelBand().BandText};
     fill(englishSettings(*Language), "Function Setting", header);
     const QStringList pages = PdfPages(writePdf("english.pdf"));
     expectReport(pages, englishSettings(*Language), "Function Setting", header, BuiltInChannelTitles());
@@ -215,7 +215,7 @@ TEST_F(ReportRenderTest, PdfInChineseShowsTheChineseTexts)
     texts.yesNo = QStringList {"是", "否"};
     Channels->setTexts(texts);
     fillSixteenChannels();
-    const ReportHeaderTexts header{"机型：", "频段：", ALL->BandText};
+    const ReportHeaderTexts header{"机型：", "频段：", Document->modelBand().BandText};
     fill(chineseSettings(*Language), "功能设置", header);
     const QStringList pages = PdfPages(writePdf("chinese.pdf"));
     expectReport(pages, chineseSettings(*Language), "功能设置", header, titles);
@@ -224,7 +224,7 @@ TEST_F(ReportRenderTest, PdfInChineseShowsTheChineseTexts)
 TEST_F(ReportRenderTest, PrinterGetsTheSamePagesAsThePdf)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", ALL->BandText});
+    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pathOf("printed.pdf"));
@@ -236,7 +236,7 @@ TEST_F(ReportRenderTest, PrinterGetsTheSamePagesAsThePdf)
 TEST_F(ReportRenderTest, PreviewShowsThePagesAndQuickExportWritesThePdf)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", ALL->BandText});
+    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
     ScriptedFileDialogs files;
     TReportPreview preview(*myMain, *myAdo);
     ASSERT_NE(preview.previewWidget(), nullptr);
@@ -297,7 +297,7 @@ TEST_F(ReportRenderTest, PreviewSpeaksTheChosenLanguage)
 TEST_F(ReportRenderTest, ExportOntoAFullDiskKeepsTheOldPdf)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", ALL->BandText});
+    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
     const QByteArray old("%PDF-1.4 the report exported last week");
     ForEachFullDisk(dir.path() + QLatin1Char('/'), 4096, [&](const FullDisk &disk) {
         const QString path = disk.filePath("report.pdf");

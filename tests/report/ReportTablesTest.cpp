@@ -147,8 +147,8 @@ TEST_F(ReportTablesTest, TextsAreCutToTheFieldWidthInLegacyBytes)
 
 TEST_F(ReportTablesTest, HeaderRowHoldsTitleModelAndBand)
 {
-    AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName,
-                    {QStringLiteral("Model Type: "), QStringLiteral("Frequency: "), ALL->BandText});
+    AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName,
+                    {QStringLiteral("Model Type: "), QStringLiteral("Frequency: "), Document->modelBand().BandText});
     ASSERT_EQ(myMain->RowCount(), 1);
     EXPECT_EQ(rowsOf(*myMain).first(),
               Row({"ZQ-410", "Model Type: ", "ZQ-410(UHF)", "", "", "Frequency: ", "450 - 470MHz"}));
@@ -162,7 +162,7 @@ TEST_F(ReportTablesTest, EmptyingBeforeEachRunGivesTheSameRowsTwice)
     for (int run = 0; run < 2; ++run) {
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
-        AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, {"M", "F", ALL->BandText});
+        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, {"M", "F", Document->modelBand().BandText});
         AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
         runs.append(rowsOf(*myMain) + rowsOf(*myAdo));
     }

@@ -117,7 +117,7 @@ int RunPrint(int argc, char *argv[])
     channels.show();
     channels.hide();
 
-    if (ReadDataFile(o.file) != ReadDataFileResult::Ok)
+    if (!OpenDataFile(o.file))
         return ExitRefused;
 
     FillReportTables(BuiltInHeaderTexts());

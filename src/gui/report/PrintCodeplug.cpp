@@ -40,14 +40,14 @@ ReportHeaderTexts BuiltInHeaderTexts()
     label4->setObjectName(QStringLiteral("Label4"));
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(&window, ALL->LanguageName, true);
-    return {lMode->text(), label4->text(), ALL->BandText};
+    return {lMode->text(), label4->text(), Document->modelBand().BandText};
 }
 
 void FillReportTables(const ReportHeaderTexts &header)
 {
     EmptyTable(*myAdo);
     EmptyTable(*myMain);
-    AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, header);
+    AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, header);
     TPrint().PrintFunSet(*myAdo);
     AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
 }

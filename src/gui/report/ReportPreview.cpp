@@ -45,7 +45,7 @@ bool ExportReportPdf(const QString &path, const TMemTable &header, const TMemTab
             *problem = QStringLiteral("The report could not be drawn.");
         return false;
     }
-    return WriteFileSafely(path, bytes, problem);
+    return WriteFileSafely(path, bytes, CurrentLanguage(), problem);
 }
 
 bool PrintReportOn(QPrinter &printer, const TMemTable &header, const TMemTable &body, const QDateTime &printedAt)
