@@ -275,6 +275,58 @@ TEST_F(EditHistoryTest, UndoingToTheSavedStateClearsModified)
     EXPECT_FALSE(Document->modified());
 }
 
+// A confirmed dialog that changed nothing and a read equal to the codeplug it replaced mark the
+// codeplug as changed without a step of their own: the Edit menu shows no empty step, and
+// undoing a later edit does not take the mark away.
+TEST_F(EditHistoryTest, ChangesWithoutAStepKeepModifiedThroughALaterEditAndItsUndo)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> mark;
+    } cases[] = {
+        {"function settings confirmed unchanged",
+         [this] { runDialog<TfBFunSet>(37, [](TfBFunSet *d) { QTest::mouseClick(d->btnOk, Qt::LeftButton); }); }},
+        {"a read equal to the codeplug",
+         [] {
+             const CodeplugContent now = Document->content();
+             CodeplugImage same;
+             same.model = now.model;
+             same.modelCode = now.modelCode;
+             same.bandText = now.bandText;
+             same.channels = now.channels;
+             same.fun = now.fun;
+             same.message = now.message;
+             ASSERT_TRUE(ApplyReadAsStep(*Document, same, {&TLanguage::StepReadFromRadio}));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        history().clear();
+        Document->setChannel(1, std::nullopt);
+        Document->setModified(false);
+        const TFun funBefore = *Fun;
+
+        c.mark();
+        EXPECT_TRUE(Document->modified());
+        EXPECT_EQ(history().count(), 0) << "no empty step";
+        EXPECT_FALSE(window->nUndo->isEnabled());
+        EXPECT_EQ(*Fun, funBefore);
+
+        {
+            CodeplugEdit edit(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("1")}});
+            Document->setChannel(1, channel(base));
+        }
+        ASSERT_EQ(history().count(), 1);
+        window->ExecuteCommand(38);
+        EXPECT_FALSE(Document->channel(1).has_value());
+        EXPECT_TRUE(Document->modified()) << "the mark stays after the undo";
+        window->ExecuteCommand(39);
+        window->ExecuteCommand(38);
+        EXPECT_TRUE(Document->modified()) << "and after a redo and another undo";
+    }
+}
+
 TEST_F(EditHistoryTest, NewOpenAndAChangeOfModelStartANewHistory)
 {
     ScriptedFileDialogs files;
