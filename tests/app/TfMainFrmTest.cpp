@@ -15,7 +15,7 @@
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
 #include "report/ReportPreview.h"
-#include "support/CoreFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/DocumentFiles.h"
 #include "support/FullDisk.h"
 
@@ -45,26 +45,23 @@
 
 namespace {
 
-class MainFrmTest : public CoreFixture
+class MainFrmTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
+    void beforeWindow() override
     {
-        CoreFixture::SetUp();
         for (const char *name : {"English.Ini", "Chinese.Ini"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
-        window = std::make_unique<TfMainFrm>();
+    }
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        if (!window)
+            return;
         window->OpenHelpFile = [this](const QString &path) {
             helpOpened.append(path);
             return helpOpens;
         };
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CoreFixture::TearDown();
     }
 
     QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
@@ -102,7 +99,6 @@ protected:
     ScriptedFileDialogs dialogs;
     QStringList helpOpened;
     bool helpOpens = true;
-    std::unique_ptr<TfMainFrm> window;
 };
 
 TEST_F(MainFrmTest, StartsWithTheFirstModelAnEmptyTableAndItsBars)

@@ -10,7 +10,7 @@
 #include "i18n/FormLanguage.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
-#include "settings/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -19,7 +19,7 @@
 #include "settings/MessageEdit.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/DocumentFiles.h"
 #include "support/ScriptedMessages.h"
 

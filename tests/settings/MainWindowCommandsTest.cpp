@@ -15,7 +15,7 @@
 #include "settings/TfEmbeddedMessage.h"
 #include "settings/TfModel.h"
 #include "settings/TfTestFrequency.h"
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/DocumentEdits.h"
 #include "support/DocumentFiles.h"
 

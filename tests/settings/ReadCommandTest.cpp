@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "RadioTestSupport.h"
 
 #include "app/Globals.h"
