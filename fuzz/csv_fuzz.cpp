@@ -9,6 +9,7 @@
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelImport.h"
 #include "channels/ChannelRules.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacType.h"
 #include "i18n/TLanguage.h"
 

@@ -2,9 +2,11 @@
 // memory, written again and read back unchanged.
 #include "FuzzSupport.h"
 
+#include "app/Globals.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacType.h"
+#include "i18n/TLanguage.h"
 
 #include <QDateTime>
 

@@ -4,6 +4,9 @@
 // pieces, bit 7 raises a line error first. The first chunk answers the wake-up.
 #include "FuzzSupport.h"
 
+#include "app/Globals.h"
+#include "codeplug/TFrqList.h"
+#include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
 #include "radio/MemoryMap.h"
 #include "radio/RadioLink.h"

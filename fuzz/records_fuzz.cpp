@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Kind { Channel, Text, SettingsA, SettingsB, Identity, Header, KindCount };
+enum Kind { ChannelRecord, Text, SettingsA, SettingsB, Identity, Header, KindCount };
 
 bool sameBytes(const Record &a, const Record &b, int from, int to)
 {
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     r.fill(0xFF);
     std::copy_n(data + 1, std::min<size_t>(size - 1, r.size()), r.begin());
     switch (data[0] % KindCount) {
-    case Channel: channel(r); break;
+    case ChannelRecord: channel(r); break;
     case Text: text(r); break;
     case SettingsA: settingsA(r); break;
     case SettingsB: settingsB(r); break;
