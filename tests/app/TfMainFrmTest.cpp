@@ -492,7 +492,9 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
         messages.clear();
         dialogs.openAnswers({path});
         window->ExecuteCommand(2);
-        EXPECT_EQ(messages.count(), 1) << path.toStdString();
+        ASSERT_EQ(messages.count(), 1) << path.toStdString();
+        EXPECT_EQ(messages.asked().first().type, int(MsgInformation));
+        EXPECT_EQ(messages.texts().first(), LoadDataFile(path, *Catalogue, *Language).problem);
         EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
         EXPECT_TRUE(Document->fileName().isEmpty());
         EXPECT_EQ(shownTitle(), "ZQ-410");
@@ -500,6 +502,22 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
     // Save after a refused open asks for a name instead of overwriting the refused file.
     window->ExecuteCommand(3);
     EXPECT_EQ(fileBytes(bad), QByteArray(992, '\x7f'));
+
+    // A file that opens with something to know about it: one information box, and it is open.
+    const QString longer = pathOf("longer.dat");
+    QFile l(longer);
+    ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+    l.write(fileBytes(good) + QByteArray(16, '\0'));
+    l.close();
+    window->ExecuteCommand(1);
+    messages.clear();
+    dialogs.openAnswers({longer});
+    window->ExecuteCommand(2);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().first().type, int(MsgInformation));
+    EXPECT_EQ(messages.texts().first(), LoadDataFile(longer, *Catalogue, *Language).notes.join(QLatin1Char('\n')));
+    EXPECT_EQ(Document->fileName(), longer);
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
 }
 
 TEST_F(MainFrmTest, ExitAsksFirstAndOffersToSaveUnsavedChanges)
