@@ -24,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,10 @@ protected:
     int run(const QStringList &args, QString *errors = nullptr)
     {
         QProcess p;
+        // The print date follows the system's date format; one format keeps the pages comparable.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(environment);
         p.start(cli(), args);
         EXPECT_TRUE(p.waitForFinished(60000));
         if (errors)
@@ -303,6 +308,38 @@ TEST_F(CliPrintTest, WritesThePdfOfTheRowsTheProgramPrints)
     }
     EXPECT_TRUE(PdfPages(pathOf("Chinese.pdf")).value(0).contains(QStringLiteral("已启动")));
     EXPECT_TRUE(PdfPages(pathOf("Chinese.pdf")).value(1).contains(QStringLiteral("信道信息")));
+}
+
+// Data files as a dealer keeps them, printed in English and in Chinese: the pages read exactly as
+// they did when these files were made (data/NAME-LANGUAGE.txt), only the print date and time
+// change. uhf-dealer holds 14 channels over four pages and settings the windows have no choice
+// for (side key 5, VOX gain 8, low-voltage inhibit 7); vhf-three a channel without TX and
+// another band; uhf-empty no channel at all.
+TEST_F(CliPrintTest, SampleFilesPrintTheSameTextInBothLanguages)
+{
+    const QRegularExpression date(QStringLiteral("\\d{4}/\\d{2}/\\d{2}")), time(QStringLiteral("\\d{2}:\\d{2}:\\d{2}"));
+    for (const QString sample : {"uhf-dealer", "vhf-three", "uhf-empty"}) {
+        for (const QString language : {"English", "Chinese"}) {
+            const QString name = sample + QLatin1Char('-') + language;
+            SCOPED_TRACE(qPrintable(name));
+            const QString pdf = pathOf(name + QStringLiteral(".pdf"));
+            QString errors;
+            ASSERT_EQ(run({"print", QStringLiteral(ZQ_REPORT_DATA_DIR "/") + sample + QStringLiteral(".dat"), "--pdf",
+                           pdf, "--language", language},
+                          &errors),
+                      0)
+                << qPrintable(errors);
+            QFile expectedFile(QStringLiteral(ZQ_REPORT_DATA_DIR "/") + name + QStringLiteral(".txt"));
+            ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
+            const QStringList expected = QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'));
+            QString text = PdfText(pdf);
+            ASSERT_TRUE(text.contains(date) && text.contains(time)) << qPrintable(text);
+            text.replace(date, QStringLiteral("yyyy/MM/dd")).replace(time, QStringLiteral("HH:mm:ss"));
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (int i = 0; i < qMax(lines.size(), expected.size()); ++i)
+                ASSERT_EQ(lines.value(i), expected.value(i)) << "line " << i + 1;
+        }
+    }
 }
 
 TEST_F(CliPrintTest, RefusesWhatItCannotPrint)
