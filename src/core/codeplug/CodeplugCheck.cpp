@@ -3,7 +3,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/Utilities.h"
-#include "channels/ChannelClipboard.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -54,7 +53,7 @@ CheckTexts CheckTexts::current()
     const int index = ALL ? ALL->LanguageIndex : 0;
     const QString file = ALL ? LanguageFilePath(ALL->LanguageName) : QString();
     return {CurrentLanguage(), FunctionSettingTexts::forLanguage(index, file),
-            index > 0 ? ChannelTextsOfLanguageFile(file) : BuiltInChannelTexts()};
+            ChannelTextsForLanguage(index, file)};
 }
 
 QString CodeplugProblem::text(const CheckTexts &texts) const

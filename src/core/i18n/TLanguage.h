@@ -155,6 +155,8 @@ public:
     QString CsvFileType;
     QString PdfFileType;
     QString HelpNoOpener; // %1: the manual
+    QString ReportNotDrawn; // %1: the PDF file not written
+    QString ReportNotPrinted; // %1: the printer
 };
 
 // The message texts of the current language, or the built-in ones while there is none.
