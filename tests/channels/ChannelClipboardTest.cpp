@@ -63,18 +63,6 @@ protected:
     ModelBand all = UhfModel();
 };
 
-TEST_F(ChannelClipboardTest, ShippedFilesNameTheColumnsAndValues)
-{
-    EXPECT_EQ(english.titles[1], "RX Frequency");
-    EXPECT_EQ(english.power, QStringList({"Low", "High"}));
-    EXPECT_EQ(chinese.titles[0], QStringLiteral("信道号"));
-    EXPECT_EQ(chinese.noTone, QStringLiteral("无"));
-    // A file without the keys gives the window's own texts.
-    const ChannelTexts missing = ChannelTextsOfLanguageFile(QStringLiteral("/nonexistent/None.Ini"));
-    EXPECT_EQ(missing.titles, english.titles);
-    EXPECT_EQ(missing.yesNo, english.yesNo);
-}
-
 TEST_F(ChannelClipboardTest, PrivateFormatKeepsEveryValue)
 {
     const ClipboardChannels back = ChannelsFromPrivateData(ChannelsAsPrivateData(sample()), language);

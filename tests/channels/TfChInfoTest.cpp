@@ -5,6 +5,7 @@
 #include "channels/TfChInfo.h"
 #include "channels/TfToneOption.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/ChannelTexts.h"
 #include "codeplug/Codeplug.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
@@ -590,6 +591,47 @@ TEST_F(ChInfoTest, RelabelGridRederivesShownTextsFromValuesAndKeepsModified)
     type(ColRx, 3, "462");
     EXPECT_EQ(text(ColDecode, 3), "Off");
     EXPECT_EQ(text(ColScanAdd, 3), "N");
+}
+
+// The table takes its texts from the language layer, not from the window; they must be what the
+// window shows: its titles, the first item of its decode tone box as the no-tone text, its lists.
+TEST_F(ChInfoTest, TheTableSaysWhatTheWindowShowsInEveryLanguage)
+{
+    const auto shownBy = [](const TfChInfo &w) {
+        ChannelTexts t;
+        for (int c = 0; c < int(t.titles.size()); ++c)
+            t.titles[c] = w.BColText->item(c)->text();
+        t.noTone = w.lNone->text();
+        const std::pair<QComboBox *, QStringList *> lists[] = {{w.cbfsgl, &t.power}, {w.cbkz, &t.width},
+                                                               {w.cbHave, &t.yesNo}};
+        for (const auto &[box, items] : lists)
+            for (int i = 0; i < box->count(); ++i)
+                items->append(box->itemText(i));
+        return t;
+    };
+    EXPECT_EQ(Channels->texts(), shownBy(*window));
+    EXPECT_EQ(Channels->texts(), BuiltInChannelTexts());
+
+    QFile file(pathOf("Test.Ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[fChInfo]\nBColText.0=Nr.\nBColText.9=Busy\ncbQT.0=Off\nlNone.Caption=Nothing\ncbfsgl.0=Lo\n"
+               "cbkz.1=Nar\ncbHave.0=Ja\n");
+    file.close();
+    ALL->LanguageName = "Test";
+    for (int index : {0, 1}) {
+        ALL->LanguageIndex = index;
+        TfChInfo other;
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        EXPECT_EQ(Channels->texts(), shownBy(other)) << "first shown with language " << index;
+        EXPECT_EQ(Channels->texts() == BuiltInChannelTexts(), index == 0);
+    }
+    // A change of language re-labels the window from the file, also to the first language.
+    ALL->LanguageIndex = 0;
+    window->RelabelGrid();
+    EXPECT_EQ(Channels->texts(), shownBy(*window));
+    EXPECT_EQ(Channels->texts().titles[0], "Nr.");
+    EXPECT_EQ(Channels->texts().noTone, "Off");
 }
 
 TEST_F(ChInfoTest, TheKeyboardMovesBetweenCellsAndEditsThem)

@@ -162,6 +162,8 @@ QList<QPair<QString, QString TLanguage::*>> fieldsByKey()
         {"CsvFileType", &TLanguage::CsvFileType},
         {"PdfFileType", &TLanguage::PdfFileType},
         {"HelpNoOpener", &TLanguage::HelpNoOpener},
+        {"ReportNotDrawn", &TLanguage::ReportNotDrawn},
+        {"ReportNotPrinted", &TLanguage::ReportNotPrinted},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "radio/TransferMessages.h"
 #include "support/CoreFixture.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
@@ -45,14 +46,14 @@ TEST_F(Session, QuestionsAreAskedOnTheOwnersThreadAndTheOutcomeComesBackThere)
     bool askedHere = false;
     QString askedCode;
     session.askWriteToOtherModel = [&](const QString &code) {
-        askedHere = QThread::currentThread() == qApp->thread();
+        askedHere = QThread::currentThread() == QCoreApplication::instance()->thread();
         askedCode = code;
         return true;
     };
     QList<int> positions;
     bool progressHere = true;
     QObject::connect(&session, &RadioSession::progressChanged, [&](int position, int) {
-        progressHere = progressHere && QThread::currentThread() == qApp->thread();
+        progressHere = progressHere && QThread::currentThread() == QCoreApplication::instance()->thread();
         positions << position;
     });
     std::optional<TransferOutcome> last;
@@ -98,7 +99,9 @@ TEST_F(Session, StopEndsAnyWaitAtOnce)
         QElapsedTimer clock;
         clock.start();
         session->stop();
-        EXPECT_LT(clock.elapsed(), 100) << c.what;
+        // Far below the pause or time-out it was waiting in (2.5 s, 1 s), with room for a loaded
+        // machine and the sanitizers.
+        EXPECT_LT(clock.elapsed(), 600) << c.what;
         const qsizetype frames = bench.log().size();
         QTest::qWait(100);
         EXPECT_FALSE(last.has_value()) << c.what;

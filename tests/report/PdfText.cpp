@@ -2,14 +2,19 @@
 
 #include <QProcess>
 
-QStringList PdfPages(const QString &path)
+QString PdfText(const QString &path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
                                           path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList PdfPages(const QString &path)
+{
+    QStringList pages = PdfText(path).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;

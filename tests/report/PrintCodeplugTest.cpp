@@ -8,7 +8,6 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/TfMainFrm.h"
-#include "channels/TfChInfo.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TFun.h"
@@ -17,6 +16,7 @@
 #include "report/PrintCodeplug.h"
 #include "report/ReportPreview.h"
 #include "report/ReportTables.h"
+#include "report/ReportTexts.h"
 #include "report/TMemTable.h"
 
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,12 @@ protected:
         LoadLanguageTexts(ALL->LanguageName);
     }
 
+    // The texts the windows show in the current language, as the program starts in it.
+    static ReportTexts startupTexts()
+    {
+        return ShownReportTexts(ModelBandLabels::forLanguage(ALL->LanguageIndex, LanguageFilePath(ALL->LanguageName)));
+    }
+
     QList<Row> funSetRows(const QString &title, const QString &battSave, const QString &sideKey,
                           const QString &sideKeyValue, const QString &on, const QString &off) const
     {
@@ -115,7 +122,7 @@ protected:
 TEST_F(PrintCodeplugTest, FirstLanguageListsBuiltInLabelsWithChineseOnOffWords)
 {
     StoreSampleChannel(2);
-    FillReportTables({"Model Type: ", "Frequency: ", Document->modelBand().BandText});
+    FillReportTables(startupTexts());
 
     ASSERT_EQ(myMain->RowCount(), 1);
     EXPECT_EQ(rowsOf(*myMain).first(),
@@ -133,7 +140,7 @@ TEST_F(PrintCodeplugTest, FirstLanguageListsBuiltInLabelsWithChineseOnOffWords)
 TEST_F(PrintCodeplugTest, FirstLanguageTakesOnlyTheMessageTextsOfItsFile)
 {
     useTestLanguage(0);
-    FillReportTables(BuiltInHeaderTexts());
+    FillReportTables(startupTexts());
     EXPECT_EQ(rowsOf(*myAdo).mid(0, 15),
               funSetRows("Function Setting", "Battery Save", "Side Key", "H/L Power", "On", "Off"));
     EXPECT_EQ(myAdo->TextAt(15, "TypeName"), QStringLiteral("Channel Info"));
@@ -144,7 +151,7 @@ TEST_F(PrintCodeplugTest, FirstLanguageTakesOnlyTheMessageTextsOfItsFile)
 TEST_F(PrintCodeplugTest, AnotherLanguageRelabelsTheSettingsAndTheHeader)
 {
     useTestLanguage(1);
-    FillReportTables(BuiltInHeaderTexts());
+    FillReportTables(startupTexts());
     EXPECT_EQ(rowsOf(*myAdo).mid(0, 15),
               funSetRows("Functions", "Power saving", "Side button", "Power level", "On", "Off"));
     EXPECT_EQ(rowsOf(*myMain).first(), Row({"ZQ-410", "Radio: ", "ZQ-410(UHF)", "", "", "Band: ", "450 - 470MHz"}));
@@ -154,36 +161,48 @@ TEST_F(PrintCodeplugTest, PrintingTwiceGivesTheSameRows)
 {
     for (int k : {1, 9, 16})
         StoreSampleChannel(k);
-    FillReportTables({"Model Type: ", "Frequency: ", Document->modelBand().BandText});
+    FillReportTables(startupTexts());
     const QList<Row> first = rowsOf(*myMain) + rowsOf(*myAdo);
-    FillReportTables({"Model Type: ", "Frequency: ", Document->modelBand().BandText});
+    FillReportTables(startupTexts());
     EXPECT_EQ(rowsOf(*myMain) + rowsOf(*myAdo), first);
     EXPECT_EQ(myAdo->RowCount(), 15 + 1 + 3 * 6);
 }
 
-TEST_F(PrintCodeplugTest, HeaderTextsComeFromTheMainWindowLabels)
+// The captions the report heads its pages with are those the main window shows: the built-in
+// ones for the first language at start-up, the file's once a language change has re-labelled
+// the window, whichever language it is.
+TEST_F(PrintCodeplugTest, HeaderLabelsFollowWhatTheMainWindowShows)
 {
-    QWidget window;
-    const char *const names[][2] = {{"lMode", "Modell: "}, {"Label4", "Bereich: "}, {"stFreq", "400 - 480MHz"}};
-    for (const auto &n : names) {
-        auto *label = new QLabel(QString::fromUtf8(n[1]), &window);
-        label->setObjectName(QLatin1String(n[0]));
-    }
-    const ReportHeaderTexts texts = HeaderTextsOf(&window);
-    EXPECT_EQ(texts.modelLabel, QStringLiteral("Modell: "));
-    EXPECT_EQ(texts.bandLabel, QStringLiteral("Bereich: "));
-    EXPECT_EQ(texts.bandText, QStringLiteral("400 - 480MHz"));
-    EXPECT_EQ(HeaderTextsOf(nullptr).bandText, QString());
+    useTestLanguage(0);
+    TfMainFrm window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    const auto shown = [&] { return ModelBandLabels{window.lMode->text(), window.Label4->text()}; };
+    EXPECT_EQ(shown(), ModelBandLabels::builtIn());
+    EXPECT_EQ(window.modelBandLabels(), shown());
+
+    window.ApplyLanguageChange();
+    EXPECT_EQ(shown(), (ModelBandLabels{"Radio: ", "Band: "}));
+    EXPECT_EQ(window.modelBandLabels(), shown());
+
+    // A file without the keys brings back the built-in captions.
+    writeFile(pathOf("Bare.Ini"), "[Language]\n");
+    ALL->LanguageName = QStringLiteral("Bare");
+    ALL->LanguageIndex = 1;
+    window.ApplyLanguageChange();
+    EXPECT_EQ(shown(), ModelBandLabels::builtIn());
+    EXPECT_EQ(window.modelBandLabels(), shown());
 }
 
 TEST_F(PrintCodeplugTest, MainWindowCommandsPreviewAndPrintWithItsHeaderTexts)
 {
+    useTestLanguage(1);
     TfMainFrm window;
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     ASSERT_TRUE(window.HasCommand(7));
     ASSERT_TRUE(window.HasCommand(8));
-    window.lMode->setText(QStringLiteral("Modell: "));
+    ASSERT_EQ(window.lMode->text(), QStringLiteral("Radio: "));
     StoreSampleChannel(4);
 
     // Closes the modal window the command opens, noting what it was.
@@ -207,8 +226,8 @@ TEST_F(PrintCodeplugTest, MainWindowCommandsPreviewAndPrintWithItsHeaderTexts)
     window.ExecuteCommand(8);
     EXPECT_EQ(opened, QStringLiteral("preview"));
     EXPECT_EQ(pages, 2);
-    EXPECT_EQ(rowsOf(*myMain).first(), Row({"ZQ-410", "Modell: ", "ZQ-410(UHF)", "", "", window.Label4->text(),
-                                           window.stFreq->text()}));
+    EXPECT_EQ(rowsOf(*myMain).first(), Row({"ZQ-410", window.lMode->text(), "ZQ-410(UHF)", "", "",
+                                           window.Label4->text(), window.stFreq->text()}));
     EXPECT_EQ(window.stFreq->text(), Document->modelBand().BandText);
     EXPECT_EQ(myAdo->RowCount(), 15 + 1 + 6);
 
@@ -229,6 +248,10 @@ protected:
     int run(const QStringList &args, QString *errors = nullptr)
     {
         QProcess p;
+        // The print date follows the system's date format; one format keeps the pages comparable.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(environment);
         p.start(cli(), args);
         EXPECT_TRUE(p.waitForFinished(60000));
         if (errors)
@@ -246,12 +269,12 @@ protected:
     }
 
     // Every text of the report rows in order, and where each section begins.
-    void expectPdfHoldsRows(const QStringList &pages, const ReportHeaderTexts &header)
+    void expectPdfHoldsRows(const QStringList &pages, const ModelBandLabels &header)
     {
         ASSERT_EQ(pages.size(), 5);
         for (const QString &page : pages)
-            EXPECT_TRUE(ContainsInOrder(page, {"ZQ-410", header.modelLabel.trimmed(), "ZQ-410(UHF)",
-                                               header.bandLabel.trimmed(), "450 - 470MHz"}));
+            EXPECT_TRUE(ContainsInOrder(page, {"ZQ-410", header.model.trimmed(), "ZQ-410(UHF)", header.band.trimmed(),
+                                               "450 - 470MHz"}));
         QStringList funTexts, channelTexts;
         for (int r = 0; r < myAdo->RowCount(); ++r) {
             QStringList &texts = myAdo->Value(r, "TypeID").toInt() == SectionFunSet ? funTexts : channelTexts;
@@ -296,15 +319,63 @@ TEST_F(CliPrintTest, WritesThePdfOfTheRowsTheProgramPrints)
         ALL->LanguageName = c.language;
         ALL->LanguageIndex = c.index;
         LoadLanguageTexts(c.language);
-        TfChInfo channels;
-        channels.setAttribute(Qt::WA_DontShowOnScreen);
-        channels.show();
-        ASSERT_EQ(OpenDocument(dat), ReadDataFileResult::Ok);
-        FillReportTables(BuiltInHeaderTexts());
-        expectPdfHoldsRows(PdfPages(pdf), {myMain->TextAt(0, "AField"), myMain->TextAt(0, "CField"), Document->modelBand().BandText});
+        TfMainFrm window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        window.OpenDataFile(dat);
+        ASSERT_EQ(Document->fileName(), dat);
+        FillReportTables(ShownReportTexts(window.modelBandLabels()));
+        expectPdfHoldsRows(PdfPages(pdf), window.modelBandLabels());
     }
     EXPECT_TRUE(PdfPages(pathOf("Chinese.pdf")).value(0).contains(QStringLiteral("已启动")));
     EXPECT_TRUE(PdfPages(pathOf("Chinese.pdf")).value(1).contains(QStringLiteral("信道信息")));
+}
+
+// Data files as a dealer keeps them, printed in English and in Chinese: the pages read exactly as
+// they did when these files were made (data/NAME-LANGUAGE.txt), only the print date and time
+// change. uhf-dealer holds 14 channels over four pages and settings the windows have no choice
+// for (side key 5, VOX gain 8, low-voltage inhibit 7); vhf-three a channel without TX and
+// another band; uhf-empty no channel at all.
+TEST_F(CliPrintTest, SampleFilesPrintTheSameTextInBothLanguages)
+{
+    const QRegularExpression date(QStringLiteral("\\d{4}/\\d{2}/\\d{2}")), time(QStringLiteral("\\d{2}:\\d{2}:\\d{2}"));
+    for (const QString sample : {"uhf-dealer", "vhf-three", "uhf-empty"}) {
+        for (const QString language : {"English", "Chinese"}) {
+            const QString name = sample + QLatin1Char('-') + language;
+            SCOPED_TRACE(qPrintable(name));
+            const QString pdf = pathOf(name + QStringLiteral(".pdf"));
+            QString errors;
+            ASSERT_EQ(run({"print", QStringLiteral(ZQ_REPORT_DATA_DIR "/") + sample + QStringLiteral(".dat"), "--pdf",
+                           pdf, "--language", language},
+                          &errors),
+                      0)
+                << qPrintable(errors);
+            QFile expectedFile(QStringLiteral(ZQ_REPORT_DATA_DIR "/") + name + QStringLiteral(".txt"));
+            ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
+            const QStringList expected = QString::fromUtf8(expectedFile.readAll()).split(QLatin1Char('\n'));
+            QString text = PdfText(pdf);
+            ASSERT_TRUE(text.contains(date) && text.contains(time)) << qPrintable(text);
+            text.replace(date, QStringLiteral("yyyy/MM/dd")).replace(time, QStringLiteral("HH:mm:ss"));
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (int i = 0; i < qMax(lines.size(), expected.size()); ++i)
+                ASSERT_EQ(lines.value(i), expected.value(i)) << "line " << i + 1;
+        }
+    }
+}
+
+// The tool draws the report with fonts and a PDF writer only: it does not even load the widget
+// library, so no window can be built on the way.
+TEST_F(CliPrintTest, NeedsNoWidgetLibrary)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), cli()});
+    if (!readelf.waitForStarted())
+        GTEST_SKIP() << "readelf is not installed";
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QString libraries = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    ASSERT_TRUE(libraries.contains(QStringLiteral("libQt6Gui"))) << qPrintable(libraries);
+    EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Widgets"))) << qPrintable(libraries);
+    EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6PrintSupport"))) << qPrintable(libraries);
 }
 
 TEST_F(CliPrintTest, RefusesWhatItCannotPrint)

@@ -10,9 +10,11 @@
 #include "codeplug/Codeplug.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
+#include "report/ReportPdf.h"
 #include "report/ReportPreview.h"
 #include "report/ReportRenderer.h"
 #include "report/ReportTables.h"
+#include "report/ReportTexts.h"
 #include "report/TMemTable.h"
 
 #include <QAction>
@@ -63,11 +65,11 @@ protected:
         SetChannelTitles(*Channels);
     }
 
-    void fill(const QList<Setting> &settings, const QString &funTitle, const ReportHeaderTexts &header)
+    void fill(const QList<Setting> &settings, const QString &funTitle, const ModelBandLabels &labels)
     {
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
-        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, header);
+        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, Document->modelBand().BandText, labels);
         for (const Setting &s : settings)
             AppendBodyRow(*myAdo, SectionFunSet, funTitle, s.label, s.value);
         AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
@@ -100,20 +102,20 @@ protected:
     {
         const QString path = pathOf(name);
         QString problem;
-        EXPECT_TRUE(ExportReportPdf(path, *myMain, *myAdo, &problem, printedAt)) << qPrintable(problem);
+        EXPECT_TRUE(ExportReportPdf(path, *myMain, *myAdo, *Language, &problem, printedAt)) << qPrintable(problem);
         return path;
     }
 
     // Checks the pages of the report of the sixteen-channel sample.
     void expectReport(const QStringList &pages, const QList<Setting> &settings, const QString &funTitle,
-                      const ReportHeaderTexts &header, const QStringList &titles)
+                      const ModelBandLabels &labels, const QStringList &titles)
     {
         ASSERT_EQ(pages.size(), 5); // the settings page, then 97 channel lines at 31 a page
         const QString date = ReportRenderer(*myMain, *myAdo, printedAt).DateText();
         for (int p = 0; p < pages.size(); ++p) {
             QString missing;
-            EXPECT_TRUE(ContainsInOrder(pages[p], {"ZQ-410", date, header.modelLabel.trimmed(), "ZQ-410(UHF)",
-                                                   header.bandLabel.trimmed(), "450 - 470MHz"},
+            EXPECT_TRUE(ContainsInOrder(pages[p], {"ZQ-410", date, labels.model.trimmed(), "ZQ-410(UHF)",
+                                                   labels.band.trimmed(), "450 - 470MHz"},
                                         &missing))
                 << "page " << p + 1 << " header lacks " << qPrintable(missing);
             const QString section = p == 0 ? funTitle : Language->Channel + Language->Info;
@@ -139,7 +141,7 @@ protected:
 TEST_F(ReportRenderTest, SectionsStartOnNewPagesAndOverflowRepeatsTheTitle)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
+    fill(englishSettings(*Language), "Function Setting", ModelBandLabels::builtIn());
     const QList<ReportPage> pages = ReportRenderer(*myMain, *myAdo).Paginate();
 
     ASSERT_EQ(pages.size(), 5);
@@ -197,7 +199,7 @@ TEST_F(ReportRenderTest, TextFontShowsChineseWhereSongTiIsMissing)
 TEST_F(ReportRenderTest, PdfOfSixteenChannelsHoldsEveryTextInOrder)
 {
     fillSixteenChannels();
-    const ReportHeaderTexts header{"Model Type: ", "Frequency: ", Document->modelBand().BandText};
+    const ModelBandLabels header{"Model Type: ", "Frequency: "};
     fill(englishSettings(*Language), "Function Setting", header);
     const QStringList pages = PdfPages(writePdf("english.pdf"));
     expectReport(pages, englishSettings(*Language), "Function Setting", header, BuiltInChannelTitles());
@@ -215,7 +217,7 @@ TEST_F(ReportRenderTest, PdfInChineseShowsTheChineseTexts)
     texts.yesNo = QStringList {"是", "否"};
     Channels->setTexts(texts);
     fillSixteenChannels();
-    const ReportHeaderTexts header{"机型：", "频段：", Document->modelBand().BandText};
+    const ModelBandLabels header{"机型：", "频段："};
     fill(chineseSettings(*Language), "功能设置", header);
     const QStringList pages = PdfPages(writePdf("chinese.pdf"));
     expectReport(pages, chineseSettings(*Language), "功能设置", header, titles);
@@ -224,7 +226,7 @@ TEST_F(ReportRenderTest, PdfInChineseShowsTheChineseTexts)
 TEST_F(ReportRenderTest, PrinterGetsTheSamePagesAsThePdf)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
+    fill(englishSettings(*Language), "Function Setting", ModelBandLabels::builtIn());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pathOf("printed.pdf"));
@@ -236,7 +238,7 @@ TEST_F(ReportRenderTest, PrinterGetsTheSamePagesAsThePdf)
 TEST_F(ReportRenderTest, PreviewShowsThePagesAndQuickExportWritesThePdf)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
+    fill(englishSettings(*Language), "Function Setting", ModelBandLabels::builtIn());
     ScriptedFileDialogs files;
     TReportPreview preview(*myMain, *myAdo);
     ASSERT_NE(preview.previewWidget(), nullptr);
@@ -297,7 +299,7 @@ TEST_F(ReportRenderTest, PreviewSpeaksTheChosenLanguage)
 TEST_F(ReportRenderTest, ExportOntoAFullDiskKeepsTheOldPdf)
 {
     fillSixteenChannels();
-    fill(englishSettings(*Language), "Function Setting", {"Model Type: ", "Frequency: ", Document->modelBand().BandText});
+    fill(englishSettings(*Language), "Function Setting", ModelBandLabels::builtIn());
     const QByteArray old("%PDF-1.4 the report exported last week");
     ForEachFullDisk(dir.path() + QLatin1Char('/'), 4096, [&](const FullDisk &disk) {
         const QString path = disk.filePath("report.pdf");
@@ -308,7 +310,7 @@ TEST_F(ReportRenderTest, ExportOntoAFullDiskKeepsTheOldPdf)
         }
         QString problem;
         bool written = true;
-        disk.whileFull([&] { written = ExportReportPdf(path, *myMain, *myAdo, &problem, printedAt); });
+        disk.whileFull([&] { written = ExportReportPdf(path, *myMain, *myAdo, *Language, &problem, printedAt); });
         EXPECT_FALSE(written);
         EXPECT_TRUE(problem.contains("report.pdf")) << qPrintable(problem);
         QFile f(path);

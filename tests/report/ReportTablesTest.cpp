@@ -5,9 +5,13 @@
 #include "codeplug/Codeplug.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "report/ReportTables.h"
+#include "report/ReportTexts.h"
 #include "report/TMemTable.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -136,9 +140,9 @@ TEST_F(ReportTablesTest, TextsAreCutToTheFieldWidthInLegacyBytes)
         EXPECT_EQ(myAdo->TextAt(0, "TypeName"), c.expected) << qPrintable(c.channel + c.info);
     }
 
-    const ReportHeaderTexts texts{QString(120, QLatin1Char('M')), QStringLiteral("频率频率频率频率频率频率频率频率"),
-                                  QStringLiteral("450 - 470MHz")};
-    AppendHeaderRow(*myMain, QStringLiteral("ZQ-410 ZQ-410 ZQ-410 ZQ-410"), QStringLiteral("ZQ-410(UHF)"), texts);
+    const ModelBandLabels labels{QString(120, QLatin1Char('M')), QStringLiteral("频率频率频率频率频率频率频率频率")};
+    AppendHeaderRow(*myMain, QStringLiteral("ZQ-410 ZQ-410 ZQ-410 ZQ-410"), QStringLiteral("ZQ-410(UHF)"),
+                    QStringLiteral("450 - 470MHz"), labels);
     EXPECT_EQ(myMain->TextAt(0, "Title"), QStringLiteral("ZQ-410 ZQ-410 ZQ-410"));
     EXPECT_EQ(myMain->TextAt(0, "AField"), QString(100, QLatin1Char('M')));
     EXPECT_EQ(myMain->TextAt(0, "CField"), QStringLiteral("频率频率频率频率频率频率频率频"));
@@ -147,8 +151,7 @@ TEST_F(ReportTablesTest, TextsAreCutToTheFieldWidthInLegacyBytes)
 
 TEST_F(ReportTablesTest, HeaderRowHoldsTitleModelAndBand)
 {
-    AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName,
-                    {QStringLiteral("Model Type: "), QStringLiteral("Frequency: "), Document->modelBand().BandText});
+    AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, Document->modelBand().BandText, ModelBandLabels::builtIn());
     ASSERT_EQ(myMain->RowCount(), 1);
     EXPECT_EQ(rowsOf(*myMain).first(),
               Row({"ZQ-410", "Model Type: ", "ZQ-410(UHF)", "", "", "Frequency: ", "450 - 470MHz"}));
@@ -162,12 +165,67 @@ TEST_F(ReportTablesTest, EmptyingBeforeEachRunGivesTheSameRowsTwice)
     for (int run = 0; run < 2; ++run) {
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
-        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, {"M", "F", Document->modelBand().BandText});
+        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, Document->modelBand().BandText, {"M", "F"});
         AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
         runs.append(rowsOf(*myMain) + rowsOf(*myAdo));
     }
     EXPECT_EQ(runs[0].size(), 1 + 1 + 3 * 6);
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// The report is filled from the codeplug and the texts it is given, so that a print needs no
+// window and may print a codeplug that is not the one in memory.
+TEST_F(ReportTablesTest, FillingTakesTheGivenCodeplugAndTexts)
+{
+    StoreSampleChannel(1);
+    CodeplugImage vhf;
+    vhf.model = MacList->ModelAt(1);
+    vhf.bandText = QStringLiteral("136 - 150MHz");
+    vhf.channels.resize(16);
+    Channel channel;
+    channel.rx = 14502500;
+    channel.tx = 14502500;
+    vhf.channels[15] = channel;
+    vhf.fun.SquelchLevel = 7;
+    ReportTexts texts = ReportTexts::forLanguage(1, QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini"));
+    AppendBodyRow(*myAdo, SectionChannels, QStringLiteral("left over"), QString(), QString());
+
+    FillReportTables(*myMain, *myAdo, QStringLiteral("ZQ-410"), vhf, texts, *Language);
+    ASSERT_EQ(myMain->RowCount(), 1);
+    EXPECT_EQ(rowsOf(*myMain).first(),
+              Row({"ZQ-410", QStringLiteral("机型: "), "ZQ-410(VHF)", "", "", QStringLiteral("频率: "), "136 - 150MHz"}));
+    const QList<Row> rows = rowsOf(*myAdo);
+    ASSERT_EQ(rows.size(), 15 + 1 + 6);
+    EXPECT_EQ(rows[4], Row({"9", texts.settings.title(), QStringLiteral("静噪等级"), "7", "", ""}));
+    EXPECT_EQ(rows[16], Row({"8", Language->Channel + Language->Info, texts.channels.titles[0] + "16", "", "", ""}));
+    EXPECT_EQ(rows[17], Row({"8", Language->Channel + Language->Info, texts.channels.titles[1], "145.02500",
+                             texts.channels.titles[2], "145.02500"}));
+}
+
+// What the windows show in a language, read from its file alone: the first language of the list
+// keeps the built-in texts of every window, the others take the file's, key by key.
+TEST_F(ReportTablesTest, ReportTextsOfALanguageAreThoseOfTheWindows)
+{
+    const QString chinese = QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini");
+    const ReportTexts first = ReportTexts::forLanguage(0, chinese);
+    EXPECT_EQ(first.header, ModelBandLabels::builtIn());
+    EXPECT_EQ(first.header, (ModelBandLabels{"Model Type: ", "Frequency: "}));
+    EXPECT_EQ(first.channels, BuiltInChannelTexts());
+    EXPECT_EQ(first.settings.title(), QStringLiteral("Function Setting"));
+
+    const ReportTexts second = ReportTexts::forLanguage(1, chinese);
+    EXPECT_EQ(second.header, (ModelBandLabels{QStringLiteral("机型: "), QStringLiteral("频率: ")}));
+    EXPECT_EQ(second.channels, ChannelTextsOfLanguageFile(chinese));
+    EXPECT_EQ(second.settings.title(), QStringLiteral("功能设置"));
+
+    const QString partial = pathOf(QStringLiteral("Partial.Ini"));
+    QFile file(partial);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[fMainFrm]\nLabel4.Caption=\"Band: \"\n[fChInfo]\nlMode.Caption=elsewhere\n");
+    file.close();
+    EXPECT_EQ(ModelBandLabels::fromLanguageFile(partial), (ModelBandLabels{"Model Type: ", "Band: "}));
+    EXPECT_EQ(ModelBandLabels::forLanguage(2, partial), ModelBandLabels::fromLanguageFile(partial));
+    EXPECT_EQ(ModelBandLabels::fromLanguageFile(pathOf(QStringLiteral("Missing.Ini"))), ModelBandLabels::builtIn());
 }
 
 } // namespace

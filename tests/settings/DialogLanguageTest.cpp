@@ -5,11 +5,14 @@
 #include "channels/TfBInfoEdit.h"
 #include "channels/ToneBox.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TFun.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 #include "report/TMemTable.h"
-#include "report/TPrint.h"
+#include "report/PrintCodeplug.h"
+#include "report/ReportTables.h"
+#include "report/ReportTexts.h"
 #include "settings/FunctionSettingsShown.h"
 #include "settings/TfBFunSet.h"
 #include "i18n/LanguageTexts.h"
@@ -70,7 +73,7 @@ void printFunctionSettings(TMemTable &body)
     body.AddField(QStringLiteral("TypeName"), TMemTable::Text, 20);
     for (const char *f : {"AField", "AValue", "BField", "BValue"})
         body.AddField(QString::fromLatin1(f), TMemTable::Text, 100);
-    TPrint().PrintFunSet(body);
+    AppendFunctionSettingRows(body, Document->fun(), ShownReportTexts(ModelBandLabels::builtIn()).settings, *Language);
 }
 
 // The dialogs in Chinese, from the shipped file.

@@ -4,7 +4,9 @@
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 #include "report/TMemTable.h"
-#include "report/TPrint.h"
+#include "report/PrintCodeplug.h"
+#include "report/ReportTables.h"
+#include "report/ReportTexts.h"
 #include "settings/TfBFunSet.h"
 #include "settings/FunctionSettingsShown.h"
 #include "support/CoreFixture.h"
@@ -202,7 +204,7 @@ TEST_F(FunSetTest, ReportRowsListEverySettingWithItsShownText)
     body.Append({{QStringLiteral("TypeID"), 1}});
 
     const TFun before = *Fun;
-    TPrint().PrintFunSet(body);
+    AppendFunctionSettingRows(body, Document->fun(), ShownReportTexts(ModelBandLabels::builtIn()).settings, *Language);
     EXPECT_TRUE(*Fun == before);
     EXPECT_FALSE(Document->modified());
 

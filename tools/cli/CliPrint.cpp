@@ -7,16 +7,14 @@
 #include "app/Globals.h"
 #include "app/TALL.h"
 #include "app/TfMaindb.h"
-#include "channels/TfChInfo.h"
-#include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
-#include "report/PrintCodeplug.h"
-#include "report/ReportPreview.h"
+#include "i18n/LanguageTexts.h"
+#include "report/ReportPdf.h"
+#include "report/ReportTables.h"
+#include "report/ReportTexts.h"
 #include "report/TMemTable.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -59,18 +57,6 @@ PrintOptions parse(const QStringList &args)
     return o;
 }
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform remarks on every window shown; the channel window is shown only to set
-// up the table, so that remark is no news to the user.
-void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
-
 } // namespace
 
 QString CliPrintUsage()
@@ -98,8 +84,8 @@ int RunPrint(int argc, char *argv[])
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    previousHandler = qInstallMessageHandler(quietOffscreen);
-    QApplication app(argc, argv);
+    // Fonts and the PDF writer need a GUI application; nothing is shown.
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zq410-cli"));
 
     TfMaindb db;
@@ -109,20 +95,24 @@ int RunPrint(int argc, char *argv[])
     SetWantedLanguage(o.language);
     if (!UseCliLanguage(true))
         return ExitUsage;
-    // As the main window's first show: the first model with its default band, then the channel
-    // window, which sets up the table's titles and texts in the current language.
-    Document->setModel(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
-    TfChInfo channels;
-    channels.setAttribute(Qt::WA_DontShowOnScreen);
-    channels.show();
-    channels.hide();
 
-    if (!OpenDataFile(o.file))
+    const DataFileContents contents = LoadDataFile(o.file, *Catalogue, *Language);
+    if (contents.result != ReadDataFileResult::Ok) {
+        PrintMessage(contents.problem);
         return ExitRefused;
+    }
+    if (!contents.notes.isEmpty())
+        PrintMessage(contents.notes.join(QLatin1Char('\n')));
 
-    FillReportTables(BuiltInHeaderTexts());
+    // The texts the windows would show in this language, the first language of the list keeping
+    // their built-in ones.
+    const ReportTexts texts = ReportTexts::forLanguage(ALL->LanguageIndex, LanguageFilePath(ALL->LanguageName));
+    TMemTable header, body;
+    DefineHeaderFields(header);
+    DefineBodyFields(body);
+    FillReportTables(header, body, ALL->ProductTitle, contents.image, texts, *Language);
     QString problem;
-    if (!ExportReportPdf(o.pdf, *myMain, *myAdo, &problem)) {
+    if (!ExportReportPdf(o.pdf, header, body, *Language, &problem)) {
         PrintMessage(problem);
         return ExitRefused;
     }

@@ -4,7 +4,6 @@
 #include "app/Utilities.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
-#include "i18n/IniFile.h"
 #include "i18n/TLanguage.h"
 
 #include <QMimeData>
@@ -120,23 +119,6 @@ ToneChoice ToneOfText(const QString &text, const QVector<ChannelTexts> &language
         if (sameText(t, l.noTone))
             return ChooseTone(QString(), QString());
     return ChooseTone(t, QString());
-}
-
-ChannelTexts ChannelTextsOfLanguageFile(const QString &path)
-{
-    ChannelTexts t = BuiltInChannelTexts();
-    const IniFile file(path);
-    const QString section = QStringLiteral("fChInfo");
-    auto read = [&](const QString &key, const QString &fallback) { return file.readString(section, key, fallback); };
-    for (int c = 0; c < TextColumns; ++c)
-        t.titles[c] = read(QStringLiteral("BColText.%1").arg(c), t.titles[c]);
-    t.noTone = read(QStringLiteral("lNone.Caption"), t.noTone);
-    for (int i = 0; i < 2; ++i) {
-        t.power[i] = read(QStringLiteral("cbfsgl.%1").arg(i), t.power[i]);
-        t.width[i] = read(QStringLiteral("cbkz.%1").arg(i), t.width[i]);
-        t.yesNo[i] = read(QStringLiteral("cbHave.%1").arg(i), t.yesNo[i]);
-    }
-    return t;
 }
 
 QString ChannelsAsText(const QVector<CopiedChannel> &channels, const ChannelTexts &texts)

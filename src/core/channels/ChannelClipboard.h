@@ -21,10 +21,6 @@ class TLanguage;
 // The private format's MIME type.
 extern const char *const ChannelsMimeType;
 
-// The channel window's texts as a language file holds them; its built-in texts for keys the file
-// lacks.
-ChannelTexts ChannelTextsOfLanguageFile(const QString &path);
-
 // A tone text of a paste or a file: empty or the no-tone text of any of the languages is no
 // tone, any other text goes through the tone rule; blanks around it do not count.
 ToneChoice ToneOfText(const QString &text, const QVector<ChannelTexts> &languages);

@@ -1,6 +1,7 @@
 #include "channels/ToneCodes.h"
 
 #include "app/Utilities.h"
+#include "codeplug/ChannelTexts.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ bool isOctal(QChar c)
 
 QStringList DropDownToneList()
 {
-    QStringList items{QStringLiteral("None")};
+    QStringList items{BuiltInChannelTexts().noTone};
     for (const char *t : kCtcss)
         items.append(QLatin1String(t));
     for (const char *code : kDcs)

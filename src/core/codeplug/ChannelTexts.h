@@ -20,3 +20,12 @@ struct ChannelTexts
 
 // The channel window's own texts, shown while no language file has been applied.
 ChannelTexts BuiltInChannelTexts();
+
+// The texts the channel window shows once a language file has re-labelled it: the file's column
+// titles (BColText.0 to .9), its first item of the decode tone box as the no-tone text (cbQT.0)
+// and its list items, the built-in text for every key the file lacks.
+ChannelTexts ChannelTextsOfLanguageFile(const QString &path);
+
+// The texts the channel window shows for the language selected: its built-in texts for the first
+// language of the list (index 0), the language file's otherwise.
+ChannelTexts ChannelTextsForLanguage(int languageIndex, const QString &languageFilePath);

@@ -1,7 +1,6 @@
 #include "codeplug/CodeplugCheck.h"
 
 #include "app/Utilities.h"
-#include "channels/ChannelClipboard.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -50,7 +49,7 @@ qint32 normalized(qint32 TFun::*field, qint32 stored)
 CheckTexts CheckTexts::forLanguage(const TLanguage &language, int languageIndex, const QString &languageFilePath)
 {
     return {language, FunctionSettingTexts::forLanguage(languageIndex, languageFilePath),
-            languageIndex > 0 ? ChannelTextsOfLanguageFile(languageFilePath) : BuiltInChannelTexts()};
+            ChannelTextsForLanguage(languageIndex, languageFilePath)};
 }
 
 QString CodeplugProblem::text(const CheckTexts &texts) const

@@ -1,6 +1,5 @@
 #include "codeplug/CodeplugComparison.h"
 
-#include "channels/ChannelClipboard.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TMacType.h"
@@ -104,8 +103,7 @@ QString settingText(const FunctionSettingTexts::Setting &setting, qint32 value, 
 ComparisonTexts ComparisonTexts::forLanguage(int languageIndex, const QString &languageFilePath)
 {
     ComparisonTexts texts;
-    if (languageIndex > 0)
-        texts.channels = ChannelTextsOfLanguageFile(languageFilePath);
+    texts.channels = ChannelTextsForLanguage(languageIndex, languageFilePath);
     texts.settings = FunctionSettingTexts::forLanguage(languageIndex, languageFilePath);
     LoadLanguageTexts(texts.messages, languageFilePath);
     return texts;

@@ -173,6 +173,8 @@ const auto Fields = std::to_array<TextField>({
     {"CsvFileType", &TLanguage::CsvFileType},
     {"PdfFileType", &TLanguage::PdfFileType},
     {"HelpNoOpener", &TLanguage::HelpNoOpener},
+    {"ReportNotDrawn", &TLanguage::ReportNotDrawn},
+    {"ReportNotPrinted", &TLanguage::ReportNotPrinted},
 });
 
 }

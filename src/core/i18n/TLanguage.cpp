@@ -159,4 +159,6 @@ void TLanguage::ResetDefaults()
     CsvFileType = QStringLiteral("CSV 文件");
     PdfFileType = QStringLiteral("PDF 文件");
     HelpNoOpener = QStringLiteral("本机没有能打开使用手册“%1”的程序，请用网页浏览器打开它。");
+    ReportNotDrawn = QStringLiteral("无法绘制报表，未写入“%1”。");
+    ReportNotPrinted = QStringLiteral("无法在打印机 %1 上打印报表。");
 }

@@ -175,4 +175,6 @@ public:
     QString CsvFileType;
     QString PdfFileType;
     QString HelpNoOpener; // %1: the manual
+    QString ReportNotDrawn; // %1: the PDF file not written
+    QString ReportNotPrinted; // %1: the printer
 };

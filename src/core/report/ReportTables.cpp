@@ -1,8 +1,11 @@
 #include "report/ReportTables.h"
 
 #include "codeplug/ChannelTable.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/FunctionSettingTexts.h"
+#include "codeplug/TMacType.h"
 #include "i18n/TLanguage.h"
+#include "report/ReportTexts.h"
 #include "report/TMemTable.h"
 
 void DefineBodyFields(TMemTable &body)
@@ -33,16 +36,16 @@ void EmptyTable(TMemTable &table)
 }
 
 void AppendHeaderRow(TMemTable &header, const QString &productTitle, const QString &modelName,
-                     const ReportHeaderTexts &texts)
+                     const QString &bandText, const ModelBandLabels &labels)
 {
     header.Append({
         {QStringLiteral("Title"), productTitle},
-        {QStringLiteral("AField"), texts.modelLabel},
+        {QStringLiteral("AField"), labels.model},
         {QStringLiteral("AValue"), modelName},
         {QStringLiteral("BField"), QString()},
         {QStringLiteral("BValue"), QString()},
-        {QStringLiteral("CField"), texts.bandLabel},
-        {QStringLiteral("CValue"), texts.bandText},
+        {QStringLiteral("CField"), labels.band},
+        {QStringLiteral("CValue"), bandText},
     });
 }
 
@@ -88,4 +91,15 @@ void AppendFunctionSettingRows(TMemTable &body, const TFun &fun, const FunctionS
     for (const FunctionSettingTexts::Setting &setting : texts.settings())
         AppendBodyRow(body, SectionFunSet, texts.title(), setting.caption,
                       texts.shownText(setting, fun.*setting.field, language));
+}
+
+void FillReportTables(TMemTable &header, TMemTable &body, const QString &productTitle, const CodeplugImage &codeplug,
+                      const ReportTexts &texts, const TLanguage &language)
+{
+    EmptyTable(body);
+    EmptyTable(header);
+    AppendHeaderRow(header, productTitle, codeplug.model ? codeplug.model->Name : QString(), codeplug.bandText,
+                    texts.header);
+    AppendFunctionSettingRows(body, codeplug.fun, texts.settings, language);
+    AppendChannelRows(body, codeplug.channels, texts.channels, language);
 }

@@ -8,7 +8,10 @@
 #include <optional>
 
 struct ChannelTexts;
+struct CodeplugImage;
 class FunctionSettingTexts;
+struct ModelBandLabels;
+struct ReportTexts;
 class TFun;
 class TLanguage;
 class TMemTable;
@@ -24,18 +27,10 @@ void DefineHeaderFields(TMemTable &header);
 // Removes every row, one at a time, until none is left.
 void EmptyTable(TMemTable &table);
 
-// What the page header takes from the main window: the captions of its model and band labels
-// and the band it shows.
-struct ReportHeaderTexts
-{
-    QString modelLabel; // caption of lMode, built-in "Model Type: "
-    QString bandLabel;  // caption of Label4, built-in "Frequency: "
-    QString bandText;   // text of stFreq, the current band
-};
-
-// The one header row of a print run.
+// The one header row of a print run: the product title, the model and the band, labelled with
+// the main window's captions.
 void AppendHeaderRow(TMemTable &header, const QString &productTitle, const QString &modelName,
-                     const ReportHeaderTexts &texts);
+                     const QString &bandText, const ModelBandLabels &labels);
 
 void AppendBodyRow(TMemTable &body, int typeId, const QString &typeName, const QString &aField,
                    const QString &aValue, const QString &bField = QString(), const QString &bValue = QString());
@@ -49,3 +44,8 @@ void AppendChannelRows(TMemTable &body, const QVector<std::optional<Channel>> &c
 // window shows it in the language of the texts given.
 void AppendFunctionSettingRows(TMemTable &body, const TFun &fun, const FunctionSettingTexts &texts,
                                const TLanguage &language);
+
+// Empties both tables and fills them for one print run: the header row, the function-settings
+// section, then the channel section, labelled with the texts given.
+void FillReportTables(TMemTable &header, TMemTable &body, const QString &productTitle, const CodeplugImage &codeplug,
+                      const ReportTexts &texts, const TLanguage &language);

@@ -302,14 +302,14 @@ void TfMainFrm::buildStrip(QWidget *central)
     strip->setObjectName(QStringLiteral("pModel"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(8, 2, 8, 2);
-    lMode = new QLabel(QStringLiteral("Model Type: "), strip);
+    lMode = new QLabel(m_modelBandLabels.model, strip);
     lMode->setObjectName(QStringLiteral("lMode"));
     lMode->setVisible(false);
     stModel = new QLabel(strip);
     stModel->setObjectName(QStringLiteral("stModel"));
     stModel->setMinimumWidth(120);
     SetStaticText(stModel);
-    Label4 = new QLabel(QStringLiteral("Frequency: "), strip);
+    Label4 = new QLabel(m_modelBandLabels.band, strip);
     Label4->setObjectName(QStringLiteral("Label4"));
     stFreq = new QLabel(strip);
     stFreq->setObjectName(QStringLiteral("stFreq"));
@@ -443,8 +443,8 @@ void TfMainFrm::RegisterCommands()
     connect(Document, &Codeplug::fileNameChanged, this, &TfMainFrm::UpdateCaptions);
     connect(Document, &Codeplug::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&Document->undoStack(), &QUndoStack::cleanChanged, this, &TfMainFrm::UpdateUndoActions);
-    m_commands.insert(7, [this] { PrintCodeplug(this, false); });
-    m_commands.insert(8, [this] { PrintCodeplug(this, true); });
+    m_commands.insert(7, [this] { PrintCodeplug(this, false, m_modelBandLabels); });
+    m_commands.insert(8, [this] { PrintCodeplug(this, true, m_modelBandLabels); });
     // Commands whose windows are wired in with SetCommand from the program's entry:
     //   20 read, 21 write, 24 port.
     // 22 (Test Online) and 26 (Tree View) are hidden items without an action.
@@ -484,6 +484,7 @@ void TfMainFrm::ApplyLanguage()
     nUndo->setText(m_undoCaption);
     nRedo->setText(m_redoCaption);
     ApplyFormLanguage(this, ALL->LanguageName, true);
+    m_modelBandLabels = ModelBandLabels::fromLanguageFile(LanguageFilePath(ALL->LanguageName));
     m_undoCaption = nUndo->text();
     m_redoCaption = nRedo->text();
     UpdateUndoActions();

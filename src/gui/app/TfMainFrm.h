@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ReportTexts.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -102,6 +104,10 @@ public:
     // The actions carrying a tag, menu items and tool bar buttons alike.
     QList<QAction *> CommandActions() const;
 
+    // The captions lMode and Label4 show, from the language texts: the built-in ones until a
+    // language file re-labels the window. The report heads its pages with them.
+    const ModelBandLabels &modelBandLabels() const { return m_modelBandLabels; }
+
 signals:
     // The window has been shown for the first time and its start-up steps are done.
     void firstShown();
@@ -148,5 +154,6 @@ private:
     QPointer<TfCompare> m_compare;
     QString m_undoCaption;
     QString m_redoCaption;
+    ModelBandLabels m_modelBandLabels = ModelBandLabels::builtIn();
     bool m_shown = false;
 };

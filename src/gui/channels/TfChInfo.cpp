@@ -11,8 +11,10 @@
 #include "channels/TfToneOption.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/ChannelTexts.h"
 #include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
+#include "i18n/LanguageTexts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,10 +28,9 @@
 
 namespace {
 
-const char *const kColumnDefinitions[] = {
-    "Channel No.", "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc", "TX Power", "W/N", "Scan Add",
-    "Beat Shift", "Busy Lockout", "80", "90", "90", "80", "80", "70", "70", "70", "70", "80",
-    "2", "3", "3", "3", "3", "2", "2", "2", "2", "2"};
+// The widths and alignment kinds of the ten columns, after their titles in BColText.
+const char *const kColumnLayout[] = {"80", "90", "90", "80", "80", "70", "70", "70", "70", "80",
+                                     "2",  "3",  "3",  "3",  "3",  "2",  "2",  "2",  "2",  "2"};
 
 constexpr int ToneBoxTag = -3;
 
@@ -54,14 +55,6 @@ QComboBox *makeBox(QWidget *parent, const char *name, int tag, bool editable, co
     return box;
 }
 
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list.append(box->itemText(i));
-    return list;
-}
-
 } // namespace
 
 TfChInfo::TfChInfo(QWidget *parent)
@@ -84,7 +77,10 @@ TfChInfo::TfChInfo(QWidget *parent)
 
     BColText = new QListWidget(this);
     BColText->setObjectName(QStringLiteral("BColText"));
-    for (const char *t : kColumnDefinitions)
+    const ChannelTexts texts = BuiltInChannelTexts();
+    for (const QString &title : texts.titles)
+        BColText->addItem(title);
+    for (const char *t : kColumnLayout)
         BColText->addItem(QLatin1String(t));
     BColText->hide();
 
@@ -93,11 +89,11 @@ TfChInfo::TfChInfo(QWidget *parent)
     const QStringList tones = DropDownToneList();
     cbQT = makeBox(this, "cbQT", ToneBoxTag, true, tones);
     cbDQT = makeBox(this, "cbDQT", ToneBoxTag, true, tones);
-    cbfsgl = makeBox(this, "cbfsgl", 0, false, {QStringLiteral("Low"), QStringLiteral("High")});
-    cbkz = makeBox(this, "cbkz", 0, false, {QStringLiteral("Wide"), QStringLiteral("Narrow")});
-    cbHave = makeBox(this, "cbHave", 0, false, {QStringLiteral("Yes"), QStringLiteral("No")});
+    cbfsgl = makeBox(this, "cbfsgl", 0, false, texts.power);
+    cbkz = makeBox(this, "cbkz", 0, false, texts.width);
+    cbHave = makeBox(this, "cbHave", 0, false, texts.yesNo);
 
-    lNone = new QLabel(QStringLiteral("None"), this);
+    lNone = new QLabel(texts.noTone, this);
     lNone->setObjectName(QStringLiteral("lNone"));
     lNone->hide();
 
@@ -170,20 +166,10 @@ void TfChInfo::FormShow()
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, true);
     lNone->setText(cbQT->itemText(0));
-    PublishListTexts();
+    // The table takes the same texts from the language layer, so that everything showing a
+    // channel (the report, a copy, a compare) says what this window says.
+    Channels->setTexts(ChannelTextsForLanguage(ALL->LanguageIndex, LanguageFilePath(ALL->LanguageName)));
     SetupColumns();
-}
-
-void TfChInfo::PublishListTexts()
-{
-    ChannelTexts texts = Channels->texts();
-    for (int c = 0; c < int(texts.titles.size()) && c < BColText->count(); ++c)
-        texts.titles[c] = BColText->item(c)->text();
-    texts.noTone = lNone->text();
-    texts.power = itemsOf(cbfsgl);
-    texts.width = itemsOf(cbkz);
-    texts.yesNo = itemsOf(cbHave);
-    Channels->setTexts(texts);
 }
 
 void TfChInfo::SetupColumns()
@@ -262,7 +248,7 @@ void TfChInfo::RelabelGrid()
     ALL->Relabeling = true;
     ApplyFormLanguage(this, ALL->LanguageName, true);
     lNone->setText(cbQT->itemText(0));
-    PublishListTexts();
+    Channels->setTexts(ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName)));
     // The number column's width may have to grow for its new title.
     gvData->setChannelColumnWidth(ColNumber, BColText->item(BColText->count() / 3)->text().trimmed().toInt());
     ALL->Relabeling = false;

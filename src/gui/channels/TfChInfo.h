@@ -29,9 +29,6 @@ public:
     // Writes what an in-place editor holds into its cell and closes it; run before every command.
     void CloseEditors();
 
-    // Gives the channel table the texts of the window's lists and titles as they are now.
-    void PublishListTexts();
-
     // The channels of the rows selected by a click on their number (Shift extends, Ctrl adds or
     // removes), ascending; the current row's channel when no row is selected; empty when there
     // is neither.

@@ -1,65 +1,33 @@
 #include "report/PrintCodeplug.h"
 
 #include "app/Globals.h"
-#include "codeplug/ChannelTable.h"
 #include "app/TALL.h"
+#include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
-#include "i18n/FormLanguage.h"
+#include "codeplug/CodeplugComparison.h"
+#include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
 #include "report/ReportPreview.h"
+#include "report/ReportTables.h"
+#include "report/ReportTexts.h"
 #include "report/TMemTable.h"
-#include "report/TPrint.h"
 
-#include <QLabel>
-#include <QVariant>
-#include <QWidget>
-
-namespace {
-
-QString textOfChild(const QWidget *window, const char *name)
+ReportTexts ShownReportTexts(const ModelBandLabels &labels)
 {
-    const QObject *child = window ? window->findChild<QObject *>(QLatin1String(name)) : nullptr;
-    return child ? child->property("text").toString() : QString();
+    // The function settings window is made anew for every use and so shows the texts of the
+    // current language; the channel window keeps those of its last re-labelling in the table.
+    return {labels, Channels->texts(),
+            FunctionSettingTexts::forLanguage(ALL->LanguageIndex, LanguageFilePath(ALL->LanguageName))};
 }
 
-} // namespace
-
-ReportHeaderTexts HeaderTextsOf(const QWidget *mainWindow)
+void FillReportTables(const ReportTexts &texts)
 {
-    return {textOfChild(mainWindow, "lMode"), textOfChild(mainWindow, "Label4"), textOfChild(mainWindow, "stFreq")};
+    FillReportTables(*myMain, *myAdo, ALL->ProductTitle, CodeplugImageOf(*Document), texts, *Language);
 }
 
-ReportHeaderTexts BuiltInHeaderTexts()
+void PrintCodeplug(QWidget *mainWindow, bool preview, const ModelBandLabels &labels)
 {
-    // Only the two labels of the main window, under the names its language section uses.
-    QWidget window;
-    window.setObjectName(QStringLiteral("fMainFrm"));
-    auto *lMode = new QLabel(QStringLiteral("Model Type: "), &window);
-    lMode->setObjectName(QStringLiteral("lMode"));
-    auto *label4 = new QLabel(QStringLiteral("Frequency: "), &window);
-    label4->setObjectName(QStringLiteral("Label4"));
-    if (ALL->LanguageIndex > 0)
-        ApplyFormLanguage(&window, ALL->LanguageName, true);
-    return {lMode->text(), label4->text(), Document->modelBand().BandText};
-}
-
-void FillReportTables(const ReportHeaderTexts &header)
-{
-    EmptyTable(*myAdo);
-    EmptyTable(*myMain);
-    AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, header);
-    TPrint().PrintFunSet(*myAdo);
-    AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
-}
-
-void PrintCodeplug(QWidget *mainWindow, bool preview)
-{
-    PrintCodeplug(mainWindow, preview, HeaderTextsOf(mainWindow));
-}
-
-void PrintCodeplug(QWidget *mainWindow, bool preview, const ReportHeaderTexts &header)
-{
-    FillReportTables(header);
+    FillReportTables(ShownReportTexts(labels));
     if (preview)
         PreviewReport(mainWindow, *myMain, *myAdo);
     else

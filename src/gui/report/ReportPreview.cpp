@@ -8,45 +8,16 @@
 #include "app/SafeFileWrite.h"
 #include "app/ShowMessage.h"
 #include "i18n/TLanguage.h"
+#include "report/ReportPdf.h"
 #include "report/ReportRenderer.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
-
-QByteArray ReportPdf(const TMemTable &header, const TMemTable &body, const QDateTime &printedAt)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("ZQ-410"));
-        writer.setPageLayout(ReportRenderer::PageLayout());
-        if (!ReportRenderer(header, body, printedAt).Render(writer))
-            return {};
-    }
-    return bytes;
-}
-
-bool ExportReportPdf(const QString &path, const TMemTable &header, const TMemTable &body, QString *problem,
-                     const QDateTime &printedAt)
-{
-    const QByteArray bytes = ReportPdf(header, body, printedAt);
-    if (bytes.isEmpty()) {
-        if (problem)
-            *problem = QStringLiteral("The report could not be drawn.");
-        return false;
-    }
-    return WriteFileSafely(path, bytes, CurrentLanguage(), problem);
-}
 
 bool PrintReportOn(QPrinter &printer, const TMemTable &header, const TMemTable &body, const QDateTime &printedAt)
 {
@@ -67,8 +38,8 @@ bool PrintReport(QWidget *parent, const TMemTable &header, const TMemTable &body
         return false;
     if (PrintReportOn(printer, header, body))
         return true;
-    ShowMessage(Language ? Language->Caution : QString(),
-                QStringLiteral("The report could not be printed on %1.").arg(printer.printerName()), MsgInformation);
+    const TLanguage &language = CurrentLanguage();
+    ShowMessage(language.Caution, language.ReportNotPrinted.arg(printer.printerName()), MsgInformation);
     return false;
 }
 
@@ -126,7 +97,7 @@ void TReportPreview::QuickExport()
     if (path.isEmpty())
         return;
     QString problem;
-    if (!ExportReportPdf(path, m_header, m_body, &problem, m_printedAt))
+    if (!ExportReportPdf(path, m_header, m_body, CurrentLanguage(), &problem, m_printedAt))
         ShowMessage(Language ? Language->Caution : QString(), problem, MsgInformation);
 }
 

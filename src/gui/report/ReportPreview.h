@@ -10,15 +10,6 @@ class QPrinter;
 class QPrintPreviewWidget;
 class TMemTable;
 
-// The report as PDF bytes.
-QByteArray ReportPdf(const TMemTable &header, const TMemTable &body,
-                     const QDateTime &printedAt = QDateTime::currentDateTime());
-
-// Draws the report in memory, then writes it as a PDF file, whole or not at all; on failure
-// `problem` names the file and says why, and an existing file stays as it was.
-bool ExportReportPdf(const QString &path, const TMemTable &header, const TMemTable &body, QString *problem,
-                     const QDateTime &printedAt = QDateTime::currentDateTime());
-
 // Draws the report on a printer the caller has set up.
 bool PrintReportOn(QPrinter &printer, const TMemTable &header, const TMemTable &body,
                    const QDateTime &printedAt = QDateTime::currentDateTime());
