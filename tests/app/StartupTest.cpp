@@ -86,6 +86,25 @@ TEST(DataModule, EachInstanceStartsFromFreshState)
     EXPECT_FALSE(Document->modified());
 }
 
+// A context made while another exists is the current one until it goes; then the first one is
+// current again, with its own state untouched.
+TEST(DataModule, AContextMadeInsideAnotherGivesItBackWhenGone)
+{
+    TfMaindb outer(QStringLiteral("/tmp"));
+    SetFun(&TFun::SquelchLevel, 9);
+    const Codeplug *outerDocument = Document;
+    {
+        TfMaindb inner(QStringLiteral("/tmp"));
+        EXPECT_EQ(TfMaindb::current(), &inner);
+        EXPECT_NE(static_cast<const Codeplug *>(Document), outerDocument);
+        EXPECT_EQ(Fun->SquelchLevel, 5);
+        SetFun(&TFun::SquelchLevel, 3);
+    }
+    EXPECT_EQ(TfMaindb::current(), &outer);
+    EXPECT_EQ(static_cast<const Codeplug *>(Document), outerDocument);
+    EXPECT_EQ(Fun->SquelchLevel, 9);
+}
+
 class StartupState : public CoreFixture
 {
 };

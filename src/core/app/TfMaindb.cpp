@@ -78,7 +78,7 @@ void TfMaindb::DataModuleCreate(const QString &appDir, const FileLocations &file
     m_myMain = std::make_unique<TMemTable>();
     DefineHeaderFields(*m_myMain);
 
-    // The singletons, in their fixed order.
+    // The parts of the context, in their fixed order.
     m_macList = std::make_unique<TMacList>();
     m_all = std::make_unique<TALL>();
     m_testFre = std::make_unique<TTestFre>();
