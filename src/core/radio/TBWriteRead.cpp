@@ -83,8 +83,7 @@ bool TBWriteRead::EncodeTone(const Tone &tone, quint8 &low, quint8 &high)
 {
     low = 0xFF;
     high = 0xFF;
-    // The record marks DCS by the digit 8 where such a tone's hundreds would stand.
-    if (tone.kind() == Tone::Kind::Ctcss && tone.code() >= 8000 && tone.code() < 9000)
+    if (!tone.storable())
         return false;
     tone.toRecord(low, high);
     return true;
