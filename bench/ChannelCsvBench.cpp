@@ -2,7 +2,7 @@
 // import of that CSV through the channel rules, a number of rounds; the goal is 50 ms per
 // import and export together.
 //   channel_csv_bench [rounds] [channels]
-#include "app/TALL.h"
+#include "codeplug/ModelBand.h"
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelImport.h"
 #include "i18n/TLanguage.h"
@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 16;
-    TALL all;
+    ModelBand all;
     all.ModelFreqLimitA = 520.0;
     all.ModelFreqLimitB = 400.0;
     all.BandLow = 450.0;

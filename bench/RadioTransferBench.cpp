@@ -120,7 +120,7 @@ double timeTransfer(RadioSession &session, const std::function<void()> &start, S
 
 void fillChannels()
 {
-    for (int n = 1; n <= ALL->ChannelCount; ++n)
+    for (int n = 1; n <= Document->modelBand().ChannelCount; ++n)
         Document->setChannel(n, Channel {40000000 + n * 1250, 41000000 + n * 1250, Tone::ctcss(885),
                                          Tone::dcs(0x023, false), 1, 0, 1, 1, 1});
 }
@@ -143,7 +143,7 @@ int main(int argc, char **argv)
     TfMaindb db(dir.path());
     const TMacType *model = MacList->ModelAt(0);
     Document->setModel(model, model->DefaultBand);
-    Document->clearChannels(ALL->ChannelCount);
+    Document->clearChannels(Document->modelBand().ChannelCount);
     fillChannels();
 
     QProcess radio;
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    RadioSession session(TransferCatalogue());
+    RadioSession session(TransferCatalogue(*MacList));
     session.askWriteToOtherModel = [](const QString &) { return false; };
     session.askRetryAfterSilence = [] { return false; };
     StallWatch stalls;
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
         std::fputs("radio_bench: the port did not open\n", stderr);
         return 1;
     }
-    const WriteJob job = CurrentWriteJob(false);
+    const WriteJob job = WriteJobOf(*Document, *FrqList, *Language, false);
     std::vector<double> reads;
     std::vector<double> writes;
     for (int i = 0; i < rounds; ++i) {

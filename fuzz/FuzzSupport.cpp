@@ -62,7 +62,7 @@ void UseModel(const QString &code)
     if (!model)
         FuzzFail(QStringLiteral("the catalogue has no model %1").arg(code));
     Document->setModel(model, model->DefaultBand);
-    Document->clearChannels(ALL->ChannelCount);
+    Document->clearChannels(Document->modelBand().ChannelCount);
     Document->setModified(false);
 }
 

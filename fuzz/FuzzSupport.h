@@ -7,11 +7,11 @@
 #include <cstdint>
 
 // What every fuzz target needs before its first input: an application object, the program's
-// singletons over an empty directory, and a message service that shows nothing and answers
+// context over an empty directory, and a message service that shows nothing and answers
 // every question with Cancel or No (ZQ_FUZZ_MESSAGES=1 prints them).
 void StartFuzzing(int *argc, char ***argv);
 
-// The directory the singletons were created over (for files a target writes).
+// The directory the context was created over (for files a target writes).
 QString FuzzDirectory();
 
 // Makes the model with this code current with its default band and an empty channel table.

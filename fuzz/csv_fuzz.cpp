@@ -9,6 +9,7 @@
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelImport.h"
 #include "channels/ChannelRules.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacType.h"
 #include "i18n/TLanguage.h"
 
@@ -36,7 +37,7 @@ QVector<std::optional<Channel>> checkPlan(const CsvFile &file, const ImportChoic
                                           const QVector<std::optional<Channel>> &current)
 {
     const ChannelTexts texts = BuiltInChannelTexts();
-    const ImportPlan plan = PlanImport(file, choices, current, texts, *ALL, *Language);
+    const ImportPlan plan = PlanImport(file, choices, current, texts, Document->modelBand(), *Language);
     if (plan.rows.size() != file.rows.size() || plan.imported + plan.skipped != file.rows.size())
         FuzzFail(QStringLiteral("%1 rows, %2 imported and %3 skipped")
                      .arg(file.rows.size())
@@ -44,7 +45,7 @@ QVector<std::optional<Channel>> checkPlan(const CsvFile &file, const ImportChoic
                      .arg(plan.skipped));
     if (plan.summary.isEmpty() || plan.details.size() < plan.skipped)
         FuzzFail(QStringLiteral("a skipped row is not listed"));
-    QVector<std::optional<Channel>> set(ALL->ChannelCount);
+    QVector<std::optional<Channel>> set(Document->modelBand().ChannelCount);
     QSet<int> seen;
     for (int i = 0; i < plan.rows.size(); ++i) {
         const ImportRow &row = plan.rows.at(i);
@@ -52,13 +53,13 @@ QVector<std::optional<Channel>> checkPlan(const CsvFile &file, const ImportChoic
             FuzzFail(QStringLiteral("line %1 is neither imported nor skipped").arg(row.line));
         if (row.channel == 0)
             continue;
-        if (row.channel < 1 || row.channel > ALL->ChannelCount || seen.contains(row.channel))
+        if (row.channel < 1 || row.channel > Document->modelBand().ChannelCount || seen.contains(row.channel))
             FuzzFail(QStringLiteral("channel %1 planned outside the model or twice").arg(row.channel));
         seen.insert(row.channel);
     }
     int cleared = 0;
     for (const CopiedChannel &c : plan.channels) {
-        if (c.number < 1 || c.number > ALL->ChannelCount)
+        if (c.number < 1 || c.number > Document->modelBand().ChannelCount)
             FuzzFail(QStringLiteral("channel %1 is not the model's").arg(c.number));
         if (!c.channel) {
             if (!choices.clearOthers || seen.contains(c.number))
@@ -67,7 +68,7 @@ QVector<std::optional<Channel>> checkPlan(const CsvFile &file, const ImportChoic
             continue;
         }
         const Channel &ch = *c.channel;
-        if (!WithinModelLimits(*ALL, MhzOf(ch.rx)) || (ch.tx && !WithinModelLimits(*ALL, MhzOf(*ch.tx))))
+        if (!WithinModelLimits(Document->modelBand(), MhzOf(ch.rx)) || (ch.tx && !WithinModelLimits(Document->modelBand(), MhzOf(*ch.tx))))
             FuzzFail(QStringLiteral("channel %1 has a frequency outside the model").arg(c.number));
         set[c.number - 1] = ch;
     }
@@ -100,24 +101,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (row.channel.has_value() == !row.problem.isEmpty() || row.number.has_value() == !row.locationProblem.isEmpty())
             FuzzFail(QStringLiteral("line %1 is both read and not").arg(row.line));
 
-    const QVector<std::optional<Channel>> none(ALL->ChannelCount);
+    const QVector<std::optional<Channel>> none(Document->modelBand().ChannelCount);
     const QVector<std::optional<Channel>> numbered = checkPlan(file, ImportChoices(), none);
     ImportChoices inOrder;
     inOrder.placement = ImportPlacement::InOrder;
-    inOrder.first = 1 + int(size % ALL->ChannelCount);
+    inOrder.first = 1 + int(size % Document->modelBand().ChannelCount);
     inOrder.clearOthers = true;
-    inOrder.bandText = ALL->CurrentModel->Bands.value(int(size % ALL->CurrentModel->Bands.size()));
-    QVector<std::optional<Channel>> full(ALL->ChannelCount);
+    inOrder.bandText = Document->modelBand().CurrentModel->Bands.value(int(size % Document->modelBand().CurrentModel->Bands.size()));
+    QVector<std::optional<Channel>> full(Document->modelBand().ChannelCount);
     for (int k = 0; k < full.size(); ++k)
-        full[k] = NewChannel(FrequencyFromMhz(ALL->BandLow));
+        full[k] = NewChannel(FrequencyFromMhz(Document->modelBand().BandLow));
     checkPlan(file, inOrder, full);
 
     const QByteArray written = ChannelsAsCsv(numbered);
     const CsvFile again = ReadChannelCsv(written, *Language);
-    const ImportPlan back = PlanImport(again, ImportChoices(), none, BuiltInChannelTexts(), *ALL, *Language);
-    QVector<std::optional<Channel>> read(ALL->ChannelCount);
+    const ImportPlan back = PlanImport(again, ImportChoices(), none, BuiltInChannelTexts(), Document->modelBand(), *Language);
+    QVector<std::optional<Channel>> read(Document->modelBand().ChannelCount);
     for (const CopiedChannel &c : back.channels)
-        if (c.number >= 1 && c.number <= ALL->ChannelCount)
+        if (c.number >= 1 && c.number <= Document->modelBand().ChannelCount)
             read[c.number - 1] = c.channel;
     const int count = int(std::count_if(numbered.cbegin(), numbered.cend(), [](const auto &c) { return c.has_value(); }));
     if ((count > 0 && !again.ok) || back.imported != count || back.skipped != 0 || back.adjusted != 0 || read != numbered)

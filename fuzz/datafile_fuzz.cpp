@@ -2,9 +2,11 @@
 // memory, written again and read back unchanged.
 #include "FuzzSupport.h"
 
+#include "app/Globals.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacType.h"
+#include "i18n/TLanguage.h"
 
 #include <QDateTime>
 
@@ -46,21 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CodeplugImage first;
     QString refusal;
     bool unknownModel = false;
-    if (!DecodeDataFile(InputBytes(data, size), path, first, refusal, unknownModel))
+    if (!DecodeDataFile(InputBytes(data, size), path, *Catalogue, *Language, first, refusal, unknownModel))
         return 0;
     if (!first.model)
         FuzzFail(QStringLiteral("an accepted file names no model"));
 
-    ApplyDataFileImage(first);
+    ApplyDataFileImage(*Document, first);
     QByteArray written;
     QString problem;
-    if (!EncodeDataFile(written, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), &problem))
+    if (!EncodeDataFile(*Document, *Catalogue, *Language, written, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), &problem))
         FuzzFail(QStringLiteral("a file that was read cannot be written again: ") + problem);
     if (written.size() != qsizetype(DataFileRecordCount(*first.model)) * 16)
         FuzzFail(QStringLiteral("the file written holds %1 bytes").arg(written.size()));
 
     CodeplugImage second;
-    if (!DecodeDataFile(written, path, second, refusal, unknownModel))
+    if (!DecodeDataFile(written, path, *Catalogue, *Language, second, refusal, unknownModel))
         FuzzFail(QStringLiteral("the file written is refused: ") + refusal);
     const QString difference = sameCodeplug(first, second);
     if (!difference.isEmpty())

@@ -25,15 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     UseModel(json.image.model->Code);
-    ApplyDataFileImage(json.image);
+    ApplyDataFileImage(*Document, json.image);
     QByteArray written;
     QString problem;
-    if (!EncodeDataFile(written, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), &problem))
+    if (!EncodeDataFile(*Document, *Catalogue, *Language, written, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), &problem))
         FuzzFail(QStringLiteral("an accepted codeplug cannot be written: ") + problem);
     CodeplugImage back;
     QString refusal;
     bool unknownModel = false;
-    if (!DecodeDataFile(written, QStringLiteral("fuzz.dat"), back, refusal, unknownModel))
+    if (!DecodeDataFile(written, QStringLiteral("fuzz.dat"), *Catalogue, *Language, back, refusal, unknownModel))
         FuzzFail(QStringLiteral("the file written is refused: ") + refusal);
     for (qsizetype k = 0; k < json.image.channels.size(); ++k)
         if (back.channels.value(k) != json.image.channels[k])

@@ -4,6 +4,9 @@
 // pieces, bit 7 raises a line error first. The first chunk answers the wake-up.
 #include "FuzzSupport.h"
 
+#include "app/Globals.h"
+#include "codeplug/TFrqList.h"
+#include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
 #include "radio/MemoryMap.h"
 #include "radio/RadioLink.h"
@@ -113,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ScriptedPort port(InputBytes(data, size));
     TransferControl control;
     Refusing listener;
-    RadioLink link(port, control, listener, TransferCatalogue());
+    RadioLink link(port, control, listener, TransferCatalogue(*MacList));
     link.open(QStringLiteral("fuzz"), true);
     const TransferOutcome outcome = link.read();
     // Every attempt uses up at least one chunk or ends the read: the read ends, and soon.
@@ -123,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (outcome.end == TransferEnd::Done) {
         if (!outcome.model || outcome.records.size() != MemoryMap(*outcome.model).Read().size())
             FuzzFail(QStringLiteral("a completed read has %1 records").arg(outcome.records.size()));
-        const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records);
+        const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records, *FrqList);
         if (image.channels.size() != outcome.model->ChannelCount)
             FuzzFail(QStringLiteral("a completed read decodes into %1 channels").arg(image.channels.size()));
     } else if (!outcome.records.isEmpty()) {

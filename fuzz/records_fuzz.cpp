@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Kind { Channel, Text, SettingsA, SettingsB, Identity, Header, KindCount };
+enum Kind { ChannelRecord, Text, SettingsA, SettingsB, Identity, Header, KindCount };
 
 bool sameBytes(const Record &a, const Record &b, int from, int to)
 {
@@ -25,20 +25,20 @@ void expect(bool holds, const char *what)
 
 void channel(const Record &r)
 {
-    ChannelData c;
+    Channel c;
     if (!TBWriteRead::DecodeChannel(r, c))
         return;
     Record again;
     expect(TBWriteRead::EncodeChannel(again, c), "a decoded channel cannot be encoded");
     expect(sameBytes(r, again, 0, 3), "channel: RX frequency bytes differ");
-    if (c.tx != -1.0)
+    if (c.tx)
         expect(sameBytes(r, again, 4, 7), "channel: TX frequency bytes differ");
-    if (!c.decodeTone.isEmpty())
+    if (!c.decode.isNone())
         expect(sameBytes(r, again, 8, 9), "channel: decode tone bytes differ");
-    if (!c.encodeTone.isEmpty())
+    if (!c.encode.isNone())
         expect(sameBytes(r, again, 10, 11), "channel: encode tone bytes differ");
     expect((r[12] & 0x1F) == again[12], "channel: flag bits differ");
-    ChannelData back;
+    Channel back;
     expect(TBWriteRead::DecodeChannel(again, back) && back == c, "channel: decoded again it differs");
 }
 
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     r.fill(0xFF);
     std::copy_n(data + 1, std::min<size_t>(size - 1, r.size()), r.begin());
     switch (data[0] % KindCount) {
-    case Channel: channel(r); break;
+    case ChannelRecord: channel(r); break;
     case Text: text(r); break;
     case SettingsA: settingsA(r); break;
     case SettingsB: settingsB(r); break;

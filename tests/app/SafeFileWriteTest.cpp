@@ -47,7 +47,7 @@ TEST(SafeFileWrite, CreatesAndReplacesFilesWithExactlyTheBytes)
     for (int size : {0, 1, 992, 200 * 1024 + 3}) {
         const QByteArray bytes = pattern(size, char(size));
         QString problem;
-        EXPECT_TRUE(WriteFileSafely(path, bytes, &problem)) << qPrintable(problem);
+        EXPECT_TRUE(WriteFileSafely(path, bytes, CurrentLanguage(), &problem)) << qPrintable(problem);
         EXPECT_EQ(readAll(path), bytes) << size;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.dat")});
@@ -58,7 +58,7 @@ TEST(SafeFileWrite, AFileThatCannotBeCreatedIsReportedByName)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no/such/dir/a.dat"));
     QString problem;
-    EXPECT_FALSE(WriteFileSafely(path, "abc", &problem));
+    EXPECT_FALSE(WriteFileSafely(path, "abc", CurrentLanguage(), &problem));
     EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(path))) << qPrintable(problem);
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -69,14 +69,14 @@ TEST(SafeFileWrite, AShortWriteKeepsTheOldFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keep.dat"));
     const QByteArray old = pattern(992, 'A');
-    ASSERT_TRUE(WriteFileSafely(path, old));
+    ASSERT_TRUE(WriteFileSafely(path, old, CurrentLanguage()));
     bool written = true;
     QString problem;
     {
         FileSizeLimit limit(500);
         if (!limit.active())
             GTEST_SKIP() << "no file size limit on this platform";
-        written = WriteFileSafely(path, pattern(992, 'B'), &problem);
+        written = WriteFileSafely(path, pattern(992, 'B'), CurrentLanguage(), &problem);
     }
     expectRefusedAndKept(dir.path(), path, old, written, problem);
 }
@@ -88,10 +88,10 @@ TEST(SafeFileWrite, AFullDiskKeepsTheOldFile)
         GTEST_SKIP() << qPrintable(disk.whyNot());
     const QString path = disk.filePath(QStringLiteral("keep.dat"));
     const QByteArray old = pattern(992, 'A');
-    ASSERT_TRUE(WriteFileSafely(path, old));
+    ASSERT_TRUE(WriteFileSafely(path, old, CurrentLanguage()));
     ASSERT_TRUE(disk.fillUp());
     QString problem;
-    const bool written = WriteFileSafely(path, pattern(992, 'B'), &problem);
+    const bool written = WriteFileSafely(path, pattern(992, 'B'), CurrentLanguage(), &problem);
     expectRefusedAndKept(disk.path(), path, old, written, problem);
     EXPECT_TRUE(problem.contains(QStringLiteral("space"), Qt::CaseInsensitive)) << qPrintable(problem);
 }
@@ -107,7 +107,7 @@ TEST_F(SafeFileWriteLanguage, TheProblemIsToldInTheLanguageShown)
     Language->FileNotWritten = QStringLiteral("Datei \"%1\" nicht geschrieben: %2");
     const QString path = pathOf(QStringLiteral("no/such/dir/a.dat"));
     QString problem;
-    EXPECT_FALSE(WriteFileSafely(path, "abc", &problem));
+    EXPECT_FALSE(WriteFileSafely(path, "abc", CurrentLanguage(), &problem));
     const QString start = QStringLiteral("Datei \"%1\" nicht geschrieben: ").arg(QDir::toNativeSeparators(path));
     EXPECT_TRUE(problem.startsWith(start)) << qPrintable(problem);
     EXPECT_GT(problem.size(), start.size()) << "the reason follows";

@@ -9,6 +9,7 @@
 #include "codeplug/TMacList.h"
 #include "codeplug/TTestFre.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -24,12 +25,16 @@ TEST(TALL, StartsZeroEmptyAndFalse)
     EXPECT_TRUE(all.LanguageName.isEmpty());
     EXPECT_EQ(all.LanguageIndex, 0);
     EXPECT_TRUE(all.PortName.isEmpty());
-    EXPECT_EQ(all.ChannelCount, 0);
-    EXPECT_EQ(all.ModelFreqLimitA, 0.0);
-    EXPECT_EQ(all.BandLow, 0.0);
     EXPECT_EQ(all.PictureIndex, 0);
     EXPECT_FALSE(all.Relabeling);
-    EXPECT_EQ(all.CurrentModel, nullptr);
+    // The model and band start the same way, in the codeplug document.
+    const Codeplug document;
+    EXPECT_EQ(document.modelBand().ChannelCount, 0);
+    EXPECT_EQ(document.modelBand().ModelFreqLimitA, 0.0);
+    EXPECT_EQ(document.modelBand().BandLow, 0.0);
+    EXPECT_EQ(document.modelBand().CurrentModel, nullptr);
+    EXPECT_EQ(document.channelCount(), 0);
+    EXPECT_FALSE(document.modified());
 }
 
 TEST(DataModule, CreatesEverySingletonAndForgetsThemWhenDestroyed)
@@ -60,7 +65,7 @@ TEST(DataModule, CreatesEverySingletonAndForgetsThemWhenDestroyed)
         EXPECT_EQ(TestFre->RxFreq[1], QStringLiteral("460.05000"));
         EXPECT_FALSE(ALL->Relabeling);
         // The model is made current by the main window, not by the data module.
-        EXPECT_EQ(ALL->CurrentModel, nullptr);
+        EXPECT_EQ(Document->modelBand().CurrentModel, nullptr);
     }
     EXPECT_EQ(ALL, nullptr);
     EXPECT_EQ(Channels, nullptr);
@@ -71,8 +76,8 @@ TEST(DataModule, EachInstanceStartsFromFreshState)
 {
     {
         TfMaindb db(QStringLiteral("/tmp"));
-        Fun->SquelchLevel = 9;
-        EnMsg->Line1 = QStringLiteral("changed");
+        SetFun(&TFun::SquelchLevel, 9);
+        SetMessage(&TEnMsg::Line1, QStringLiteral("changed"));
         Document->setModified(true);
     }
     TfMaindb db(QStringLiteral("/tmp"));
@@ -81,22 +86,41 @@ TEST(DataModule, EachInstanceStartsFromFreshState)
     EXPECT_FALSE(Document->modified());
 }
 
+// A context made while another exists is the current one until it goes; then the first one is
+// current again, with its own state untouched.
+TEST(DataModule, AContextMadeInsideAnotherGivesItBackWhenGone)
+{
+    TfMaindb outer(QStringLiteral("/tmp"));
+    SetFun(&TFun::SquelchLevel, 9);
+    const Codeplug *outerDocument = Document;
+    {
+        TfMaindb inner(QStringLiteral("/tmp"));
+        EXPECT_EQ(TfMaindb::current(), &inner);
+        EXPECT_NE(static_cast<const Codeplug *>(Document), outerDocument);
+        EXPECT_EQ(Fun->SquelchLevel, 5);
+        SetFun(&TFun::SquelchLevel, 3);
+    }
+    EXPECT_EQ(TfMaindb::current(), &outer);
+    EXPECT_EQ(static_cast<const Codeplug *>(Document), outerDocument);
+    EXPECT_EQ(Fun->SquelchLevel, 9);
+}
+
 class StartupState : public CoreFixture
 {
 };
 
 TEST_F(StartupState, FirstModelWithItsDefaultBand)
 {
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
-    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5917"));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("450 - 470MHz"));
-    EXPECT_EQ(ALL->BandLow, 450.0);
-    EXPECT_EQ(ALL->BandHigh, 470.0);
-    EXPECT_EQ(ALL->ModelFreqLimitB, 300.0);
-    EXPECT_EQ(ALL->ModelFreqLimitA, 650.0);
-    EXPECT_EQ(ALL->ChannelCount, 16);
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(UHF)"));
+    EXPECT_EQ(Document->modelBand().ModelCode, QStringLiteral("5917"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("450 - 470MHz"));
+    EXPECT_EQ(Document->modelBand().BandLow, 450.0);
+    EXPECT_EQ(Document->modelBand().BandHigh, 470.0);
+    EXPECT_EQ(Document->modelBand().ModelFreqLimitB, 300.0);
+    EXPECT_EQ(Document->modelBand().ModelFreqLimitA, 650.0);
+    EXPECT_EQ(Document->modelBand().ChannelCount, 16);
     EXPECT_FALSE(Document->modified());
-    EXPECT_EQ(ALL->CurrentModel, MacList->ModelAt(0));
+    EXPECT_EQ(Document->modelBand().CurrentModel, MacList->ModelAt(0));
 }
 
 } // namespace

@@ -15,7 +15,8 @@
 #include "i18n/TLanguage.h"
 #include "radio/RadioCommands.h"
 #include "report/ReportPreview.h"
-#include "support/CoreFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/DocumentFiles.h"
 #include "support/FullDisk.h"
 
 #include <QApplication>
@@ -44,26 +45,23 @@
 
 namespace {
 
-class MainFrmTest : public CoreFixture
+class MainFrmTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
+    void beforeWindow() override
     {
-        CoreFixture::SetUp();
         for (const char *name : {"English.Ini", "Chinese.Ini"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(ZQ_DATA_DIR "/") + QLatin1String(name), pathOf(name)));
-        window = std::make_unique<TfMainFrm>();
+    }
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        if (!window)
+            return;
         window->OpenHelpFile = [this](const QString &path) {
             helpOpened.append(path);
             return helpOpens;
         };
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        CoreFixture::TearDown();
     }
 
     QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
@@ -101,13 +99,12 @@ protected:
     ScriptedFileDialogs dialogs;
     QStringList helpOpened;
     bool helpOpens = true;
-    std::unique_ptr<TfMainFrm> window;
 };
 
 TEST_F(MainFrmTest, StartsWithTheFirstModelAnEmptyTableAndItsBars)
 {
     EXPECT_EQ(shownTitle(), "ZQ-410");
-    EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
+    EXPECT_EQ(Document->modelBand().ModelName, "ZQ-410(UHF)");
     EXPECT_EQ(window->stModel->text(), "ZQ-410(UHF)");
     EXPECT_EQ(window->stFreq->text(), "450 - 470MHz");
     EXPECT_TRUE(window->lMode->isVisible());
@@ -315,8 +312,8 @@ TEST_F(MainFrmTest, EveryCommandFirstClosesTheChannelEditors)
     ASSERT_EQ(fileBytes(path).size(), 992);
 
     // What was saved is what was typed.
-    Document->clearChannels(ALL->ChannelCount);
-    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
+    Document->clearChannels(Document->modelBand().ChannelCount);
+    ASSERT_EQ(OpenDocument(path), ReadDataFileResult::Ok);
     EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
     EXPECT_EQ(Channels->shownText(1, ColDecode), "88.0");
 }
@@ -338,7 +335,7 @@ TEST_F(MainFrmTest, NewAsksToSaveOnlyWhenModified)
     EXPECT_EQ(Channels->shownText(1, ColNumber), "1");
     EXPECT_FALSE(Document->modified());
     EXPECT_EQ(TestFre->RxFreq[1], "461.00000"); // the test frequencies stay
-    EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
+    EXPECT_EQ(Document->modelBand().ModelName, "ZQ-410(UHF)");
 
     const QString path = pathOf("before-new.dat");
     typeRx(1, "460.05");
@@ -392,7 +389,7 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveAsKeepsTheFileTheCodeplugBelongsTo)
     ForEachFullDisk(dir.path() + QLatin1Char('/'), 600, [&](const FullDisk &disk) {
         window->ExecuteCommand(1);
         const QString open = pathOf("open.dat");
-        ASSERT_TRUE(WriteDataFile(open));
+        ASSERT_TRUE(SaveDocument(open));
         window->OpenDataFile(open);
         typeRx(1, "460.05");
         const QString title = "ZQ-410 [" + QDir::toNativeSeparators(open) + "]*";
@@ -427,8 +424,8 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveAsKeepsTheFileTheCodeplugBelongsTo)
         window->ExecuteCommand(3);
         EXPECT_EQ(dialogs.savesAsked(), asked);
         EXPECT_FALSE(Document->modified());
-        Document->clearChannels(ALL->ChannelCount);
-        ASSERT_EQ(ReadDataFile(open), ReadDataFileResult::Ok);
+        Document->clearChannels(Document->modelBand().ChannelCount);
+        ASSERT_EQ(OpenDocument(open), ReadDataFileResult::Ok);
         EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000") << "saved to the open file";
     });
 }
@@ -456,7 +453,7 @@ TEST_F(MainFrmTest, TheTitleMarksUnsavedChanges)
     // A "[*]" in a folder's name is part of the name, not a second mark.
     ASSERT_TRUE(QDir(dir.path()).mkdir("odd[*]"));
     const QString odd = pathOf("odd[*]/a.dat");
-    ASSERT_TRUE(WriteDataFile(odd));
+    ASSERT_TRUE(SaveDocument(odd));
     window->OpenDataFile(odd);
     EXPECT_EQ(shownTitle(), "ZQ-410 [" + QDir::toNativeSeparators(odd) + "]");
 }
@@ -465,7 +462,7 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
 {
     const QString good = pathOf("good.dat");
     typeRx(1, "460.05");
-    ASSERT_TRUE(WriteDataFile(good));
+    ASSERT_TRUE(SaveDocument(good));
     window->ExecuteCommand(1);
 
     // Cancelled: nothing changes.
@@ -495,7 +492,9 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
         messages.clear();
         dialogs.openAnswers({path});
         window->ExecuteCommand(2);
-        EXPECT_EQ(messages.count(), 1) << path.toStdString();
+        ASSERT_EQ(messages.count(), 1) << path.toStdString();
+        EXPECT_EQ(messages.asked().first().type, int(MsgInformation));
+        EXPECT_EQ(messages.texts().first(), LoadDataFile(path, *Catalogue, *Language).problem);
         EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
         EXPECT_TRUE(Document->fileName().isEmpty());
         EXPECT_EQ(shownTitle(), "ZQ-410");
@@ -503,6 +502,22 @@ TEST_F(MainFrmTest, OpenReplacesTheCodeplugOrLeavesItOnAFileItCannotUse)
     // Save after a refused open asks for a name instead of overwriting the refused file.
     window->ExecuteCommand(3);
     EXPECT_EQ(fileBytes(bad), QByteArray(992, '\x7f'));
+
+    // A file that opens with something to know about it: one information box, and it is open.
+    const QString longer = pathOf("longer.dat");
+    QFile l(longer);
+    ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+    l.write(fileBytes(good) + QByteArray(16, '\0'));
+    l.close();
+    window->ExecuteCommand(1);
+    messages.clear();
+    dialogs.openAnswers({longer});
+    window->ExecuteCommand(2);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.asked().first().type, int(MsgInformation));
+    EXPECT_EQ(messages.texts().first(), LoadDataFile(longer, *Catalogue, *Language).notes.join(QLatin1Char('\n')));
+    EXPECT_EQ(Document->fileName(), longer);
+    EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
 }
 
 TEST_F(MainFrmTest, ExitAsksFirstAndOffersToSaveUnsavedChanges)
@@ -573,7 +588,7 @@ TEST_F(MainFrmTest, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt)
         EXPECT_EQ(dialogs.opensAsked(), opensBefore) << "Open goes no further than the save";
         EXPECT_EQ(Channels->shownText(1, ColRx), "460.05000");
         EXPECT_TRUE(Document->modified());
-        EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
+        EXPECT_EQ(Document->modelBand().ModelName, "ZQ-410(UHF)");
         const int failures = c.save == Fails ? 1 : 0;
         ASSERT_EQ(messages.count(), (c.command == Exit ? 2 : 1) + failures);
         if (c.save == Fails) {
@@ -801,12 +816,12 @@ TEST_F(MainFrmTest, AnAppliedReadFillsTheChannelWindowInItsLanguage)
 {
     Document->setChannel(9, Channel{46000000});
     CodeplugImage image;
-    image.model = ALL->CurrentModel;
-    image.modelCode = ALL->ModelCode;
-    image.bandText = ALL->BandText;
-    image.channels.resize(ALL->ChannelCount);
+    image.model = Document->modelBand().CurrentModel;
+    image.modelCode = Document->modelBand().ModelCode;
+    image.bandText = Document->modelBand().BandText;
+    image.channels.resize(Document->modelBand().ChannelCount);
     image.channels[1] = Channel{46005000, std::nullopt, Tone::dcs(0x023, false), Tone(), 0, 0, 0, 0, 0};
-    ASSERT_TRUE(ApplyRead(&image));
+    ASSERT_TRUE(ApplyRead(*Document, &image));
     EXPECT_EQ(Channels->shownText(2, ColRx), "460.05000");
     EXPECT_EQ(Channels->shownText(2, ColDecode), "D023N");
     EXPECT_EQ(Channels->shownText(2, ColEncode), "None");
@@ -829,7 +844,7 @@ QStringList writeDataFiles(const QTemporaryDir &dir, const QStringList &names)
     QStringList paths;
     for (const QString &name : names) {
         paths << dir.filePath(name);
-        EXPECT_TRUE(WriteDataFile(paths.last())) << name.toStdString();
+        EXPECT_TRUE(SaveDocument(paths.last())) << name.toStdString();
     }
     return paths;
 }

@@ -252,11 +252,11 @@ protected:
         ASSERT_GE(m_terminal, 0);
         ASSERT_EQ(grantpt(m_terminal), 0);
         ASSERT_EQ(unlockpt(m_terminal), 0);
-        UseSimulatedPort(QString::fromLocal8Bit(ptsname(m_terminal)));
+        UseSimulatedPort(*Ports, *ALL, QString::fromLocal8Bit(ptsname(m_terminal)));
     }
     void TearDown() override
     {
-        ForgetSimulatedPort();
+        ForgetSimulatedPort(*Ports, *ALL);
         if (m_terminal >= 0)
             close(m_terminal);
         CoreFixture::TearDown();

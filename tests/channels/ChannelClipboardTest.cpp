@@ -1,8 +1,8 @@
-#include "app/TALL.h"
 #include "channels/ChannelClipboard.h"
 #include "codeplug/ChannelTable.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
+#include "support/UhfModel.h"
 
 #include <QLocale>
 #include <QMimeData>
@@ -13,18 +13,6 @@
 #include <memory>
 
 namespace {
-
-// The UHF model (300 to 650 MHz) with the band 450 - 470 MHz and 16 channels.
-TALL uhf()
-{
-    TALL all;
-    all.ModelFreqLimitA = 650.0;
-    all.ModelFreqLimitB = 300.0;
-    all.BandLow = 450.0;
-    all.BandHigh = 470.0;
-    all.ChannelCount = 16;
-    return all;
-}
 
 ChannelTexts shipped(const char *name)
 {
@@ -72,7 +60,7 @@ protected:
     ChannelTexts chinese = shipped("Chinese.Ini");
     QVector<ChannelTexts> both{english, chinese};
     TLanguage language = englishMessages();
-    TALL all = uhf();
+    ModelBand all = UhfModel();
 };
 
 TEST_F(ChannelClipboardTest, PrivateFormatKeepsEveryValue)

@@ -1,10 +1,10 @@
-#include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelImport.h"
 #include "i18n/CodePage.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
+#include "support/UhfModel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,6 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace {
-
-// The UHF model (300 to 650 MHz) with the band 450 - 470 MHz and 16 channels.
-TALL uhf()
-{
-    TALL all;
-    all.ModelFreqLimitA = 650.0;
-    all.ModelFreqLimitB = 300.0;
-    all.BandLow = 450.0;
-    all.BandHigh = 470.0;
-    all.BandText = QStringLiteral("450 - 470MHz");
-    all.ChannelCount = 16;
-    return all;
-}
 
 TLanguage englishMessages()
 {
@@ -85,7 +72,7 @@ protected:
 
     ChannelTexts texts = BuiltInChannelTexts();
     TLanguage language = englishMessages();
-    TALL all = uhf();
+    ModelBand all = UhfModel();
 };
 
 TEST_F(ChannelCsvTest, ExportWritesTheHeaderAndOneLinePerChannelInUse)

@@ -3,6 +3,7 @@
 #include "channels/ChannelImport.h"
 #include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
+#include "codeplug/ModelBand.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TMacType.h"
 #include "i18n/LanguageTexts.h"
@@ -30,7 +31,7 @@ class ChannelImportTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterModels(models, all);
+        RegisterModels(models, state);
         use("5917");
     }
 
@@ -84,7 +85,8 @@ protected:
     }
 
     TMacList models;
-    TALL all;
+    TALL state;
+    ModelBand all;
     TLanguage language = englishMessages();
     ChannelTexts texts = BuiltInChannelTexts();
     QVector<std::optional<Channel>> current;

@@ -1,28 +1,15 @@
-#include "app/TALL.h"
 #include "channels/BatchRunCases.h"
 #include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "i18n/TLanguage.h"
+#include "support/UhfModel.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The UHF model (300 to 650 MHz) with the band 450 - 470 MHz.
-TALL uhf()
-{
-    TALL all;
-    all.ModelFreqLimitA = 650.0;
-    all.ModelFreqLimitB = 300.0;
-    all.BandLow = 450.0;
-    all.BandHigh = 470.0;
-    all.ChannelCount = 16;
-    all.ProductTitle = QStringLiteral("ZQ-410");
-    return all;
-}
 
 // A number format whose decimal separator is "," for the length of a test.
 class CommaLocale
@@ -38,7 +25,7 @@ private:
 enum class Say { Nothing, ErrRange, OutRange, FChBigT, NoNumber };
 
 // Checks a message against what the windows showed for it: caption and text.
-void expectMessage(const std::optional<RuleMessage> &message, Say say, const QString &typed, const TALL &all,
+void expectMessage(const std::optional<RuleMessage> &message, Say say, const QString &typed, const ModelBand &all,
                    const TLanguage &language)
 {
     switch (say) {
@@ -58,7 +45,7 @@ void expectMessage(const std::optional<RuleMessage> &message, Say say, const QSt
         return;
     case Say::NoNumber:
         ASSERT_TRUE(message.has_value());
-        EXPECT_EQ(message->caption, all.ProductTitle);
+        EXPECT_TRUE(message->caption.isEmpty()) << "the program's title";
         EXPECT_EQ(message->text, language.NotANumber.arg(typed));
         return;
     }
@@ -75,7 +62,7 @@ struct EntryCase
     Say say;
 };
 
-void runEntryCases(const std::vector<EntryCase> &cases, const TALL &all)
+void runEntryCases(const std::vector<EntryCase> &cases, const ModelBand &all)
 {
     const TLanguage language;
     for (const EntryCase &c : cases) {
@@ -137,13 +124,13 @@ TEST(EnterFrequency, ChecksModelLimitsBandAndRasterAsEachPlaceDoes)
             {F::TestFrequency, "", Outcome::Refused, "", Say::NoNumber},
             {F::TestFrequency, ".", Outcome::Refused, "", Say::NoNumber},
         },
-        uhf());
+        UhfModel());
 }
 
 TEST(EnterFrequency, AReplacedValueGetsOneMessageEvenWhenTheBandLiesOutsideTheModel)
 {
     // The band a radio reports with a code the band table does not know.
-    TALL all = uhf();
+    ModelBand all = UhfModel();
     all.BandLow = 27.0;
     all.BandHigh = 72.0;
     using F = FrequencyField;
@@ -169,13 +156,13 @@ TEST(EnterFrequency, ReadsAndWritesThePointWhateverTheNumberFormat)
             {F::ChannelDialog, "1.234,5", Outcome::Refused, "", Say::ErrRange},
             {F::TestFrequency, "460.05", Outcome::Accepted, "460.05000", Say::Nothing},
         },
-        uhf());
+        UhfModel());
 }
 
 class RowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { codeplug.clearChannels(16); }
+    void SetUp() override { UseUhfModel(codeplug); }
 
     // Every shown and value text of the RX to busy lockout columns and the in-use mark of a
     // channel.
@@ -188,10 +175,10 @@ protected:
         EXPECT_EQ(table.valueText(number, ColNumber), mark);
     }
 
-    TALL all = uhf();
+    ModelBand all = UhfModel();
     TLanguage language;
     Codeplug codeplug;
-    ChannelTable table {codeplug, all, language};
+    ChannelTable table {codeplug, language};
 };
 
 TEST_F(RowTest, ANewChannelGetsTheDefaultsInTheTablesLanguage)
@@ -263,7 +250,7 @@ protected:
         return r;
     }
 
-    TALL all = uhf();
+    ModelBand all = UhfModel();
     TLanguage language;
 };
 

@@ -12,6 +12,7 @@
 #include "codeplug/DataFile.h"
 #include "codeplug/TFun.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,7 +86,7 @@ TEST_F(DialogCodeplugTest, ACodeplugEditedInTheDialogsSavesAndReopensUnchanged)
 {
     {
         TfBBatchEdit batch;
-        batch.setChannelCount(ALL->ChannelCount);
+        batch.setChannelCount(Document->modelBand().ChannelCount);
         batch.show();
         type(batch.eReceive, QStringLiteral("450.0"));
         type(batch.eSend, QStringLiteral("455.0"));
@@ -100,7 +101,7 @@ TEST_F(DialogCodeplugTest, ACodeplugEditedInTheDialogsSavesAndReopensUnchanged)
     {
         TfBInfoEdit edit;
         edit.StartChannel = 12;
-        edit.setChannelCount(ALL->ChannelCount);
+        edit.setChannelCount(Document->modelBand().ChannelCount);
         edit.show();
         type(edit.eReceive, QStringLiteral("462.5625"));
         type(edit.eSend, QString());
@@ -114,17 +115,17 @@ TEST_F(DialogCodeplugTest, ACodeplugEditedInTheDialogsSavesAndReopensUnchanged)
     ASSERT_EQ(messages.count(), 0);
 
     const QVector<std::optional<Channel>> before = Document->channels();
-    ASSERT_EQ(before.size(), ALL->ChannelCount);
+    ASSERT_EQ(before.size(), Document->modelBand().ChannelCount);
     ASSERT_TRUE(before.at(3) && before.at(11));
     EXPECT_EQ(before.at(3)->rx, 45001250);
     EXPECT_EQ(before.at(11)->decode.text(), QStringLiteral("D754I"));
     EXPECT_FALSE(before.at(11)->tx);
 
     const QString path = pathOf(QStringLiteral("dialogs.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
-    Document->clearChannels(ALL->ChannelCount);
-    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    for (int k = 1; k <= ALL->ChannelCount; ++k)
+    ASSERT_TRUE(SaveDocument(path));
+    Document->clearChannels(Document->modelBand().ChannelCount);
+    ASSERT_EQ(OpenDocument(path), ReadDataFileResult::Ok);
+    for (int k = 1; k <= Document->modelBand().ChannelCount; ++k)
         EXPECT_EQ(Document->channel(k), before.at(k - 1)) << k;
 }
 
@@ -141,7 +142,7 @@ TEST_F(DialogCodeplugTest, TheCommandsOpenOnTheCurrentRowWithTheModelsChannelCou
         ++shown;
         QTest::mouseClick(edit->btnClose, Qt::LeftButton);
     });
-    OpenChannelEdit(nullptr, 5, ALL->ChannelCount);
+    OpenChannelEdit(nullptr, 5, Document->modelBand().ChannelCount);
     QTimer::singleShot(0, [&shown] {
         auto *batch = qobject_cast<TfBBatchEdit *>(QApplication::activeModalWidget());
         ASSERT_NE(batch, nullptr);
@@ -150,7 +151,7 @@ TEST_F(DialogCodeplugTest, TheCommandsOpenOnTheCurrentRowWithTheModelsChannelCou
         ++shown;
         QTest::mouseClick(batch->btnCancel, Qt::LeftButton);
     });
-    OpenBatchEdit(nullptr, ALL->ChannelCount);
+    OpenBatchEdit(nullptr, Document->modelBand().ChannelCount);
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(Document->modified());
 }

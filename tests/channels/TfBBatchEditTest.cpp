@@ -30,7 +30,7 @@ protected:
     {
         CoreFixture::SetUp();
         dialog = std::make_unique<TfBBatchEdit>();
-        dialog->setChannelCount(ALL->ChannelCount);
+        dialog->setChannelCount(Document->modelBand().ChannelCount);
         dialog->show();
     }
 
@@ -211,7 +211,7 @@ TEST_F(BatchEditTest, ARangeTypedIntoItsBoxCountsForOkByShortcutAndForEnter)
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.how);
-        Document->clearChannels(ALL->ChannelCount);
+        Document->clearChannels(Document->modelBand().ChannelCount);
         messages.clear();
         start("450.0", "450.0", "25.0");
         QTest::mouseClick(dialog->rOne, Qt::LeftButton, {}, QPoint(5, dialog->rOne->height() / 2));

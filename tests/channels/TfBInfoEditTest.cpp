@@ -44,7 +44,7 @@ protected:
     {
         dialog = std::make_unique<TfBInfoEdit>();
         dialog->StartChannel = channel;
-        dialog->setChannelCount(ALL->ChannelCount);
+        dialog->setChannelCount(Document->modelBand().ChannelCount);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
     }
@@ -176,7 +176,7 @@ TEST_F(ChannelEditTest, ReceiveFrequenciesAreCheckedAgainstModelAndBand)
         {".", "", "ErrRange"},              // no number: nothing stored
     };
     for (const auto &c : cases) {
-        Document->clearChannels(ALL->ChannelCount);
+        Document->clearChannels(Document->modelBand().ChannelCount);
         messages.clear();
         open(3);
         type(dialog->eReceive, QString::fromLatin1(c.typed));

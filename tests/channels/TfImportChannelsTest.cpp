@@ -10,7 +10,7 @@
 #include "i18n/FormLanguage.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
-#include "settings/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,7 +176,7 @@ TEST_F(TfImportChannelsTest, OkImportsAsOneStepOfTheEditHistory)
 TEST_F(TfImportChannelsTest, TheBandThatHoldsTheChannelsIsOffered)
 {
     useModel(QStringLiteral("5918"));
-    ASSERT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz"));
+    ASSERT_EQ(Document->modelBand().BandText, QStringLiteral("150 - 174MHz"));
     const QByteArray twoMetres = "Location,Name,Frequency\n1,Call,146.52\n2,Rep,147.42\n3,Simplex,145.5\n";
     auto offered = [&](TfImportChannels *dialog) {
         EXPECT_FALSE(dialog->lBandNote->isHidden());
@@ -189,16 +189,16 @@ TEST_F(TfImportChannelsTest, TheBandThatHoldsTheChannelsIsOffered)
         offered(dialog);
         QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
     }));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz")) << "Cancel keeps the band";
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("150 - 174MHz")) << "Cancel keeps the band";
 
     ASSERT_TRUE(preview(twoMetres, [&](TfImportChannels *dialog) {
         offered(dialog);
         QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
     }));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 150MHz"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("136 - 150MHz"));
     EXPECT_EQ(Document->channel(1), plain(146.52));
     history().undo();
-    EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("150 - 174MHz"));
     EXPECT_FALSE(Document->channel(1).has_value());
 
     // The offer may be declined: the channels then come in with the band they lie outside.
@@ -207,7 +207,7 @@ TEST_F(TfImportChannelsTest, TheBandThatHoldsTheChannelsIsOffered)
         EXPECT_EQ(dialog->plan().outsideBand, 3);
         QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
     }));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("150 - 174MHz"));
     EXPECT_EQ(Document->channel(2), plain(147.42));
 }
 
@@ -247,7 +247,7 @@ TEST_F(TfImportChannelsTest, TheShippedLanguageFilesLabelThePreview)
     ApplyFormLanguageFile(&dialog, QStringLiteral(ZQ_DATA_DIR "/Chinese.Ini"), true);
     EXPECT_NE(dialog.windowTitle(), QStringLiteral("Import Channels"));
     EXPECT_NE(dialog.gvRows->gridTitle(8), QStringLiteral("Result"));
-    EXPECT_EQ(dialog.cbBand->currentText(), ALL->BandText) << "band names are not translated";
+    EXPECT_EQ(dialog.cbBand->currentText(), Document->modelBand().BandText) << "band names are not translated";
     EXPECT_EQ(dialog.lFile->text(), QStringLiteral("list.csv"));
 }
 

@@ -110,25 +110,26 @@ TEST(Frequency, TenHertzUnitsAndTheirText)
     }
 }
 
-TEST(Channel, FromTheRecordFormAndBack)
+TEST(Channel, ToItsRecordAndBack)
 {
-    ChannelData data {440.00625, -1.0, QStringLiteral("88.5"), QStringLiteral("D754I"), 1, 0, 1, 0, 1};
-    const std::optional<Channel> channel = ChannelFromRecordData(data);
-    ASSERT_TRUE(channel);
-    EXPECT_EQ(channel->rx, 44000625);
-    EXPECT_FALSE(channel->tx) << "no transmit frequency";
-    EXPECT_EQ(channel->decode, Tone::ctcss(885));
-    EXPECT_EQ(channel->encode, Tone::dcs(0x754, true));
-    EXPECT_EQ(RecordDataOf(*channel), data);
+    Channel channel;
+    channel.rx = 44000625;
+    channel.decode = Tone::ctcss(885);
+    channel.encode = Tone::dcs(0x754, true);
+    channel.power = 1;
+    channel.scanAdd = 1;
+    channel.busyLockout = 1;
+    Record record;
+    ASSERT_TRUE(TBWriteRead::EncodeChannel(record, channel));
+    const QByteArray bytes(reinterpret_cast<const char *>(record.data()), int(record.size()));
+    EXPECT_EQ(bytes.toHex(' ').toUpper(), QByteArray("25 06 00 44 FF FF FF FF 85 08 54 C7 19 FF FF FF"));
+    Channel back;
+    ASSERT_TRUE(TBWriteRead::DecodeChannel(record, back));
+    EXPECT_EQ(back, channel);
+    EXPECT_FALSE(back.tx) << "no transmit frequency";
 
-    Record fromData, fromChannel;
-    ASSERT_TRUE(TBWriteRead::EncodeChannel(fromData, data));
-    ASSERT_TRUE(TBWriteRead::EncodeChannel(fromChannel, RecordDataOf(*channel)));
-    EXPECT_EQ(fromChannel, fromData);
-
-    for (ChannelData bad : {ChannelData {-0.5}, ChannelData {450.0, -0.5}, ChannelData {450.0, 450.0, QStringLiteral("x")},
-                            ChannelData {450.0, 450.0, QString(), QStringLiteral("D02")}})
-        EXPECT_FALSE(ChannelFromRecordData(bad)) << bad.rx << " " << bad.tx;
+    for (const Channel &bad : {Channel {-50000}, Channel {45000000, -50000}})
+        EXPECT_FALSE(TBWriteRead::EncodeChannel(record, bad)) << bad.rx << " " << bad.tx.value_or(0);
 }
 
 } // namespace

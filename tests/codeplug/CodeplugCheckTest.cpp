@@ -9,6 +9,7 @@
 #include "i18n/LanguageTexts.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
 
 #include <QFile>
 
@@ -39,8 +40,8 @@ protected:
 
     void fill()
     {
-        ResetSettings(*Fun, *EnMsg);
-        Document->clearChannels(ALL->ChannelCount);
+        Document->resetSettings();
+        Document->clearChannels(Document->modelBand().ChannelCount);
         // A codeplug that is clean at the edges: the model's lowest and highest frequency,
         // the lowest and highest tone the rule keeps, both DCS polarities, a no-tone cell.
         Document->setChannel(1,
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(CodeplugCheckTest, CleanCodeplugHasNoProblems)
 {
-    EXPECT_TRUE(CheckCurrentCodeplug().isEmpty()) << ProblemLines(CheckCurrentCodeplug()).join('\n').toStdString();
+    EXPECT_TRUE(CheckCodeplug(*Document).isEmpty()) << ProblemLines(CheckCodeplug(*Document), CurrentCheckTexts()).join('\n').toStdString();
 }
 
 void change(int number, const std::function<void(Channel &)> &how)
@@ -79,16 +80,16 @@ TEST_F(CodeplugCheckTest, EachValueTheRadioCannotTakeIsNamedWithItsValueAndRange
     const QString tones = QStringLiteral("a CTCSS tone 30.0 .. 290.0 or a DCS code D000N .. D777I");
     using K = CodeplugProblem::Kind;
     const QList<ProblemCase> cases = {
-        {"squelch", [] { Fun->SquelchLevel = 12; }, K::Setting,
+        {"squelch", [] { SetFun(&TFun::SquelchLevel, 12); }, K::Setting,
          QStringLiteral("Squelch level: stored value 12 is none of the 10 choices 0, 1 … 9")},
-        {"on/off", [] { Fun->BatterySave = 2; }, K::Setting,
+        {"on/off", [] { SetFun(&TFun::BatterySave, 2); }, K::Setting,
          QStringLiteral("Battery Save: stored value 2 is none of the 2 choices Off, On")},
         // The VOX gain is counted as its spin box counts, one above the stored byte.
-        {"negative", [] { Fun->VoxLevel = -1; }, K::Setting,
+        {"negative", [] { SetFun(&TFun::VoxLevel, -1); }, K::Setting,
          QStringLiteral("VOX Gain Level: stored value 0 is none of the 5 choices 1, 2, 3, 4, 5")},
-        {"time-out", [] { Fun->TxTimeout = 99; }, K::Setting,
+        {"time-out", [] { SetFun(&TFun::TxTimeout, 99); }, K::Setting,
          QStringLiteral("TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300")},
-        {"side key", [] { Fun->SideKey = 6; }, K::Setting,
+        {"side key", [] { SetFun(&TFun::SideKey, 6); }, K::Setting,
          QStringLiteral("Side Key: stored value 6 is none of the 4 choices Off, Monmome, H/L Power, Alarm")},
         {"rx high", [] { change(3, [](Channel &c) { c.rx = 65000001; }); }, K::Frequency,
          QStringLiteral("Channel 3, RX Frequency: 650.00001 is outside ") + limits},
@@ -104,11 +105,11 @@ TEST_F(CodeplugCheckTest, EachValueTheRadioCannotTakeIsNamedWithItsValueAndRange
     for (const ProblemCase &c : cases) {
         fill();
         c.spoil();
-        const QList<CodeplugProblem> problems = CheckCurrentCodeplug();
-        ASSERT_EQ(problems.size(), 1) << c.what << ": " << ProblemLines(problems).join('\n').toStdString();
+        const QList<CodeplugProblem> problems = CheckCodeplug(*Document);
+        ASSERT_EQ(problems.size(), 1) << c.what << ": " << ProblemLines(problems, CurrentCheckTexts()).join('\n').toStdString();
         EXPECT_EQ(problems.first().kind, c.kind) << c.what;
-        EXPECT_EQ(problems.first().text(), c.line) << c.what;
-        EXPECT_EQ(ProblemLines(problems), QStringList{c.line}) << c.what;
+        EXPECT_EQ(problems.first().text(CurrentCheckTexts()), c.line) << c.what;
+        EXPECT_EQ(ProblemLines(problems, CurrentCheckTexts()), QStringList{c.line}) << c.what;
         EXPECT_EQ(OnlySettingProblems(problems), c.kind == K::Setting) << c.what;
     }
 }
@@ -118,7 +119,7 @@ TEST_F(CodeplugCheckTest, LimitsAreThoseOfTheCurrentModel)
     useModel(QStringLiteral("5918"));
     Document->setChannel(1, Channel {14500000, 6700000, Tone(), Tone(), 1, 0, 1, 0, 1});
     Document->setChannel(2, Channel {40000000, 30000000, Tone(), Tone(), 1, 0, 1, 0, 1});
-    EXPECT_EQ(ProblemLines(CheckCurrentCodeplug()),
+    EXPECT_EQ(ProblemLines(CheckCodeplug(*Document), CurrentCheckTexts()),
               QStringList {QStringLiteral("Channel 2, RX Frequency: 400.00000 is outside 67.00000 .. 300.00000")});
 }
 
@@ -126,9 +127,9 @@ TEST_F(CodeplugCheckTest, NoToneIsNoProblemAndPlacesNotInUseAreNotChecked)
 {
     change(1, [](Channel &c) { c.encode = Tone(); });
     change(3, [](Channel &c) { c.tx.reset(); });
-    EXPECT_TRUE(CheckCurrentCodeplug().isEmpty());
-    Document->clearChannels(ALL->ChannelCount);
-    EXPECT_TRUE(CheckCurrentCodeplug().isEmpty());
+    EXPECT_TRUE(CheckCodeplug(*Document).isEmpty());
+    Document->clearChannels(Document->modelBand().ChannelCount);
+    EXPECT_TRUE(CheckCodeplug(*Document).isEmpty());
 }
 
 TEST_F(CodeplugCheckTest, NormalizeMendsEverySettingTheCheckFinds)
@@ -140,10 +141,10 @@ TEST_F(CodeplugCheckTest, NormalizeMendsEverySettingTheCheckFinds)
             TFun fun;
             fun.*r.field = value;
             const bool inRange = value >= r.lowest && value <= r.highest;
-            EXPECT_EQ(CheckCodeplug(Document->channels(), fun, *ALL).isEmpty(), inRange)
+            EXPECT_EQ(CheckCodeplug(Document->channels(), fun, Document->modelBand()).isEmpty(), inRange)
                 << r.name << " " << value;
             fun.Normalize();
-            EXPECT_TRUE(CheckCodeplug(Document->channels(), fun, *ALL).isEmpty()) << r.name << " " << value;
+            EXPECT_TRUE(CheckCodeplug(Document->channels(), fun, Document->modelBand()).isEmpty()) << r.name << " " << value;
             if (inRange) {
                 EXPECT_EQ(fun.*r.field, value) << r.name;
             }
@@ -155,10 +156,10 @@ TEST_F(CodeplugCheckTest, NormalizeMendsEverySettingTheCheckFinds)
 // settings window shows it.
 TEST_F(CodeplugCheckTest, TheQuestionSaysWhatEachSettingBecomes)
 {
-    Fun->TxTimeout = 99;
-    Fun->BeepTone = 3;
-    Fun->VoxLevel = 7;
-    EXPECT_EQ(NormalizeLines(CheckCurrentCodeplug()),
+    SetFun(&TFun::TxTimeout, 99);
+    SetFun(&TFun::BeepTone, 3);
+    SetFun(&TFun::VoxLevel, 7);
+    EXPECT_EQ(NormalizeLines(CheckCodeplug(*Document), CurrentCheckTexts()),
               (QStringList {QStringLiteral("Clew Voice: stored value 3 is none of the 2 choices Off, On; it becomes On"),
                             QStringLiteral("TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300; "
                                            "it becomes 180"),
@@ -170,20 +171,20 @@ TEST_F(CodeplugCheckTest, TheQuestionSaysWhatEachSettingBecomes)
 // captions and choices and the channel columns' titles.
 TEST_F(CodeplugCheckTest, LinesFollowTheLanguageShown)
 {
-    Fun->TxTimeout = 99;
+    SetFun(&TFun::TxTimeout, 99);
     change(1, [](Channel &c) { c.rx = 70000000; });
     change(16, [](Channel &c) { c.power = 2; });
     useLanguage(QStringLiteral("Chinese"), 1);
-    const QList<CodeplugProblem> problems = CheckCurrentCodeplug();
-    EXPECT_EQ(ProblemLines(problems),
+    const QList<CodeplugProblem> problems = CheckCodeplug(*Document);
+    EXPECT_EQ(ProblemLines(problems, CurrentCheckTexts()),
               (QStringList {QStringLiteral("发射限时：所存数值 99 不是 11 个选项 关闭, 30 … 300 中的任何一个"),
                             QStringLiteral("信道 1，接收频率：700.00000 超出 300.00000 .. 650.00000"),
                             QStringLiteral("信道 16，发射功率：所存数值 2 不是 2 个选项 低, 高 中的任何一个")}));
-    EXPECT_EQ(NormalizeLines(problems).first(),
+    EXPECT_EQ(NormalizeLines(problems, CurrentCheckTexts()).first(),
               QStringLiteral("发射限时：所存数值 99 不是 11 个选项 关闭, 30 … 300 中的任何一个；将改为 180"));
 
     useLanguage(QStringLiteral("English"), 0);
-    EXPECT_EQ(problems.first().text(), QStringLiteral("TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300"));
+    EXPECT_EQ(problems.first().text(CurrentCheckTexts()), QStringLiteral("TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "codeplug/DataFile.h"
 #include "codeplug/TMacList.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -62,13 +63,13 @@ protected:
     QString save(const QString &name, const QDateTime &when = QDateTime(QDate(2024, 5, 1), QTime(10, 30)))
     {
         const QString path = pathOf(name);
-        EXPECT_TRUE(WriteDataFile(path, when));
+        EXPECT_TRUE(SaveDocument(path, when));
         return path;
     }
 
     static CodeplugImage load(const QString &path)
     {
-        const DataFileContents contents = LoadDataFile(path);
+        const DataFileContents contents = LoadDataFile(path, *Catalogue, *Language);
         EXPECT_EQ(contents.result, ReadDataFileResult::Ok) << contents.problem.toStdString();
         return contents.image;
     }
@@ -238,14 +239,14 @@ TEST_F(CodeplugComparison, TheOpenCodeplugComparesAsItStandsAndLoadingAFileLeave
     Document->setModified(true);
     const QVector<std::optional<Channel>> before = Document->channels();
 
-    const DataFileContents contents = LoadDataFile(saved);
+    const DataFileContents contents = LoadDataFile(saved, *Catalogue, *Language);
     ASSERT_EQ(contents.result, ReadDataFileResult::Ok);
     EXPECT_TRUE(contents.notes.isEmpty());
     EXPECT_EQ(Document->channels(), before);
     EXPECT_EQ(Document->fileName(), QStringLiteral("open.dat"));
     EXPECT_TRUE(Document->modified());
 
-    const QList<CodeplugDifference> differences = CompareCodeplugs(CurrentCodeplugImage(), contents.image);
+    const QList<CodeplugDifference> differences = CompareCodeplugs(CodeplugImageOf(*Document), contents.image);
     ASSERT_EQ(differences.size(), 1);
     EXPECT_EQ(differences.first().kind, CodeplugDifference::Kind::Channel);
     EXPECT_EQ(differences.first().channel, 2);
@@ -262,15 +263,15 @@ TEST_F(CodeplugComparison, AFileThatCannotBeUsedSaysWhyAndNothingChanges)
     writeBytes(cutShort, bytesOf(save(QStringLiteral("whole.dat"))).left(500));
     const QVector<std::optional<Channel>> before = Document->channels();
 
-    const DataFileContents missing = LoadDataFile(pathOf(QStringLiteral("missing.dat")));
+    const DataFileContents missing = LoadDataFile(pathOf(QStringLiteral("missing.dat")), *Catalogue, *Language);
     EXPECT_EQ(missing.result, ReadDataFileResult::CannotOpen);
     EXPECT_TRUE(missing.problem.contains(QStringLiteral("missing.dat"))) << missing.problem.toStdString();
-    EXPECT_EQ(LoadDataFile(foreign).result, ReadDataFileResult::Refused);
-    const DataFileContents cut = LoadDataFile(cutShort);
+    EXPECT_EQ(LoadDataFile(foreign, *Catalogue, *Language).result, ReadDataFileResult::Refused);
+    const DataFileContents cut = LoadDataFile(cutShort, *Catalogue, *Language);
     EXPECT_EQ(cut.result, ReadDataFileResult::Refused);
     EXPECT_TRUE(cut.problem.contains(QStringLiteral("short.dat"))) << cut.problem.toStdString();
     EXPECT_EQ(Document->channels(), before);
-    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5917"));
+    EXPECT_EQ(Document->modelBand().ModelCode, QStringLiteral("5917"));
 }
 
 TEST_F(CodeplugComparison, ABandTheModelDoesNotOfferIsComparedAsItsDefaultBandWithANote)
@@ -282,13 +283,13 @@ TEST_F(CodeplugComparison, ABandTheModelDoesNotOfferIsComparedAsItsDefaultBandWi
     bytes[0x3D0 + 2] = char(0xF1);
     writeBytes(path, bytes);
 
-    const DataFileContents contents = LoadDataFile(path);
+    const DataFileContents contents = LoadDataFile(path, *Catalogue, *Language);
     ASSERT_EQ(contents.result, ReadDataFileResult::Ok);
     EXPECT_EQ(contents.image.bandText, QStringLiteral("450 - 470MHz"));
     ASSERT_EQ(contents.notes.size(), 1);
     EXPECT_TRUE(contents.notes.first().contains(QStringLiteral("450 - 470MHz")));
     QStringList result;
-    for (const CodeplugDifference &d : CompareCodeplugs(CurrentCodeplugImage(), contents.image))
+    for (const CodeplugDifference &d : CompareCodeplugs(CodeplugImageOf(*Document), contents.image))
         result << DifferenceLine(d, english());
     EXPECT_EQ(result, QStringList{QStringLiteral("Frequency: 400 - 480MHz → 450 - 470MHz")});
 }

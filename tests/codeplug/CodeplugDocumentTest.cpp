@@ -63,7 +63,7 @@ TEST_F(CodeplugDocument, ChannelsComeAndGoAsValuesAndEveryChangeIsAnnounced)
 
     Document->setChannel(16, five);
     announced();
-    Document->clearChannels(ALL->ChannelCount);
+    Document->clearChannels(Document->modelBand().ChannelCount);
     EXPECT_FALSE(Document->channel(16));
     EXPECT_EQ(announced(), QList<Range> {range(1, 16)}) << "clearing is one announcement";
 }
@@ -74,12 +74,12 @@ TEST_F(CodeplugDocument, OnlyRealChangesOfChannelsThatExistAreAnnouncedAndTheRow
     announced();
     Document->setChannel(3, five);
     EXPECT_TRUE(announced().isEmpty()) << "the same channel again is no change";
-    for (int outside : {0, -1, ALL->ChannelCount + 1}) {
+    for (int outside : {0, -1, Document->modelBand().ChannelCount + 1}) {
         Document->setChannel(outside, five);
         EXPECT_FALSE(Document->channel(outside)) << outside;
     }
     EXPECT_TRUE(announced().isEmpty());
-    EXPECT_EQ(Document->channels().size(), ALL->ChannelCount);
+    EXPECT_EQ(Document->channels().size(), Document->modelBand().ChannelCount);
 
     ChannelTexts chinese = Channels->texts();
     chinese.power = QStringList {QStringLiteral("低"), QStringLiteral("高")};
@@ -143,21 +143,21 @@ TEST_F(CodeplugDocument, ModelAndBandChangeThroughTheDocumentWithTheirLimits)
     ASSERT_NE(vhf, nullptr);
     Document->setModel(vhf, vhf->Bands.last());
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(ALL->CurrentModel, vhf);
-    EXPECT_EQ(ALL->ModelCode, vhf->Code);
-    EXPECT_EQ(ALL->ChannelCount, vhf->ChannelCount);
-    EXPECT_EQ(ALL->BandText, vhf->Bands.last());
-    EXPECT_LT(ALL->BandLow, ALL->BandHigh) << "the band's limits are read from its text";
+    EXPECT_EQ(Document->modelBand().CurrentModel, vhf);
+    EXPECT_EQ(Document->modelBand().ModelCode, vhf->Code);
+    EXPECT_EQ(Document->modelBand().ChannelCount, vhf->ChannelCount);
+    EXPECT_EQ(Document->modelBand().BandText, vhf->Bands.last());
+    EXPECT_LT(Document->modelBand().BandLow, Document->modelBand().BandHigh) << "the band's limits are read from its text";
 
     Document->setBand(vhf->Bands.last());
     EXPECT_EQ(changed.count(), 1) << "the same band is no change";
     Document->setBand(vhf->Bands.first());
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(ALL->BandText, vhf->Bands.first());
+    EXPECT_EQ(Document->modelBand().BandText, vhf->Bands.first());
 
     Document->setModel(vhf, vhf->DefaultBand, QStringLiteral("5919"));
-    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5919")) << "the code a file or radio carries is kept";
-    EXPECT_EQ(ALL->CurrentModel, vhf);
+    EXPECT_EQ(Document->modelBand().ModelCode, QStringLiteral("5919")) << "the code a file or radio carries is kept";
+    EXPECT_EQ(Document->modelBand().CurrentModel, vhf);
 }
 
 TEST_F(CodeplugDocument, ApplyingADecodedCodeplugReplacesItWhole)
@@ -172,8 +172,8 @@ TEST_F(CodeplugDocument, ApplyingADecodedCodeplugReplacesItWhole)
     announced();
 
     Document->apply(image);
-    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5918"));
-    EXPECT_EQ(ALL->BandText, image.bandText);
+    EXPECT_EQ(Document->modelBand().ModelCode, QStringLiteral("5918"));
+    EXPECT_EQ(Document->modelBand().BandText, image.bandText);
     EXPECT_EQ(Document->channel(1), five);
     EXPECT_FALSE(Document->channel(2)) << "channels the image does not hold go";
     EXPECT_EQ(Fun->SquelchLevel, 7);

@@ -8,7 +8,10 @@
 #include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
+#include "radio/CodeplugRecords.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
+#include "support/DocumentFiles.h"
 #include "support/FullDisk.h"
 
 #include <QDir>
@@ -52,11 +55,11 @@ struct Snapshot
     static Snapshot take()
     {
         Snapshot s;
-        s.model = ALL->ModelName;
-        s.code = ALL->ModelCode;
-        s.band = ALL->BandText;
-        s.low = ALL->BandLow;
-        s.high = ALL->BandHigh;
+        s.model = Document->modelBand().ModelName;
+        s.code = Document->modelBand().ModelCode;
+        s.band = Document->modelBand().BandText;
+        s.low = Document->modelBand().BandLow;
+        s.high = Document->modelBand().BandHigh;
         s.modified = Document->modified();
         s.fun = *Fun;
         s.message = *EnMsg;
@@ -94,16 +97,24 @@ protected:
         b.beatShift = 0;
         b.busyLockout = 1;
         Document->setChannel(16, b); // channel 16
-        Fun->SquelchLevel = 8;
-        Fun->SideKey = 3;
-        Fun->VoxEnabled = 1;
-        Fun->VoxLevel = 0;
-        Fun->FmRadio = 0;
-        Fun->BatterySave = 0;
-        EnMsg->Line1 = QStringLiteral("ABCDEFGHIJKLMNOPQRST");            // 20 characters
-        EnMsg->Line2 = QStringLiteral("0123456789 abcdefghij KLMNOPQRS"); // 31
-        EnMsg->Line2 += QLatin1Char('Z');                                  // 32
+        SetFun(&TFun::SquelchLevel, 8);
+        SetFun(&TFun::SideKey, 3);
+        SetFun(&TFun::VoxEnabled, 1);
+        SetFun(&TFun::VoxLevel, 0);
+        SetFun(&TFun::FmRadio, 0);
+        SetFun(&TFun::BatterySave, 0);
+        SetMessage(&TEnMsg::Line1, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));            // 20 characters
+        SetMessage(&TEnMsg::Line2, QStringLiteral("0123456789 abcdefghij KLMNOPQRSZ")); // 32 characters
         Document->setModified(true);
+    }
+
+    // The use and scan bits of the channels a save encodes.
+    static ChannelBits encodedBits()
+    {
+        QByteArray bytes;
+        ChannelBits bits;
+        EXPECT_TRUE(EncodeDataFile(*Document, *Catalogue, *Language, bytes, QDateTime::currentDateTime(), nullptr, &bits));
+        return bits;
     }
 };
 
@@ -111,7 +122,7 @@ TEST_F(DataFile, SaveRightAfterStartupGivesTheKnown992Bytes)
 {
     const QString path = pathOf(QStringLiteral("new.dat"));
     Document->setModified(true);
-    ASSERT_TRUE(WriteDataFile(path, QDateTime(QDate(2024, 3, 5), QTime(14, 7))));
+    ASSERT_TRUE(SaveDocument(path, QDateTime(QDate(2024, 3, 5), QTime(14, 7))));
     EXPECT_FALSE(Document->modified());
     const QByteArray bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 992);
@@ -121,21 +132,22 @@ TEST_F(DataFile, SaveRightAfterStartupGivesTheKnown992Bytes)
     EXPECT_EQ(bytes.mid(0x380, 64), QByteArray(64, '\xff'));
     EXPECT_EQ(bytes.mid(0x3C0, 16), hex("03 05 01 06 FF FF FF FF FF FF FF FF FF FF FF FF"));
     EXPECT_EQ(bytes.mid(0x3D0, 16), hex("00 00 F4 37 31 39 35 50 FF FF FF FF FF FF FF FF"));
-    EXPECT_EQ(ALL->ChannelUsedBits, QString(16, QLatin1Char('0')));
+    EXPECT_EQ(encodedBits().ChannelUsedBits, QString(16, QLatin1Char('0')));
 }
 
 TEST_F(DataFile, ChannelsSitAtTheirRadioAddresses)
 {
     fillSampleCodeplug();
     const QString path = pathOf(QStringLiteral("c.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     const QByteArray bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 992);
     EXPECT_EQ(bytes.mid(0x10, 16), hex("50 62 25 46 50 62 75 46 85 08 23 80 0E FF FF FF"));
     EXPECT_EQ(bytes.mid(0x100, 16), hex("00 00 50 45 FF FF FF FF FF FF 54 C7 11 FF FF FF"));
     EXPECT_EQ(bytes.mid(0x390, 16), hex("51 52 53 54 FF FF FF FF FF FF FF FF FF FF FF FF")) << "Line1 characters 17-20";
-    EXPECT_EQ(ALL->ChannelUsedBits, QStringLiteral("1000000000000001"));
-    EXPECT_EQ(ALL->ScanBits, QStringLiteral("0000000000000001"));
+    const ChannelBits bits = encodedBits();
+    EXPECT_EQ(bits.ChannelUsedBits, QStringLiteral("1000000000000001"));
+    EXPECT_EQ(bits.ScanBits, QStringLiteral("0000000000000001"));
 }
 
 TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
@@ -146,7 +158,7 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         const QString band = MacList->FindByCode(QString::fromLatin1(code))->Bands.first();
         Document->setBand(band);
         fillSampleCodeplug();
-        if (ALL->ModelFreqLimitA <= 300.0) { // a VHF channel
+        if (Document->modelBand().ModelFreqLimitA <= 300.0) { // a VHF channel
             Channel v;
             v.rx = 14500000;
             v.tx = 14560000;
@@ -154,14 +166,14 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         }
         const Snapshot saved = Snapshot::take();
         const QString path = pathOf(QStringLiteral("round.dat"));
-        ASSERT_TRUE(WriteDataFile(path));
+        ASSERT_TRUE(SaveDocument(path));
 
         // Something else in memory, then open the file again.
         useModel(QStringLiteral("5917"));
-        Fun->ResetDefaults();
-        EnMsg->ResetDefaults();
+        Document->resetSettings();
         Document->setModified(true);
-        ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
+        QString told;
+        ASSERT_EQ(OpenDocument(path, &told), ReadDataFileResult::Ok);
         Snapshot opened = Snapshot::take();
         EXPECT_FALSE(opened.modified);
         opened.modified = saved.modified;
@@ -171,7 +183,7 @@ TEST_F(DataFile, SaveThenOpenGivesBackTheCodeplugForBothModels)
         EXPECT_EQ(opened.message.Line1.size(), 20);
         EXPECT_EQ(opened.message.Line2.size(), 32);
         EXPECT_TRUE(opened == saved) << "channel table, settings, message, model and band come back";
-        EXPECT_TRUE(messages.asked().isEmpty());
+        EXPECT_TRUE(told.isEmpty()) << qPrintable(told);
     }
 }
 
@@ -179,14 +191,14 @@ TEST_F(DataFile, OpeningAVhfFileSwitchesModelAndBand)
 {
     useModel(QStringLiteral("5918"), QStringLiteral("136 - 174MHz"));
     const QString path = pathOf(QStringLiteral("vhf.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     useModel(QStringLiteral("5917"));
-    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
-    EXPECT_EQ(ALL->BandLow, 136.0);
-    EXPECT_EQ(ALL->BandHigh, 174.0);
-    EXPECT_EQ(ALL->ModelFreqLimitA, 300.0);
+    ASSERT_EQ(OpenDocument(path), ReadDataFileResult::Ok);
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(VHF)"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("136 - 174MHz"));
+    EXPECT_EQ(Document->modelBand().BandLow, 136.0);
+    EXPECT_EQ(Document->modelBand().BandHigh, 174.0);
+    EXPECT_EQ(Document->modelBand().ModelFreqLimitA, 300.0);
 }
 
 struct IdentityCase
@@ -212,42 +224,36 @@ TEST_P(DataFileIdentity, HeadersModelWinsAndItsBandsOnly)
     ASSERT_NE(model, nullptr);
     useModel(code);
     const QString path = pathOf(QStringLiteral("identity.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     QByteArray bytes = readAll(path);
     bytes.replace(0x3D0, 16, hex(c.identity) + QByteArray(8, '\xff'));
     writeAll(path, bytes);
     useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
 
-    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    EXPECT_EQ(ALL->CurrentModel, model);
-    EXPECT_EQ(ALL->ModelCode, code);
+    QString told;
+    ASSERT_EQ(OpenDocument(path, &told), ReadDataFileResult::Ok);
+    EXPECT_EQ(Document->modelBand().CurrentModel, model);
+    EXPECT_EQ(Document->modelBand().ModelCode, code);
     const QString band = QString::fromLatin1(c.band);
-    EXPECT_EQ(ALL->BandText, band);
+    EXPECT_EQ(Document->modelBand().BandText, band);
     double low = 0, high = 0;
     ParseBandText(band, low, high);
-    EXPECT_EQ(ALL->BandLow, low);
-    EXPECT_EQ(ALL->BandHigh, high);
-    if (c.defaultBand) {
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.asked().first().type, MsgInformation);
-        EXPECT_EQ(messages.asked().first().text, Language->BandNotOffered.arg(model->Name, band));
-    } else {
-        EXPECT_EQ(messages.count(), 0);
-    }
+    EXPECT_EQ(Document->modelBand().BandLow, low);
+    EXPECT_EQ(Document->modelBand().BandHigh, high);
+    EXPECT_EQ(told, c.defaultBand ? Language->BandNotOffered.arg(model->Name, band) : QString());
 
     const QString again = pathOf(QStringLiteral("again.dat"));
-    ASSERT_TRUE(WriteDataFile(again));
+    ASSERT_TRUE(SaveDocument(again));
     const QByteArray saved = readAll(again);
     EXPECT_EQ(saved.left(5), QByteArray("P") + code.toLatin1());
     QByteArray backwards = code.toLatin1();
     std::reverse(backwards.begin(), backwards.end());
     EXPECT_EQ(saved.mid(0x3D3, 4), backwards) << "the identity record carries the same code";
-    messages.clear();
     useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
-    ASSERT_EQ(ReadDataFile(again), ReadDataFileResult::Ok);
-    EXPECT_EQ(ALL->CurrentModel, model);
-    EXPECT_EQ(ALL->BandText, band);
-    EXPECT_EQ(messages.count(), 0);
+    ASSERT_EQ(OpenDocument(again, &told), ReadDataFileResult::Ok);
+    EXPECT_EQ(Document->modelBand().CurrentModel, model);
+    EXPECT_EQ(Document->modelBand().BandText, band);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,19 +271,19 @@ TEST_F(DataFile, AnIdentityNamingAnotherModelIsSavedUnderTheModelOfTheLayout)
 {
     fillSampleCodeplug();
     const QString path = pathOf(QStringLiteral("identity.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     for (const QByteArray &reversed : {QByteArray("7194"), QByteArray("8195")}) {
         QByteArray bytes = readAll(path);
         bytes.replace(0x3D3, 4, reversed);
         writeAll(path, bytes);
-        ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok) << reversed.constData();
+        ASSERT_EQ(OpenDocument(path), ReadDataFileResult::Ok) << reversed.constData();
         const Snapshot opened = Snapshot::take();
         const QString again = pathOf(QStringLiteral("again.dat"));
-        ASSERT_TRUE(WriteDataFile(again));
+        ASSERT_TRUE(SaveDocument(again));
         EXPECT_EQ(readAll(again).left(5), QByteArray("P5917"));
-        ASSERT_EQ(ReadDataFile(again), ReadDataFileResult::Ok) << reversed.constData();
+        ASSERT_EQ(OpenDocument(again), ReadDataFileResult::Ok) << reversed.constData();
         EXPECT_TRUE(Snapshot::take() == opened) << reversed.constData();
-        EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
+        EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(UHF)"));
     }
 }
 
@@ -285,7 +291,7 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
 {
     const QString good = pathOf(QStringLiteral("good.dat"));
     fillSampleCodeplug();
-    ASSERT_TRUE(WriteDataFile(good));
+    ASSERT_TRUE(SaveDocument(good));
     const QByteArray valid = readAll(good);
 
     QByteArray unknownModel = valid;
@@ -293,21 +299,24 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
     QByteArray badDigits = valid;
     badDigits[5] = char(0x4A);
     // A file of no known model, whatever it holds, is named in the refusal.
-    const QString notDataFile = Language->FileModError.arg(
-        QDir::toNativeSeparators(pathOf(QStringLiteral("refused.dat"))), QStringLiteral("P5917, P5918"));
+    const QString name = QDir::toNativeSeparators(pathOf(QStringLiteral("refused.dat")));
+    const QString notDataFile = Language->FileModError.arg(name, QStringLiteral("P5917, P5918"));
+    const auto incomplete = [&](int size) {
+        return Language->FileIncomplete.arg(name).arg(size).arg(QStringLiteral("ZQ-410(UHF)")).arg(992);
+    };
     const struct { const char *name; QByteArray bytes; ReadDataFileResult result; QString message; } cases[] = {
         {"unknown model", unknownModel, ReadDataFileResult::Refused, notDataFile},
         {"a CSV file", "Location,Name,Frequency\r\n1,,460.12500\r\n", ReadDataFileResult::Refused, notDataFile},
         {"random bytes", QByteArray::fromHex("8f3a00c1d2e3f4051627384950617283"), ReadDataFileResult::Refused, notDataFile},
-        {"band digits not decimal", badDigits, ReadDataFileResult::Refused, QStringLiteral("4A0470")},
-        {"shorter than its layout", valid.left(900), ReadDataFileResult::Refused, QStringLiteral("900 bytes")},
-        {"empty", QByteArray(), ReadDataFileResult::Refused, QStringLiteral("0 bytes")},
-        {"only a header", valid.left(16), ReadDataFileResult::Refused, QStringLiteral("16 bytes")},
+        {"band digits not decimal", badDigits, ReadDataFileResult::Refused, Language->FileBandDigits.arg(name, QStringLiteral("4A0470"))},
+        {"shorter than its layout", valid.left(900), ReadDataFileResult::Refused, incomplete(900)},
+        {"empty", QByteArray(), ReadDataFileResult::Refused, Language->FileTooShort.arg(name).arg(0)},
+        {"only a header", valid.left(16), ReadDataFileResult::Refused, incomplete(16)},
     };
     // A different codeplug in memory, which no refusal may touch.
     useModel(QStringLiteral("5918"));
-    Fun->SquelchLevel = 2;
-    EnMsg->Line1 = QStringLiteral("KEEP");
+    SetFun(&TFun::SquelchLevel, 2);
+    SetMessage(&TEnMsg::Line1, QStringLiteral("KEEP"));
     Channel c;
     c.rx = 15000000;
     c.tx = 15000000;
@@ -319,18 +328,15 @@ TEST_F(DataFile, RefusedFilesLeaveMemoryUnchanged)
         SCOPED_TRACE(tc.name);
         const QString path = pathOf(QStringLiteral("refused.dat"));
         writeAll(path, tc.bytes);
-        messages.clear();
-        EXPECT_EQ(ReadDataFile(path), tc.result);
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.asked().first().type, MsgInformation);
-        EXPECT_TRUE(messages.asked().first().text.contains(tc.message)) << qPrintable(messages.asked().first().text);
+        QString told;
+        EXPECT_EQ(OpenDocument(path, &told), tc.result);
+        EXPECT_EQ(told, tc.message);
         EXPECT_TRUE(Snapshot::take() == before);
     }
 
-    messages.clear();
-    EXPECT_EQ(ReadDataFile(pathOf(QStringLiteral("missing.dat"))), ReadDataFileResult::CannotOpen);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("missing.dat")));
+    QString told;
+    EXPECT_EQ(OpenDocument(pathOf(QStringLiteral("missing.dat")), &told), ReadDataFileResult::CannotOpen);
+    EXPECT_TRUE(told.contains(QStringLiteral("missing.dat"))) << qPrintable(told);
     EXPECT_TRUE(Snapshot::take() == before);
 }
 
@@ -340,17 +346,16 @@ TEST_F(DataFile, AFileLongerThanItsLayoutOpensWithANote)
 {
     const QString good = pathOf(QStringLiteral("good.dat"));
     fillSampleCodeplug();
-    ASSERT_TRUE(WriteDataFile(good));
+    ASSERT_TRUE(SaveDocument(good));
     const QByteArray valid = readAll(good);
     const Snapshot saved = Snapshot::take();
     const QString path = pathOf(QStringLiteral("doubled.dat"));
     writeAll(path, valid + valid);
-    Document->clearChannels(ALL->ChannelCount);
-    messages.clear();
-    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
+    Document->clearChannels(Document->modelBand().ChannelCount);
+    QString told;
+    ASSERT_EQ(OpenDocument(path, &told), ReadDataFileResult::Ok);
     EXPECT_TRUE(Snapshot::take() == saved);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts().first(),
+    EXPECT_EQ(told,
               Language->FileLonger.arg(QDir::toNativeSeparators(path), QStringLiteral("1984"),
                                        QStringLiteral("ZQ-410(UHF)"), QStringLiteral("992")));
 
@@ -358,43 +363,40 @@ TEST_F(DataFile, AFileLongerThanItsLayoutOpensWithANote)
     QByteArray otherBand = valid + QByteArray(5, '\0');
     otherBand[0x3D2] = char(0xF1);
     writeAll(path, otherBand);
-    messages.clear();
-    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("997"))) << qPrintable(messages.texts().first());
-    EXPECT_TRUE(messages.texts().first().contains(ALL->BandText)) << qPrintable(messages.texts().first());
+    ASSERT_EQ(OpenDocument(path, &told), ReadDataFileResult::Ok);
+    EXPECT_EQ(told.count(QLatin1Char('\n')), 1) << "both notes in the one message: " << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("997"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(Document->modelBand().BandText)) << qPrintable(told);
 
     // A file of exactly its layout says nothing.
-    messages.clear();
-    ASSERT_EQ(ReadDataFile(good), ReadDataFileResult::Ok);
-    EXPECT_EQ(messages.count(), 0);
+    ASSERT_EQ(OpenDocument(good, &told), ReadDataFileResult::Ok);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told);
 }
 
 TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndModified)
 {
     const QString path = pathOf(QStringLiteral("keep.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     const QByteArray old = readAll(path);
 
     fillSampleCodeplug();
     // 1000 MHz needs more digits than the record has.
     Document->setChannel(5, Channel{100000000, 45000000});
     Document->setModified(true);
-    EXPECT_FALSE(WriteDataFile(path));
+    QString problem;
+    EXPECT_FALSE(SaveDocument(path, QDateTime::currentDateTime(), &problem));
     EXPECT_TRUE(Document->modified());
     EXPECT_EQ(readAll(path), old) << "nothing of the failed save reached the file";
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("keep.dat")));
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("Channel 5")));
-    EXPECT_TRUE(messages.texts().first().contains(UnencodableChannelProblem()));
-    EXPECT_EQ(UnencodableChannelProblem(), Language->ChannelNotEncodable) << "told in the language shown";
+    EXPECT_EQ(messages.count(), 0) << "the problem comes back to the window, which tells it";
+    EXPECT_EQ(problem, Language->FileNotSaved.arg(QDir::toNativeSeparators(path),
+                                                  Language->ChannelNotStorable.arg(5).arg(Language->ChannelNotEncodable)))
+        << "told in the language shown";
 
-    messages.clear();
     Document->setChannel(5, std::nullopt);
-    EXPECT_FALSE(WriteDataFile(pathOf(QStringLiteral("no/such/dir/x.dat"))));
+    problem.clear();
+    EXPECT_FALSE(SaveDocument(pathOf(QStringLiteral("no/such/dir/x.dat")), QDateTime::currentDateTime(), &problem));
     EXPECT_TRUE(Document->modified());
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("x.dat")));
+    EXPECT_TRUE(problem.contains(QStringLiteral("x.dat"))) << qPrintable(problem);
 }
 
 // A disk that fills up halfway through the save: in-process through the file size limit, and
@@ -404,19 +406,18 @@ TEST_F(DataFile, ASaveOntoAFullDiskKeepsTheOldFileAndModified)
     ForEachFullDisk(dir.path() + QLatin1Char('/'), 600, [&](const FullDisk &disk) {
         const QString path = disk.filePath(QStringLiteral("old.dat"));
         useModel(QStringLiteral("5917"));
-        ASSERT_TRUE(WriteDataFile(path));
+        ASSERT_TRUE(SaveDocument(path));
         const QByteArray old = readAll(path);
         ASSERT_EQ(old.size(), 992);
 
         fillSampleCodeplug();
-        messages.clear();
         bool written = true;
-        disk.whileFull([&] { written = WriteDataFile(path); });
+        QString problem;
+        disk.whileFull([&] { written = SaveDocument(path, QDateTime::currentDateTime(), &problem); });
         EXPECT_FALSE(written);
         EXPECT_TRUE(Document->modified());
         EXPECT_EQ(readAll(path), old);
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("old.dat"))) << qPrintable(messages.texts().first());
+        EXPECT_TRUE(problem.contains(QStringLiteral("old.dat"))) << qPrintable(problem);
     });
 }
 
@@ -424,7 +425,7 @@ TEST_F(DataFile, AnyDamagedFileGivesACodeplugOrARefusal)
 {
     fillSampleCodeplug();
     const QString good = pathOf(QStringLiteral("fuzz-source.dat"));
-    ASSERT_TRUE(WriteDataFile(good));
+    ASSERT_TRUE(SaveDocument(good));
     const QByteArray valid = readAll(good);
     QRandomGenerator rng(410);
     const QString path = pathOf(QStringLiteral("fuzz.dat"));
@@ -444,24 +445,23 @@ TEST_F(DataFile, AnyDamagedFileGivesACodeplugOrARefusal)
             bytes.replace(0, 5, "P5917");
         writeAll(path, bytes);
         const Snapshot before = Snapshot::take();
-        messages.clear();
-        const ReadDataFileResult r = ReadDataFile(path);
+        QString told;
+        const ReadDataFileResult r = OpenDocument(path, &told);
         if (r != ReadDataFileResult::Ok) {
             EXPECT_TRUE(Snapshot::take() == before) << "iteration " << i;
-            EXPECT_EQ(messages.count(), 1);
+            EXPECT_FALSE(told.isEmpty()) << "a refusal says why, iteration " << i;
         } else {
-            EXPECT_EQ(Channels->rowCount(), ALL->ChannelCount);
+            EXPECT_EQ(Channels->rowCount(), Document->modelBand().ChannelCount);
             // What was read can be saved and reads back the same, as long as the identity record
             // named a model of the catalogue (the header of the saved file carries that code).
-            EXPECT_LE(messages.count(), 1) << "at most the note on the band";
+            EXPECT_LE(told.count(QLatin1Char('\n')), 1) << "at most the notes on the length and the band";
             // What was read saves and reads back the same.
             const Snapshot opened = Snapshot::take();
             const QString again = pathOf(QStringLiteral("fuzz-again.dat"));
-            ASSERT_TRUE(WriteDataFile(again)) << "iteration " << i;
-            messages.clear();
-            ASSERT_EQ(ReadDataFile(again), ReadDataFileResult::Ok) << "iteration " << i;
+            ASSERT_TRUE(SaveDocument(again)) << "iteration " << i;
+            ASSERT_EQ(OpenDocument(again, &told), ReadDataFileResult::Ok) << "iteration " << i;
             EXPECT_TRUE(Snapshot::take() == opened) << "iteration " << i;
-            EXPECT_EQ(messages.count(), 0) << "iteration " << i;
+            EXPECT_TRUE(told.isEmpty()) << "iteration " << i << ": " << qPrintable(told);
         }
     }
 }

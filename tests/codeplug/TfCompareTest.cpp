@@ -11,6 +11,7 @@
 #include "i18n/LanguageTexts.h"
 #include "i18n/TitledTable.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ protected:
         Document->setChannel(3, newChannel(462.5625));
         Document->setChannel(5, newChannel(462.55));
         disk = pathOf(QStringLiteral("disk.dat"));
-        ASSERT_TRUE(WriteDataFile(disk));
+        ASSERT_TRUE(SaveDocument(disk));
     }
     void TearDown() override
     {
@@ -214,7 +215,7 @@ TEST_F(CompareWindow, ASecondCompareTakesTheOpenWindow)
     ASSERT_NE(first, nullptr);
     Document->setChannel(3, std::nullopt);
     const QString other = pathOf(QStringLiteral("other.dat"));
-    ASSERT_TRUE(WriteDataFile(other));
+    ASSERT_TRUE(SaveDocument(other));
     TfCompare *second = compareWith(other);
     EXPECT_EQ(second, first);
     EXPECT_EQ(main->findChildren<TfCompare *>().size(), 1);

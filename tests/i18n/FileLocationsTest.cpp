@@ -169,7 +169,7 @@ TEST_F(FileLocationsTest, AnInstalledStartReadsTheShippedFilesAndKeepsTheUsersSe
     EXPECT_EQ(Language->WriteOk, TLanguage().WriteOk);
 
     ALL->PortName = "COM9";
-    EXPECT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_TRUE(read(user() + "SysInfo.Ini").contains("Com=COM9"));
     EXPECT_TRUE(read(user() + "SysInfo.Ini").contains("Language=English|Chinese"));
     EXPECT_FALSE(read(shared() + "SysInfo.Ini").contains("COM9"));

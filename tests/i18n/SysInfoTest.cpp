@@ -41,7 +41,7 @@ TEST_F(SysInfoTest, NoFileGivesTheDefaultsAndExitCreatesOne)
     EXPECT_EQ(ALL->PictureIndex, 1);
 
     ALL->PortName = QStringLiteral("COM3");
-    EXPECT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo().replace("\r\n", "\n"), QByteArray("[SysInfo]\nCom=COM3\nDefaultLanguage=0\nPicID=0\n"));
 }
 
@@ -73,7 +73,7 @@ TEST_F(SysInfoTest, ValuesThatAreNoNumbersAreWrittenBackAsZero)
     ReadSysInfo(*ALL);
     EXPECT_EQ(ALL->PictureIndex, 1);
     EXPECT_EQ(ALL->LanguageIndex, 0);
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo(), QByteArray("; kept\r\n[SysInfo]\r\nCom=com2\r\nDefaultLanguage=0\r\nHelp=QM\r\n"
                                     "Language=English|Chinese\r\nPicID=0\r\n"));
 }
@@ -85,7 +85,7 @@ TEST_F(SysInfoTest, PictureNumberIsCountedFromOneInsideTheProgram)
     EXPECT_EQ(ALL->PictureIndex, 4);
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM4"));
     EXPECT_EQ(ALL->LanguageName, QStringLiteral("English"));
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nPicID=3\nCom=COM4\nDefaultLanguage=1\n"));
 
     writeSysInfo("[SysInfo]\nPicID=2147483647\n");
@@ -109,17 +109,17 @@ TEST_F(SysInfoTest, VerifyOptionIsOnByDefaultAndKeptOnceSwitchedOff)
     writeSysInfo("[SysInfo]\nCom=COM2\n");
     ReadSysInfo(*ALL);
     EXPECT_TRUE(ALL->VerifyAfterWrite);
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\n")) << "no line while on";
     ALL->VerifyAfterWrite = false;
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=0\n"));
     ALL->VerifyAfterWrite = true;
     ReadSysInfo(*ALL);
     EXPECT_FALSE(ALL->VerifyAfterWrite);
     // Switched on again, the line stays and says so.
     ALL->VerifyAfterWrite = true;
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\nVerifyAfterWrite=1\n"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(SysInfoTest, FailedWriteNamesTheFileAndChangesNothing)
     writeFile(pathOf(QStringLiteral("blocker")), "a file where the directory should be");
     ALL->AppDir = pathOf(QStringLiteral("blocker")) + QLatin1Char('/');
     ALL->PortName = QStringLiteral("COM1");
-    EXPECT_EQ(WriteSysInfo(*ALL),
+    EXPECT_EQ(WriteSysInfo(*ALL, *Language),
               Language->SysInfoNotWritten.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL))));
 }
 
@@ -142,7 +142,7 @@ TEST_F(SysInfoTest, WriteOntoAFullDiskKeepsTheOldFile)
         ALL->PortName = QStringLiteral("COM7");
         ALL->LanguageIndex = 0;
         QString problem;
-        disk.whileFull([&] { problem = WriteSysInfo(*ALL); });
+        disk.whileFull([&] { problem = WriteSysInfo(*ALL, *Language); });
         EXPECT_EQ(problem, Language->SysInfoNotWritten.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL))));
         EXPECT_EQ(sysInfo(), old);
     });
@@ -178,7 +178,7 @@ TEST_F(SysInfoTest, NotepadUnicodeFileIsReadAndStaysUnicode)
     EXPECT_EQ(ALL->LanguageName, QStringLiteral("Chinese"));
 
     ALL->PortName = QStringLiteral("COM5");
-    EXPECT_EQ(WriteSysInfo(*ALL), QString());
+    EXPECT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo(), utf16(QStringLiteral("[SysInfo]\r\nLanguage=English|Chinese\r\nEnglish=English|中文\r\n"
                                               "DefaultLanguage=1\r\nCom=COM5\r\nPicID=0\r\n")));
 }
@@ -274,7 +274,7 @@ TEST_F(SysInfoTest, RecentFilesAndLastFolderRoundTrip)
 
     ALL->RecentFiles = {QString::fromUtf8("/d/中文.dat"), "/e/c.dat", "/d/a.dat"};
     ALL->LastFolder = "/e";
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     // A file that dropped off the list leaves an empty key, not its name.
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\n[Recent]\nFile1=/d/")
                              + QByteArray("中文") + ".dat\nFile2=/e/c.dat\nFile3=/d/a.dat\nFile4=\nLastFolder=/e\n");
@@ -291,7 +291,7 @@ TEST_F(SysInfoTest, NoRecentSectionUntilAFileIsUsed)
     ReadSysInfo(*ALL);
     EXPECT_TRUE(ALL->RecentFiles.isEmpty());
     EXPECT_TRUE(ALL->LastFolder.isEmpty());
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(sysInfo(), QByteArray("[SysInfo]\nCom=COM2\nDefaultLanguage=0\nPicID=0\n"));
 }
 
@@ -305,7 +305,7 @@ TEST_F(SysInfoTest, AValueWithALineBreakIsLeftOutAndTheRestSaved)
     ALL->LanguageIndex = 1;
     ALL->RecentFiles = {"/d/new\nline.dat", "/d/b.dat", "/d/a.dat"};
     ALL->LastFolder = QStringLiteral("/e\r\nx");
-    const QString message = WriteSysInfo(*ALL);
+    const QString message = WriteSysInfo(*ALL, *Language);
     EXPECT_EQ(message, Language->SettingsLeftOut.arg(QDir::toNativeSeparators(SysInfoFilePath(*ALL)),
                                                      QStringLiteral("\"COM↵1\", \"/d/new↵line.dat\", \"/e↵x\"")));
     // The port and the folder keep their old lines; the recent files close up.
@@ -324,7 +324,7 @@ TEST_F(SysInfoTest, ARecentFileBeyondGb2312KeepsAGbkFileReadable)
     ASSERT_EQ(ALL->LanguageName, QStringLiteral("Chinese"));
     const QStringList recent = {QStringLiteral("/home/王堃/a.dat"), QStringLiteral("/d/400–470.dat")};
     ALL->RecentFiles = recent;
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_EQ(IniFile(SysInfoFilePath(*ALL)).encoding(), IniFile::Encoding::Gbk);
 
     ALL->RecentFiles.clear();
@@ -347,7 +347,7 @@ TEST_F(SysInfoTest, AValueTheFileCannotHoldKeepsEverySetting)
     ALL->LanguageIndex = 1;
     ALL->RecentFiles = {QStringLiteral("/home/한글/a.dat"), QStringLiteral("/home/王/b.dat")};
     ALL->LastFolder = QStringLiteral("/home/한글");
-    ASSERT_EQ(WriteSysInfo(*ALL), QString());
+    ASSERT_EQ(WriteSysInfo(*ALL, *Language), QString());
     EXPECT_TRUE(sysInfo().startsWith("\xEF\xBB\xBF[SysInfo]\r\nLanguage=Chinese|English\r\n"));
 
     TALL all;

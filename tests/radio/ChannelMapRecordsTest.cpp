@@ -53,19 +53,21 @@ const QByteArray EmptyMap(16, '\0');
 TEST_F(ChannelMapRecords, DataFileSavesTheMapsBehindTheIdentityAndOpensAgain)
 {
     QByteArray bytes;
-    ASSERT_TRUE(EncodeDataFile(bytes, QDateTime(QDate(2024, 3, 5), QTime(14, 7)), nullptr));
+    ChannelBits bits;
+    ASSERT_TRUE(EncodeDataFile(*Document, *Catalogue, *Language, bytes, QDateTime(QDate(2024, 3, 5), QTime(14, 7)), nullptr,
+                               &bits));
     // Header, 24 channels, 38 reserved, settings B, 4 message parts, settings A, identity.
     const int identity = 1 + 24 + 38 + 1 + 4 + 1;
     ASSERT_EQ(bytes.size(), (identity + 1 + 4) * 16);
     EXPECT_EQ(bytes.at(identity * 16 + 7), 'P') << "the identity record";
     EXPECT_EQ(bytes.mid((identity + 1) * 16, 64), UsedMap + EmptyMap + ScanMap + EmptyMap);
-    EXPECT_EQ(ALL->ChannelUsedBits, QStringLiteral("100000001000000000010000"));
-    EXPECT_EQ(ALL->ScanBits, QStringLiteral("000000001000000000010000"));
+    EXPECT_EQ(bits.ChannelUsedBits, QStringLiteral("100000001000000000010000"));
+    EXPECT_EQ(bits.ScanBits, QStringLiteral("000000001000000000010000"));
 
     CodeplugImage image;
     QString refusal;
     bool unknown = false;
-    ASSERT_TRUE(DecodeDataFile(bytes, QStringLiteral("wide.dat"), image, refusal, unknown)) << qPrintable(refusal);
+    ASSERT_TRUE(DecodeDataFile(bytes, QStringLiteral("wide.dat"), *Catalogue, *Language, image, refusal, unknown)) << qPrintable(refusal);
     EXPECT_EQ(image.model, model);
     ASSERT_EQ(image.channels.size(), 24);
     for (int n = 1; n <= 24; ++n)
@@ -73,14 +75,14 @@ TEST_F(ChannelMapRecords, DataFileSavesTheMapsBehindTheIdentityAndOpensAgain)
     EXPECT_EQ(image.channels[19]->rx, FrequencyFromMhz(470.0));
 
     // The maps are not read back, so a file without them opens all the same.
-    ASSERT_TRUE(DecodeDataFile(bytes.left((identity + 1) * 16), QStringLiteral("wide.dat"), image, refusal, unknown));
-    EXPECT_FALSE(DecodeDataFile(bytes.left(identity * 16), QStringLiteral("wide.dat"), image, refusal, unknown));
+    ASSERT_TRUE(DecodeDataFile(bytes.left((identity + 1) * 16), QStringLiteral("wide.dat"), *Catalogue, *Language, image, refusal, unknown));
+    EXPECT_FALSE(DecodeDataFile(bytes.left(identity * 16), QStringLiteral("wide.dat"), *Catalogue, *Language, image, refusal, unknown));
 }
 
 TEST_F(ChannelMapRecords, WriteSendsTheMapsAfterSettingsB)
 {
     WritePlan plan;
-    ASSERT_TRUE(EncodeWritePlan(plan));
+    ASSERT_TRUE(EncodeWritePlan(*Document, *FrqList, *Language, plan));
     ASSERT_EQ(plan.records.size(), 1 + 24 + 6 + 1 + 4);
     const WrittenRecord &settingsB = plan.records[1 + 24 + 6];
     EXPECT_EQ(settingsB.address, 0x02B0);

@@ -189,7 +189,7 @@ QString spoiledFile(const QTemporaryDir &dir, const QString &name, const QList<Q
     return file;
 }
 
-QByteArray channelBytes(const ChannelData &channel)
+QByteArray channelBytes(const Channel &channel)
 {
     Record r {};
     TBWriteRead::EncodeChannel(r, channel);
@@ -200,8 +200,8 @@ QByteArray channelBytes(const ChannelData &channel)
 const QList<QPair<int, QByteArray>> BadSettings = {{0x3C1, QByteArray(1, '\x0C')}, {0x378, QByteArray(1, '\x02')}};
 // Channel 2 at 700 MHz, channel 5 with the decode tone bytes 89 80 ("D089N": 8 is not octal).
 const QList<QPair<int, QByteArray>> BadChannels = {
-    {0x20, channelBytes({700.0, 700.0, QString(), QString(), 1, 0, 1, 1, 1})},
-    {0x50, channelBytes({460.0, 460.0, QStringLiteral("D023N"), QString(), 1, 0, 1, 1, 1})},
+    {0x20, channelBytes({70000000, 70000000, Tone(), Tone(), 1, 0, 1, 1, 1})},
+    {0x50, channelBytes({46000000, 46000000, Tone::dcs(0x023, false), Tone(), 1, 0, 1, 1, 1})},
     {0x58, QByteArray("\x89\x80", 2)}};
 
 TEST_F(CliRadio, CheckNamesEveryValueTheRadioCannotTake)

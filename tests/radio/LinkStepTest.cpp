@@ -6,6 +6,7 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/MemoryMap.h"
@@ -90,7 +91,7 @@ TEST_F(LinkSteps, WriteSendsEveryRecordWithThePausesOfTheProtocol)
 {
     RadioBench bench(RadioBench::Time::Scripted);
     BenchLink l(bench);
-    const WriteJob job = CurrentWriteJob(false);
+    const WriteJob job = WriteJobOf(*Document, *FrqList, *Language, false);
     ASSERT_TRUE(job.records.has_value());
     const TransferOutcome outcome = l.write(job);
     ASSERT_EQ(outcome.end, TransferEnd::Done);
@@ -147,12 +148,12 @@ TEST_P(FaultAtAStep, EndsTheTransferAsItShould)
         bench.vanishAfter(c.frame);
     BenchLink l(bench);
     const MemorySnapshot before = MemorySnapshot::take();
-    TransferOutcome outcome = c.kind == Kind::Read ? l.read() : l.write(CurrentWriteJob(c.kind == Kind::Verify));
+    TransferOutcome outcome = c.kind == Kind::Read ? l.read() : l.write(WriteJobOf(*Document, *FrqList, *Language, c.kind == Kind::Verify));
     if (c.kind == Kind::Verify) {
         ASSERT_EQ(outcome.end, TransferEnd::Done) << "the write itself went through";
         ASSERT_TRUE(outcome.verifyEnd.has_value());
         EXPECT_EQ(*outcome.verifyEnd, c.end);
-        EXPECT_EQ(WriteResultMessage(outcome, CurrentWriteJob(true), ALL->PortName).section(QLatin1Char('\n'), 0, 1),
+        EXPECT_EQ(WriteResultMessage(outcome, WriteJobOf(*Document, *FrqList, *Language, true), ALL->PortName, *Ports, *Language).section(QLatin1Char('\n'), 0, 1),
                   Language->WriteOk + QLatin1Char('\n') + Language->VerifyNotDone);
     } else {
         EXPECT_EQ(outcome.end, c.end);
@@ -292,7 +293,7 @@ TEST_F(LinkSteps, RetryStartsAgainFromTheWakeUpAfterItsPause)
         RadioBench bench(RadioBench::Time::Scripted, options([&](RadioSim::Options &o) { o.silentAt = c.silentAt; }),
                          programmed());
         BenchLink l(bench);
-        const TransferOutcome outcome = c.write ? l.write(CurrentWriteJob(false)) : l.read();
+        const TransferOutcome outcome = c.write ? l.write(WriteJobOf(*Document, *FrqList, *Language, false)) : l.read();
         EXPECT_EQ(outcome.end, TransferEnd::Done) << c.what;
         EXPECT_EQ(messages.count(), 1) << c.what;
         EXPECT_EQ(bench.log().count(WakeUp), 2) << c.what;
@@ -373,14 +374,14 @@ TEST_F(LinkSteps, CancelDuringAnyPauseEndsTheTransferAtOnce)
             if (c.retry)
                 quiet.answer({c.retry});
             if (c.write)
-                d.write(CurrentWriteJob(false));
+                d.write(WriteJobOf(*Document, *FrqList, *Language, false));
             else
                 d.read();
             const int index = int(dry.pauses().indexOf(c.pause));
             ASSERT_GE(index, 0) << c.what;
             bench.cancelAtPause(index, &l.control);
         }
-        const TransferOutcome outcome = c.write ? l.write(CurrentWriteJob(false)) : l.read();
+        const TransferOutcome outcome = c.write ? l.write(WriteJobOf(*Document, *FrqList, *Language, false)) : l.read();
         EXPECT_EQ(outcome.end, TransferEnd::Cancelled) << c.what;
         const QList<qint64> pauses = bench.pauses();
         EXPECT_EQ(pauses.last(), c.pause) << c.what << ": nothing paused after the cancelled pause";
@@ -410,12 +411,12 @@ TEST_P(WriteModelCheck, RadiosModelDecidesWhetherToWrite)
     if (c.answer)
         messages.answer({c.answer});
     BenchLink l(bench);
-    const TransferOutcome outcome = l.write(CurrentWriteJob(false));
+    const TransferOutcome outcome = l.write(WriteJobOf(*Document, *FrqList, *Language, false));
     EXPECT_EQ(outcome.end, c.end);
     if (c.answer) {
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.asked().first().type, int(MsgYesNo));
-        EXPECT_EQ(messages.texts().first(), ModelQuestion(QString::fromLatin1(c.radioCode)));
+        EXPECT_EQ(messages.texts().first(), ModelQuestion(QString::fromLatin1(c.radioCode), *MacList, Document->modelBand(), *Language));
     } else {
         EXPECT_EQ(messages.count(), 0);
     }
@@ -450,7 +451,7 @@ TEST_F(LinkSteps, ReadRefusesAModelTheCatalogueDoesNotKnowAndTheReadBackDoesNotJ
     // Forced onto the unknown radio, the verify reads it back all the same.
     messages.clear();
     messages.answer({ResultYes});
-    const TransferOutcome written = l.write(CurrentWriteJob(true));
+    const TransferOutcome written = l.write(WriteJobOf(*Document, *FrqList, *Language, true));
     ASSERT_EQ(written.end, TransferEnd::Done);
     EXPECT_EQ(written.verifyEnd, TransferEnd::Done);
     EXPECT_EQ(written.records.size(), 24);
@@ -460,7 +461,7 @@ TEST_F(LinkSteps, ChannelThatCannotBeEncodedEndsTheWriteBeforeAnythingIsSent)
 {
     RadioBench bench(RadioBench::Time::Scripted);
     BenchLink l(bench);
-    WriteJob job = CurrentWriteJob(false);
+    WriteJob job = WriteJobOf(*Document, *FrqList, *Language, false);
     job.records.reset();
     const TransferOutcome outcome = l.write(job);
     EXPECT_EQ(outcome.end, TransferEnd::Unencodable);
@@ -488,7 +489,7 @@ TEST_F(LinkSteps, WriteAndVerifyReadsBackWhatItWroteRightAfterTheWrite)
                          o.corruptXor = 0x30;
                      }));
     BenchLink l(bench);
-    const WriteJob job = CurrentWriteJob(true);
+    const WriteJob job = WriteJobOf(*Document, *FrqList, *Language, true);
     const TransferOutcome outcome = l.write(job);
     ASSERT_EQ(outcome.end, TransferEnd::Done);
     ASSERT_EQ(outcome.verifyEnd, TransferEnd::Done);
@@ -500,7 +501,7 @@ TEST_F(LinkSteps, WriteAndVerifyReadsBackWhatItWroteRightAfterTheWrite)
     EXPECT_EQ(l.listener.stages,
               (QList<TransferStage> {TransferStage::Writing, TransferStage::Verifying, TransferStage::Idle}));
     QStringList differences;
-    WriteResultMessage(outcome, job, ALL->PortName, &differences);
+    WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, &differences);
     EXPECT_EQ(differences.size(), 1);
     EXPECT_TRUE(differences.first().startsWith(Language->VerifyChannel.arg(1))) << differences.first().toStdString();
 }

@@ -58,23 +58,23 @@ TEST_F(PortList, OffersMappedPortsThatOpenExclusivelyInNumberOrder)
     SimulatedRadio second;
     SimulatedRadio held;
     ASSERT_TRUE(first.started() && second.started() && held.started());
-    SetPortOverrides({{212, first.device()}, {203, second.device()}, {230, held.device()}, {240, QStringLiteral("/dev/none-such")}});
+    Ports->setConfigured({{212, first.device()}, {203, second.device()}, {230, held.device()}, {240, QStringLiteral("/dev/none-such")}});
     SerialRadioPort other;
     QString problem;
     ASSERT_TRUE(other.open(held.device(), &problem)) << qPrintable(problem);
 
     QStringList list;
-    ListSerialPorts(&list);
+    ListSerialPorts(&list, Ports->all());
     const qsizetype a = list.indexOf(QStringLiteral("COM203"));
     const qsizetype b = list.indexOf(QStringLiteral("COM212"));
     EXPECT_GE(a, 0);
     EXPECT_GT(b, a);
     EXPECT_FALSE(list.contains(QStringLiteral("COM230"))) << "a port held by another program is not offered";
     EXPECT_FALSE(list.contains(QStringLiteral("COM240")));
-    ListSerialPorts(nullptr);
+    ListSerialPorts(nullptr, Ports->all());
 
     bool sawHeld = false;
-    for (const PortProbe &p : ProbeSerialPorts())
+    for (const PortProbe &p : ProbeSerialPorts(Ports->all()))
         if (p.number == 230) {
             sawHeld = true;
             EXPECT_EQ(p.state, PortState::InUse);
@@ -82,7 +82,7 @@ TEST_F(PortList, OffersMappedPortsThatOpenExclusivelyInNumberOrder)
         }
     EXPECT_TRUE(sawHeld);
     other.close();
-    SetPortOverrides({});
+    Ports->setConfigured({});
 }
 
 TEST_F(PortList, DeviceWithoutPermissionIsToldApart)
@@ -100,34 +100,34 @@ TEST_F(PortList, DeviceWithoutPermissionIsToldApart)
 
 TEST_F(PortList, RunMappingTakesANumberAboveTheFixedRuleAndSelectsTheSimulatedPort)
 {
-    const QString name = UseSimulatedPort(QStringLiteral("/dev/pts/simulated"));
+    const QString name = UseSimulatedPort(*Ports, *ALL, QStringLiteral("/dev/pts/simulated"));
     const int n = PortNumberOf(name);
     EXPECT_GE(n, 97);
     EXPECT_LE(n, HighestPortNumber);
-    EXPECT_EQ(PortDevicePath(n), QStringLiteral("/dev/pts/simulated"));
+    EXPECT_EQ(PortDevicePath(*Ports, n), QStringLiteral("/dev/pts/simulated"));
     EXPECT_EQ(ALL->PortName, name);
-    EXPECT_TRUE(IsSimulatedPort(name));
-    EXPECT_FALSE(IsSimulatedPort(QStringLiteral("COM1")));
-    EXPECT_EQ(AddRunPortMapping(QStringLiteral("/dev/pts/simulated")), name) << "one device, one name";
+    EXPECT_TRUE(IsSimulatedPort(*Ports, name));
+    EXPECT_FALSE(IsSimulatedPort(*Ports, QStringLiteral("COM1")));
+    EXPECT_EQ(AddRunPortMapping(*Ports, QStringLiteral("/dev/pts/simulated")), name) << "one device, one name";
 }
 
 TEST_F(PortList, SimulatedPortOptionSelectsItsPortForThisRunOnly)
 {
     ALL->PortName = QStringLiteral("COM3");
-    const QString name = UseSimulatedPort(QStringLiteral("/dev/pts/77"));
+    const QString name = UseSimulatedPort(*Ports, *ALL, QStringLiteral("/dev/pts/77"));
     EXPECT_EQ(ALL->PortName, name);
-    EXPECT_EQ(PortDevicePath(PortNumberOf(name)), QStringLiteral("/dev/pts/77"));
-    ForgetSimulatedPort();
+    EXPECT_EQ(PortDevicePath(*Ports, PortNumberOf(name)), QStringLiteral("/dev/pts/77"));
+    ForgetSimulatedPort(*Ports, *ALL);
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM3")) << "SysInfo.Ini keeps the port chosen before";
 
     // A second simulated radio after the first keeps the real port; no port before is none.
-    UseSimulatedPort(QStringLiteral("/dev/pts/77"));
-    UseSimulatedPort(QStringLiteral("/dev/pts/78"));
-    ForgetSimulatedPort();
+    UseSimulatedPort(*Ports, *ALL, QStringLiteral("/dev/pts/77"));
+    UseSimulatedPort(*Ports, *ALL, QStringLiteral("/dev/pts/78"));
+    ForgetSimulatedPort(*Ports, *ALL);
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM3"));
     ALL->PortName.clear();
-    UseSimulatedPort(QStringLiteral("/dev/pts/79"));
-    ForgetSimulatedPort();
+    UseSimulatedPort(*Ports, *ALL, QStringLiteral("/dev/pts/79"));
+    ForgetSimulatedPort(*Ports, *ALL);
     EXPECT_TRUE(ALL->PortName.isEmpty()) << "not the real port of an earlier run";
 }
 
@@ -143,11 +143,11 @@ TEST_F(PortList, PortsSectionOfSysInfoMapsPortsAtStartUp)
     ini.close();
     db.reset();
     db = std::make_unique<TfMaindb>(dir.path());
-    EXPECT_EQ(PortDevicePath(200), QStringLiteral("/dev/rfcomm0"));
-    EXPECT_EQ(PortDevicePath(7), QStringLiteral("/dev/ttyX"));
+    EXPECT_EQ(PortDevicePath(*Ports, 200), QStringLiteral("/dev/rfcomm0"));
+    EXPECT_EQ(PortDevicePath(*Ports, 7), QStringLiteral("/dev/ttyX"));
     EXPECT_EQ(ReadPortOverrides(pathOf(QStringLiteral("SysInfo.Ini"))).size(), 2);
     EXPECT_TRUE(ReadPortOverrides(pathOf(QStringLiteral("Missing.Ini"))).isEmpty());
-    SetPortOverrides({});
+    Ports->setConfigured({});
 }
 
 } // namespace

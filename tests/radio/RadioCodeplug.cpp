@@ -5,6 +5,7 @@
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TFrqList.h"
+#include "support/DocumentEdits.h"
 
 namespace {
 QString header(char command, int address)
@@ -60,7 +61,7 @@ RadioMemory TestCodeplug::memory() const
     RadioMemory m;
     Record r {};
     for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
-        TBWriteRead::EncodeChannel(r, RecordDataOf(it.value()));
+        TBWriteRead::EncodeChannel(r, it.value());
         m.put(0x10 * it.key(), r);
     }
     const QString parts[4] = {message.Line1.left(16), message.Line1.mid(16), message.Line2.left(16), message.Line2.mid(16)};
@@ -80,11 +81,11 @@ RadioMemory TestCodeplug::memory() const
 void TestCodeplug::load() const
 {
     Document->setBand(bandText);
-    Document->clearChannels(ALL->ChannelCount);
+    Document->clearChannels(Document->modelBand().ChannelCount);
     for (auto it = channels.cbegin(); it != channels.cend(); ++it)
         Document->setChannel(it.key(), it.value());
-    *Fun = fun;
-    *EnMsg = message;
+    Document->setFun(fun);
+    Document->setMessage(message);
 }
 
 MemorySnapshot MemorySnapshot::take()
@@ -96,10 +97,10 @@ MemorySnapshot MemorySnapshot::take()
             s.cells << Channels->shownText(k, c) + QLatin1Char('|') + Channels->valueText(k, c);
     s.fun = *Fun;
     s.message = *EnMsg;
-    s.modelCode = ALL->ModelCode;
-    s.modelName = ALL->ModelName;
-    s.bandText = ALL->BandText;
-    s.channelCount = ALL->ChannelCount;
+    s.modelCode = Document->modelBand().ModelCode;
+    s.modelName = Document->modelBand().ModelName;
+    s.bandText = Document->modelBand().BandText;
+    s.channelCount = Document->modelBand().ChannelCount;
     s.modified = Document->modified();
     return s;
 }

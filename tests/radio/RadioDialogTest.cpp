@@ -16,6 +16,7 @@
 #include "radio/TfSetPort.h"
 #include "radio/TfWriteRadio.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,7 +97,7 @@ TEST_F(RadioDialogs, ReadDialogReadsClosesByItselfAndLeavesTheReadToApply)
     EXPECT_TRUE(okDisabledMeanwhile);
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
     EXPECT_FALSE(bench->portOpen());
-    ASSERT_TRUE(ApplyRead(dialog.CompletedRead()));
+    ASSERT_TRUE(ApplyRead(*Document, dialog.CompletedRead()));
     EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
 }
 
@@ -130,14 +131,14 @@ TEST_F(RadioDialogs, CancelDuringAReadStopsTheTransferAndChangesNothing)
     waitFor([] { return false; }, 300);
     EXPECT_EQ(bench->log().size(), sent) << "nothing more reaches the line";
     EXPECT_FALSE(dialog.ReadDone());
-    EXPECT_FALSE(ApplyRead(dialog.CompletedRead()));
+    EXPECT_FALSE(ApplyRead(*Document, dialog.CompletedRead()));
     EXPECT_EQ(MemorySnapshot::take(), before);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(RadioDialogs, PortThatCannotBeOpenedIsNamedAndTheDialogCloses)
 {
-    SetPortOverrides({{201, QStringLiteral("/nonexistent/tty0")}});
+    Ports->setConfigured({{201, QStringLiteral("/nonexistent/tty0")}});
     ALL->PortName = QStringLiteral("COM201");
     TfReadRadio dialog;
     dialog.show();
@@ -146,7 +147,7 @@ TEST_F(RadioDialogs, PortThatCannotBeOpenedIsNamedAndTheDialogCloses)
               QStringList {Language->LPortError + QLatin1Char('\n')
                            + Language->PortOpenProblem.arg(QStringLiteral("COM201"), QStringLiteral("/nonexistent/tty0"),
                                                            Language->PortMissing)});
-    SetPortOverrides({});
+    Ports->setConfigured({});
 }
 
 TEST_F(RadioDialogs, VanishedPortIsToldAndTheDialogCloses)
@@ -164,7 +165,7 @@ TEST_F(RadioDialogs, VanishedPortIsToldAndTheDialogCloses)
         ASSERT_TRUE(waitFor([&] { return dialog->portOpen(); }));
         child<QPushButton>(dialog.get(), "btnOk")->click();
         ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }, 5000)) << write;
-        EXPECT_EQ(messages.texts(), QStringList {Language->PortLost.arg(QStringLiteral("COM1"), PortDevicePath(1))})
+        EXPECT_EQ(messages.texts(), QStringList {Language->PortLost.arg(QStringLiteral("COM1"), PortDevicePath(*Ports, 1))})
             << write;
         EXPECT_EQ(bench->log().size(), 20) << write;
     }
@@ -289,7 +290,7 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
         ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }));
         const auto *read = static_cast<TfReadRadio *>(dialog.get());
         EXPECT_TRUE(read->ReadDone());
-        ASSERT_TRUE(ApplyRead(read->CompletedRead()));
+        ASSERT_TRUE(ApplyRead(*Document, read->CompletedRead()));
         EXPECT_EQ(EnMsg->Line1, TestCodeplug::Programmed().message.Line1);
     }
 }
@@ -388,7 +389,7 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
     Channel far = Document->channel(2).value();
     far.rx = 70000000;
     Document->setChannel(2, far);
-    Fun->SquelchLevel = 12;
+    SetFun(&TFun::SquelchLevel, 12);
     useEnglish();
     auto bench = radio();
     TfWriteRadio dialog(nullptr, bench->factory());
@@ -413,8 +414,8 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
 TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
 {
     TestCodeplug::Programmed().load();
-    Fun->SquelchLevel = 12;
-    Fun->Alarm = 3;
+    SetFun(&TFun::SquelchLevel, 12);
+    SetFun(&TFun::Alarm, 3);
     Document->setModified(false);
     useEnglish();
     auto bench = radio();
@@ -462,9 +463,9 @@ TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
     SimulatedRadio first;
     SimulatedRadio second;
     ASSERT_TRUE(first.started() && second.started());
-    SetPortOverrides({{212, first.device()}, {203, second.device()}});
+    Ports->setConfigured({{212, first.device()}, {203, second.device()}});
     QStringList present;
-    ListSerialPorts(&present);
+    ListSerialPorts(&present, Ports->all());
     ASSERT_FALSE(present.isEmpty());
     // A name that matches no entry exactly (letter case counts) selects the first entry.
     const struct
@@ -480,7 +481,7 @@ TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
         auto *cbCom = child<QComboBox>(&dialog, "cbCom");
         EXPECT_EQ(cbCom->currentText(), c.selected) << c.portName;
         EXPECT_EQ(cbCom->count(), present.size());
-        EXPECT_EQ(child<QLabel>(&dialog, "lbDevice")->text(), PortDevicePath(PortNumberOf(c.selected)));
+        EXPECT_EQ(child<QLabel>(&dialog, "lbDevice")->text(), PortDevicePath(*Ports, PortNumberOf(c.selected)));
         EXPECT_FALSE(child<QLabel>(&dialog, "lbNoPermission")->isVisible());
         child<QPushButton>(&dialog, "btnCancel")->click();
         EXPECT_EQ(ALL->PortName, QString::fromLatin1(c.portName)) << "Cancel changes nothing";
@@ -492,7 +493,7 @@ TEST_F(RadioDialogs, PortDialogSelectsThePortInUseAndShowsItsDevice)
     cbCom->setCurrentIndex(cbCom->findText(QStringLiteral("COM212")));
     child<QPushButton>(&dialog, "btnOk")->click();
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM212"));
-    SetPortOverrides({});
+    Ports->setConfigured({});
 }
 
 TEST_F(RadioDialogs, ShippedLanguageFilesHoldEveryKeyAndRelabelTheDialogs)
@@ -524,6 +525,7 @@ TEST_F(RadioDialogs, ShippedLanguageFilesHoldEveryKeyAndRelabelTheDialogs)
 #include "app/TfMainFrm.h"
 #include "codeplug/ChannelTable.h"
 #include "radio/RadioCommands.h"
+#include "support/DocumentEdits.h"
 
 #include <QAction>
 #include <QStatusBar>
@@ -537,7 +539,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     SimulatedRadio radio({}, radioCodeplug.memory().bytes);
     ASSERT_TRUE(radio.started());
     ALL->PortName = QStringLiteral("COM1");
-    const QString port = UseSimulatedPort(radio.device());
+    const QString port = UseSimulatedPort(*Ports, *ALL, radio.device());
     TfMainFrm window;
     WireRadioCommands(window);
     window.show();
@@ -576,7 +578,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     EXPECT_EQ(Channels->shownText(1, ColRx), QStringLiteral("462.56250"));
     EXPECT_EQ(EnMsg->Line1, radioCodeplug.message.Line1);
     EXPECT_TRUE(Document->modified());
-    ForgetSimulatedPort();
+    ForgetSimulatedPort(*Ports, *ALL);
     EXPECT_EQ(ALL->PortName, QStringLiteral("COM1"));
     window.hide();
 }

@@ -12,9 +12,11 @@
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
+#include "radio/WritePlan.h"
 #include "radio/RadioRead.h"
 #include "radio/TransferMessages.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentFiles.h"
 
 #include <QElapsedTimer>
 
@@ -25,7 +27,7 @@ namespace {
 QString deviceOf(const QString &portName)
 {
     const int number = PortNumberOf(portName);
-    return number > 0 ? PortDevicePath(number) : QString();
+    return number > 0 ? PortDevicePath(*Ports, number) : QString();
 }
 
 class RadioLink : public CoreFixture
@@ -34,7 +36,7 @@ protected:
     void usePort(const SimulatedRadio &radio)
     {
         ASSERT_TRUE(radio.started());
-        SetPortOverrides({{200, radio.device()}});
+        Ports->setConfigured({{200, radio.device()}});
         ALL->PortName = QStringLiteral("COM200");
     }
 
@@ -46,14 +48,14 @@ protected:
         ShowEnd(lastRead);
         if (lastRead.end != TransferEnd::Done)
             return false;
-        readImage = DecodeRadioRead(*lastRead.model, lastRead.records);
-        return ApplyRead(&readImage);
+        readImage = DecodeRadioRead(*lastRead.model, lastRead.records, *FrqList);
+        return ApplyRead(*Document, &readImage);
     }
 
     TransferOutcome write()
     {
         SerialLink link;
-        const TransferOutcome outcome = link.write(deviceOf(ALL->PortName), CurrentWriteJob(false));
+        const TransferOutcome outcome = link.write(deviceOf(ALL->PortName), WriteJobOf(*Document, *FrqList, *Language, false));
         ShowEnd(outcome);
         return outcome;
     }
@@ -73,8 +75,8 @@ protected:
         EXPECT_EQ(*Fun, c.fun);
         EXPECT_EQ(EnMsg->Line1, c.message.Line1);
         EXPECT_EQ(EnMsg->Line2, c.message.Line2);
-        EXPECT_EQ(ALL->BandText, c.bandText);
-        EXPECT_EQ(ALL->ModelCode, c.modelCode);
+        EXPECT_EQ(Document->modelBand().BandText, c.bandText);
+        EXPECT_EQ(Document->modelBand().ModelCode, c.modelCode);
     }
 
     TransferOutcome lastRead;
@@ -90,8 +92,8 @@ TEST_F(RadioLink, ReadGivesTheRadiosCodeplugWithTheExactCommandsInOrder)
 
     ASSERT_TRUE(read());
     expectCodeplug(radioCodeplug);
-    EXPECT_DOUBLE_EQ(ALL->BandLow, 400.0);
-    EXPECT_DOUBLE_EQ(ALL->BandHigh, 420.0);
+    EXPECT_DOUBLE_EQ(Document->modelBand().BandLow, 400.0);
+    EXPECT_DOUBLE_EQ(Document->modelBand().BandHigh, 420.0);
     EXPECT_TRUE(Document->modified());
     EXPECT_TRUE(messages.texts().isEmpty());
     radio.stop();
@@ -106,10 +108,10 @@ TEST_F(RadioLink, ReadOfTheOtherModelMakesItCurrentAndAnUnprogrammedRadioGivesFa
     TestCodeplug::Programmed().load();
 
     ASSERT_TRUE(read());
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
-    EXPECT_EQ(ALL->CurrentModel, MacList->FindByCode(QStringLiteral("5918")));
-    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5918"));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz")) << "the model's default band, not the table's first";
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(VHF)"));
+    EXPECT_EQ(Document->modelBand().CurrentModel, MacList->FindByCode(QStringLiteral("5918")));
+    EXPECT_EQ(Document->modelBand().ModelCode, QStringLiteral("5918"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("150 - 174MHz")) << "the model's default band, not the table's first";
     for (int n = 1; n <= 16; ++n)
         EXPECT_FALSE(Document->channel(n).has_value()) << n;
     TFun fallback;
@@ -156,22 +158,22 @@ TEST_P(ReadIdentity, HandshakesModelWinsAndTheReadSavesToAFileThatOpens)
 
     ASSERT_TRUE(read());
     const QString band = QString::fromLatin1(c.band);
-    EXPECT_EQ(ALL->CurrentModel, model);
-    EXPECT_EQ(ALL->ModelCode, code);
-    EXPECT_EQ(ALL->BandText, band);
+    EXPECT_EQ(Document->modelBand().CurrentModel, model);
+    EXPECT_EQ(Document->modelBand().ModelCode, code);
+    EXPECT_EQ(Document->modelBand().BandText, band);
     EXPECT_EQ(readImage.defaultBandUsed, c.defaultBand);
     if (c.defaultBand) {
-        EXPECT_EQ(DefaultBandNote(readImage), Language->BandNotOffered.arg(model->Name, band));
+        EXPECT_EQ(DefaultBandNote(readImage, *Language), Language->BandNotOffered.arg(model->Name, band));
     }
 
     const QString path = pathOf(QStringLiteral("read.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     useModel(code == QLatin1String("5917") ? QStringLiteral("5918") : QStringLiteral("5917"));
     messages.clear();
-    ASSERT_EQ(ReadDataFile(path), ReadDataFileResult::Ok);
-    EXPECT_EQ(ALL->CurrentModel, model);
-    EXPECT_EQ(ALL->ModelCode, code);
-    EXPECT_EQ(ALL->BandText, band);
+    ASSERT_EQ(OpenDocument(path), ReadDataFileResult::Ok);
+    EXPECT_EQ(Document->modelBand().CurrentModel, model);
+    EXPECT_EQ(Document->modelBand().ModelCode, code);
+    EXPECT_EQ(Document->modelBand().BandText, band);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -194,8 +196,10 @@ TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
     ASSERT_EQ(write().end, TransferEnd::Done);
     // Writing changes nothing of the codeplug, Modified included.
     EXPECT_EQ(MemorySnapshot::take(), before);
-    EXPECT_EQ(ALL->ChannelUsedBits, QStringLiteral("1100000000000001"));
-    EXPECT_EQ(ALL->ScanBits, QStringLiteral("0100000000000001"));
+    WritePlan plan;
+    ASSERT_TRUE(EncodeWritePlan(*Document, *FrqList, *Language, plan));
+    EXPECT_EQ(plan.bits.ChannelUsedBits, QStringLiteral("1100000000000001"));
+    EXPECT_EQ(plan.bits.ScanBits, QStringLiteral("0100000000000001"));
 
     // What reached the radio: its memory holds the records, channel 3 is empty, channel 1
     // has no transmit frequency and no encode tone.
@@ -218,8 +222,8 @@ TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
 
     SimulatedRadio again({}, image);
     usePort(again);
-    Document->clearChannels(ALL->ChannelCount);
-    ResetSettings(*Fun, *EnMsg);
+    Document->clearChannels(Document->modelBand().ChannelCount);
+    Document->resetSettings();
     ASSERT_TRUE(read());
     expectCodeplug(written);
 }
@@ -330,7 +334,7 @@ TEST_F(RadioLink, ChannelThatCannotBeEncodedIsReportedBeforeAnythingIsSent)
     Channel far = Document->channel(2).value();
     far.tx = 100000000;
     Document->setChannel(2, far);
-    EXPECT_FALSE(CurrentWriteJob(false).records.has_value());
+    EXPECT_FALSE(WriteJobOf(*Document, *FrqList, *Language, false).records.has_value());
     EXPECT_EQ(write().end, TransferEnd::Unencodable);
     EXPECT_EQ(messages.texts(), QStringList {Language->ComError});
     radio.stop();
@@ -352,7 +356,7 @@ TEST_P(UnusablePort, GivesLPortErrorWithThePortAndTheReason)
 {
     const QString name = QString::fromLatin1(GetParam().portName);
     const QString device = QString::fromLatin1(GetParam().mappedDevice);
-    SetPortOverrides({{201, device}});
+    Ports->setConfigured({{201, device}});
     ALL->PortName = name;
     QString detail;
     if (PortNumberOf(name) <= 0)
@@ -375,7 +379,7 @@ TEST_F(RadioLink, PortInUseOrWithoutADeviceIsNamedSo)
 {
     SimulatedRadio radio;
     ASSERT_TRUE(radio.started());
-    SetPortOverrides({{202, radio.device()}});
+    Ports->setConfigured({{202, radio.device()}});
     SerialLink holder;
     ASSERT_EQ(holder.link.open(radio.device(), false).end, TransferEnd::Done);
     ALL->PortName = QStringLiteral("COM202");

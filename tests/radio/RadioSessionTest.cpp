@@ -42,7 +42,7 @@ TEST_F(Session, QuestionsAreAskedOnTheOwnersThreadAndTheOutcomeComesBackThere)
     RadioSim::Options o;
     o.modelCode = "5918";
     RadioBench bench(RadioBench::Time::Real, o);
-    RadioSession session(TransferCatalogue(), bench.factory());
+    RadioSession session(TransferCatalogue(*MacList), bench.factory());
     bool askedHere = false;
     QString askedCode;
     session.askWriteToOtherModel = [&](const QString &code) {
@@ -60,7 +60,7 @@ TEST_F(Session, QuestionsAreAskedOnTheOwnersThreadAndTheOutcomeComesBackThere)
     ASSERT_TRUE(open(session, last));
     EXPECT_TRUE(bench.portOpen());
     last.reset();
-    session.write(CurrentWriteJob(true));
+    session.write(WriteJobOf(*Document, *FrqList, *Language, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return last.has_value(); }, 15000));
     EXPECT_EQ(last->end, TransferEnd::Done);
     EXPECT_EQ(last->verifyEnd, TransferEnd::Done);
@@ -89,7 +89,7 @@ TEST_F(Session, StopEndsAnyWaitAtOnce)
         RadioSim::Options o;
         o.silentAfter = c.silentAfter;
         RadioBench bench(RadioBench::Time::Real, o, TestCodeplug::Programmed().memory().bytes);
-        auto session = std::make_unique<RadioSession>(TransferCatalogue(), bench.factory());
+        auto session = std::make_unique<RadioSession>(TransferCatalogue(*MacList), bench.factory());
         std::optional<TransferOutcome> last;
         ASSERT_TRUE(open(*session, last)) << c.what;
         last.reset();
@@ -114,11 +114,11 @@ TEST_F(Session, StopEndsAnyWaitAtOnce)
 TEST_F(Session, HoldKeepsTheNextFrameBackUntilReleased)
 {
     RadioBench bench(RadioBench::Time::Real, {}, TestCodeplug::Programmed().memory().bytes);
-    RadioSession session(TransferCatalogue(), bench.factory());
+    RadioSession session(TransferCatalogue(*MacList), bench.factory());
     std::optional<TransferOutcome> last;
     ASSERT_TRUE(open(session, last));
     last.reset();
-    session.write(CurrentWriteJob(false));
+    session.write(WriteJobOf(*Document, *FrqList, *Language, false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bench.log().size() >= 10; }, 5000));
     EXPECT_EQ(session.stage(), TransferStage::Writing);
     session.hold(true);

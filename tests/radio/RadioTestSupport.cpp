@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/TLanguage.h"
 #include "radio/SerialRadioPort.h"
 #include "radio/TransferControl.h"
@@ -369,7 +370,7 @@ qint64 RadioBench::frameTime(int frame) const
 
 bool ScriptedListener::writeToOtherModel(const QString &radioCode)
 {
-    return ShowMessage(Language->Confirmation, ModelQuestion(radioCode), MsgYesNo) == ResultYes;
+    return ShowMessage(Language->Confirmation, ModelQuestion(radioCode, *MacList, Document->modelBand(), *Language), MsgYesNo) == ResultYes;
 }
 
 bool ScriptedListener::retryAfterSilence()
@@ -388,7 +389,7 @@ void ScriptedListener::stage(TransferStage s)
     stages << s;
 }
 
-BenchLink::BenchLink(RadioBench &bench) : port(bench.port()), link(*port, control, listener, TransferCatalogue()) {}
+BenchLink::BenchLink(RadioBench &bench) : port(bench.port()), link(*port, control, listener, TransferCatalogue(*MacList)) {}
 
 TransferOutcome BenchLink::read()
 {
@@ -403,7 +404,7 @@ TransferOutcome BenchLink::write(const WriteJob &job)
 }
 
 SerialLink::SerialLink()
-    : port(std::make_unique<SerialRadioPort>()), link(*port, control, listener, TransferCatalogue())
+    : port(std::make_unique<SerialRadioPort>()), link(*port, control, listener, TransferCatalogue(*MacList))
 {
 }
 
@@ -427,7 +428,7 @@ TransferOutcome SerialLink::write(const QString &device, const WriteJob &job)
 
 void ShowEnd(const TransferOutcome &outcome)
 {
-    const QString text = TransferEndMessage(outcome, ALL->PortName);
+    const QString text = TransferEndMessage(outcome, ALL->PortName, *Ports, *Language);
     if (!text.isEmpty())
         ShowMessage(Language->Confirmation, text, MsgInformation);
 }

@@ -1,4 +1,5 @@
 #include "codeplug/TFun.h"
+#include "codeplug/Tone.h"
 #include "radio/TBWriteRead.h"
 
 #include <QByteArray>
@@ -23,12 +24,18 @@ QString hexOf(const Record &r)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(r.data()), 16).toHex(' ').toUpper());
 }
 
+Tone toneOf(const char *text)
+{
+    const std::optional<Tone> tone = Tone::fromText(QString::fromLatin1(text));
+    EXPECT_TRUE(tone.has_value()) << text;
+    return tone.value_or(Tone());
+}
+
 TEST(ChannelRecord, WorkedExampleBothWays)
 {
-    ChannelData c;
-    c.rx = 462.5625;
-    c.tx = -1.0;
-    c.decodeTone = QStringLiteral("88.5");
+    Channel c;
+    c.rx = 46256250;
+    c.decode = Tone::ctcss(885);
     c.power = 1;       // High
     c.width = 0;       // Wide
     c.scanAdd = 0;     // Yes
@@ -37,32 +44,40 @@ TEST(ChannelRecord, WorkedExampleBothWays)
     Record r;
     ASSERT_TRUE(TBWriteRead::EncodeChannel(r, c));
     EXPECT_EQ(hexOf(r), QStringLiteral("50 62 25 46 FF FF FF FF 85 08 FF FF 0B FF FF FF"));
-    ChannelData back;
+    Channel back;
     ASSERT_TRUE(TBWriteRead::DecodeChannel(r, back));
     EXPECT_EQ(back, c);
 }
 
 TEST(ChannelRecord, FrequencyDigits)
 {
-    ChannelData c;
-    c.rx = 145.0;
-    c.tx = 136.00625;
+    Channel c;
+    c.rx = 14500000;
+    c.tx = 13600625;
     Record r;
     ASSERT_TRUE(TBWriteRead::EncodeChannel(r, c));
     EXPECT_EQ(hexOf(r).left(23), QStringLiteral("00 00 50 14 25 06 60 13"));
-    c.rx = 1000.0; // nine digits do not fit
+    c.rx = 99999999; // the highest the eight digits hold
+    ASSERT_TRUE(TBWriteRead::EncodeChannel(r, c));
+    EXPECT_EQ(hexOf(r).left(11), QStringLiteral("99 99 99 99"));
+    c.rx = 100000000; // 1000 MHz: nine digits do not fit
     EXPECT_FALSE(TBWriteRead::EncodeChannel(r, c));
-    c.rx = -5.0;
+    c.rx = -500000;
     EXPECT_FALSE(TBWriteRead::EncodeChannel(r, c));
+    c.rx = 14500000;
+    c.tx = 100000000;
+    EXPECT_FALSE(TBWriteRead::EncodeChannel(r, c)) << "nor for the transmit frequency";
 }
 
 TEST(ChannelRecord, EmptyAndDamagedRecordsAreNotInUse)
 {
-    ChannelData c;
+    Channel c;
     EXPECT_FALSE(TBWriteRead::DecodeChannel(rec(""), c));
     EXPECT_FALSE(TBWriteRead::DecodeChannel(rec("50 62 2A 46"), c)) << "a hex letter in the RX digits";
+    EXPECT_FALSE(TBWriteRead::DecodeChannel(rec("A0 62 25 46"), c)) << "also in a high digit";
     ASSERT_TRUE(TBWriteRead::DecodeChannel(rec("50 62 25 46 50 6B 25 46 FF FF FF FF 1F"), c));
-    EXPECT_EQ(c.tx, -1.0) << "TX with a hex letter means no transmit frequency";
+    EXPECT_EQ(c.rx, 46256250);
+    EXPECT_FALSE(c.tx.has_value()) << "TX with a hex letter means no transmit frequency";
     EXPECT_EQ(c.scanAdd + c.power + c.width + c.beatShift + c.busyLockout, 5);
 }
 
@@ -80,31 +95,52 @@ class ToneCodes : public ::testing::TestWithParam<ToneCase>
 TEST_P(ToneCodes, EncodeAndDecode)
 {
     const ToneCase c = GetParam();
+    const Tone tone = toneOf(c.text);
     quint8 low = 0, high = 0;
-    ASSERT_TRUE(TBWriteRead::EncodeTone(QString::fromLatin1(c.text), low, high)) << c.text;
+    ASSERT_TRUE(TBWriteRead::EncodeTone(tone, low, high)) << c.text;
     EXPECT_EQ(low, c.low) << c.text;
     EXPECT_EQ(high, c.high) << c.text;
-    EXPECT_EQ(TBWriteRead::DecodeTone(c.low, c.high), QString::fromLatin1(c.text));
+    EXPECT_EQ(TBWriteRead::DecodeTone(c.low, c.high), tone) << c.text;
+    EXPECT_EQ(TBWriteRead::DecodeTone(c.low, c.high).text(), QString::fromLatin1(c.text));
 }
 
+// Codes a radio may hold outside the octal range (digits 8 and 9, hex letters) and the edges of
+// the four CTCSS digits travel as they are.
 INSTANTIATE_TEST_SUITE_P(Tones, ToneCodes,
                          ::testing::Values(ToneCase{"", 0xFF, 0xFF}, ToneCase{"88.5", 0x85, 0x08},
                                            ToneCase{"250.3", 0x03, 0x25}, ToneCase{"67.0", 0x70, 0x06},
                                            ToneCase{"100.0", 0x00, 0x10}, ToneCase{"D023N", 0x23, 0x80},
-                                           ToneCase{"D023I", 0x23, 0xC0}, ToneCase{"D754I", 0x54, 0xC7}));
+                                           ToneCase{"D023I", 0x23, 0xC0}, ToneCase{"D754I", 0x54, 0xC7},
+                                           ToneCase{"D089N", 0x89, 0x80}, ToneCase{"D999I", 0x99, 0xC9},
+                                           ToneCase{"DA12N", 0x12, 0x8A}, ToneCase{"DFFFI", 0xFF, 0xCF},
+                                           ToneCase{"D000N", 0x00, 0x80}, ToneCase{"0.0", 0x00, 0x00},
+                                           ToneCase{"799.9", 0x99, 0x79}, ToneCase{"900.0", 0x00, 0x90},
+                                           ToneCase{"999.9", 0x99, 0x99}));
 
 TEST(ToneCodes, BytesThatNameNoToneDecodeAsNone)
 {
-    EXPECT_TRUE(TBWriteRead::DecodeTone(0xAB, 0x12).isEmpty()) << "hex letters, high digit neither 8 nor C";
-    EXPECT_TRUE(TBWriteRead::DecodeTone(0xFF, 0xFF).isEmpty());
-    EXPECT_EQ(TBWriteRead::DecodeTone(0x12, 0x8A), QStringLiteral("DA12N")) << "kept so it is written back unchanged";
+    EXPECT_TRUE(TBWriteRead::DecodeTone(0xAB, 0x12).isNone()) << "hex letters, high digit neither 8 nor C";
+    EXPECT_TRUE(TBWriteRead::DecodeTone(0x12, 0x1A).isNone()) << "a hex letter in the high byte";
+    EXPECT_TRUE(TBWriteRead::DecodeTone(0xFF, 0xFF).isNone());
+    EXPECT_EQ(TBWriteRead::DecodeTone(0x12, 0x8A), Tone::dcs(0xA12, false)) << "kept so it is written back unchanged";
 }
 
-TEST(ToneCodes, TextsThatCannotBeStoredAreRefused)
+TEST(ToneCodes, CtcssTonesWhoseDigitsWouldReadAsDcsAreRefused)
 {
-    quint8 low, high;
-    for (const char *t : {"abc", "D023", "D023X", "10000.0", "-5"})
-        EXPECT_FALSE(TBWriteRead::EncodeTone(QString::fromLatin1(t), low, high)) << t;
+    quint8 low = 0, high = 0;
+    for (int tenths : {8000, 8125, 8999}) {
+        EXPECT_FALSE(TBWriteRead::EncodeTone(Tone::ctcss(tenths), low, high)) << tenths;
+        EXPECT_EQ(low, 0xFF);
+        EXPECT_EQ(high, 0xFF);
+    }
+    Channel c;
+    c.rx = 46256250;
+    c.encode = Tone::ctcss(8500);
+    Record r;
+    EXPECT_FALSE(TBWriteRead::EncodeChannel(r, c)) << "so is a channel that carries one";
+    // No text names such a tone or one the four digits cannot hold.
+    for (const char *t : {"abc", "D023", "D023X", "800.0", "899.9", "10000.0", "-5"})
+        EXPECT_FALSE(Tone::fromText(QString::fromLatin1(t)).has_value()) << t;
 }
 
 TEST(MessageRecord, CharactersOneToOneAndFFSkipped)
@@ -206,11 +242,11 @@ TEST(Decoders, AnyRecordDecodesWithoutFailure)
         Record r;
         for (auto &b : r)
             b = quint8(rng.bounded(256));
-        ChannelData c;
+        Channel c;
         if (TBWriteRead::DecodeChannel(r, c)) {
             Record again;
             ASSERT_TRUE(TBWriteRead::EncodeChannel(again, c)) << qPrintable(hexOf(r));
-            ChannelData c2;
+            Channel c2;
             ASSERT_TRUE(TBWriteRead::DecodeChannel(again, c2));
             EXPECT_EQ(c2, c);
         }

@@ -24,7 +24,7 @@ protected:
         LoadLanguageTexts(*Language, QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"));
         TestCodeplug::Programmed().load();
         WritePlan plan;
-        ASSERT_TRUE(EncodeWritePlan(plan));
+        ASSERT_TRUE(EncodeWritePlan(*Document, *FrqList, *Language, plan));
         records = plan.records;
     }
 
@@ -61,7 +61,7 @@ TEST_F(WriteVerify, RecordsAreListedAtTheAddressesTheyWereWrittenTo)
         expected << 0x10 * n;
     expected << 0x0380 << 0x0390 << 0x03A0 << 0x03B0 << 0x03C0 << 0x03D0 << 0x02B0;
     EXPECT_EQ(addresses, expected);
-    EXPECT_TRUE(ReadBackDifferences(records, sent()).isEmpty());
+    EXPECT_TRUE(ReadBackDifferences(records, sent(), *Language).isEmpty());
 }
 
 struct Corruption
@@ -89,21 +89,21 @@ TEST_F(WriteVerify, DifferencesAreNamedByWhatTheyChange)
         {0x03D2, 0x01, "Identity: band code F8 written, F9 read back"},
     };
     for (const Corruption &c : cases)
-        EXPECT_EQ(ReadBackDifferences(records, corrupted(c.address, c.mask)), QStringList {QString::fromUtf8(c.line)})
+        EXPECT_EQ(ReadBackDifferences(records, corrupted(c.address, c.mask), *Language), QStringList {QString::fromUtf8(c.line)})
             << std::hex << c.address;
     QVector<Record> shortRead = sent();
     shortRead.removeLast();
-    EXPECT_EQ(ReadBackDifferences(records, shortRead), QStringList {QStringLiteral("Function settings: not read back")});
+    EXPECT_EQ(ReadBackDifferences(records, shortRead, *Language), QStringList {QStringLiteral("Function settings: not read back")});
 }
 
 TEST_F(WriteVerify, DifferencesAreWordedInTheCurrentLanguage)
 {
     LoadLanguageTexts(*Language, QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini"));
-    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x1E, 0x01)),
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x1E, 0x01), *Language),
               QStringList {QStringLiteral("信道 1：第 14 字节（地址 0x001E）写入 FF，读回 FE")});
-    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x0381, 0x20)),
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x0381, 0x20), *Language),
               QStringList {QStringLiteral("内嵌信息第 1 行，第 1-16 个字符：写入“HELLO WORLD 0123”，读回“HeLLO WORLD 0123”")});
-    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03D3, 0x01)),
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03D3, 0x01), *Language),
               QStringList {QStringLiteral("机型标识：机型代码 写入 5917，读回 5916")});
 }
 
@@ -114,16 +114,16 @@ protected:
     QString writeAndVerify(SimulatedRadio &radio, QStringList &differences)
     {
         EXPECT_TRUE(radio.started());
-        SetPortOverrides({{201, radio.device()}});
+        Ports->setConfigured({{201, radio.device()}});
         ALL->PortName = QStringLiteral("COM201");
         const MemorySnapshot before = MemorySnapshot::take();
         SerialLink link;
-        const WriteJob job = CurrentWriteJob(true);
+        const WriteJob job = WriteJobOf(*Document, *FrqList, *Language, true);
         const TransferOutcome outcome = link.write(radio.device(), job);
         EXPECT_EQ(outcome.end, TransferEnd::Done);
         EXPECT_EQ(outcome.verifyEnd, TransferEnd::Done);
         EXPECT_EQ(MemorySnapshot::take(), before) << "the read-back changes nothing in memory";
-        return WriteResultMessage(outcome, job, ALL->PortName, &differences);
+        return WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, &differences);
     }
 };
 

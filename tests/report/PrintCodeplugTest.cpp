@@ -2,6 +2,7 @@
 #include "ReportSample.h"
 #include "codeplug/Codeplug.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentFiles.h"
 #include "support/FullDisk.h"
 
 #include "app/Globals.h"
@@ -59,7 +60,7 @@ protected:
     {
         CoreFixture::SetUp();
         SetChannelTitles(*Channels);
-        TFun &f = *Fun;
+        TFun f = Document->fun();
         f.BatterySave = 1;
         f.BeepTone = 0;
         f.HighVolInhibitTx = 1;
@@ -75,6 +76,7 @@ protected:
         f.VoxEnabled = 1;
         f.VoxLevel = 2;
         f.VoxInhibitOnReceive = 0;
+        Document->setFun(f);
     }
 
     // A language "Test" beside the program at this index of the list; quotes keep the blanks.
@@ -226,7 +228,7 @@ TEST_F(PrintCodeplugTest, MainWindowCommandsPreviewAndPrintWithItsHeaderTexts)
     EXPECT_EQ(pages, 2);
     EXPECT_EQ(rowsOf(*myMain).first(), Row({"ZQ-410", window.lMode->text(), "ZQ-410(UHF)", "", "",
                                            window.Label4->text(), window.stFreq->text()}));
-    EXPECT_EQ(window.stFreq->text(), ALL->BandText);
+    EXPECT_EQ(window.stFreq->text(), Document->modelBand().BandText);
     EXPECT_EQ(myAdo->RowCount(), 15 + 1 + 6);
 
     opened.clear();
@@ -262,7 +264,7 @@ protected:
         for (int k = 1; k <= 16; ++k)
             StoreSampleChannel(k);
         const QString path = pathOf("sixteen.dat");
-        EXPECT_TRUE(WriteDataFile(path));
+        EXPECT_TRUE(SaveDocument(path));
         return path;
     }
 

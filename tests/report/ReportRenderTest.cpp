@@ -69,7 +69,7 @@ protected:
     {
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
-        AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, ALL->BandText, labels);
+        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, Document->modelBand().BandText, labels);
         for (const Setting &s : settings)
             AppendBodyRow(*myAdo, SectionFunSet, funTitle, s.label, s.value);
         AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);

@@ -151,7 +151,7 @@ TEST_F(ReportTablesTest, TextsAreCutToTheFieldWidthInLegacyBytes)
 
 TEST_F(ReportTablesTest, HeaderRowHoldsTitleModelAndBand)
 {
-    AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, ALL->BandText, ModelBandLabels::builtIn());
+    AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, Document->modelBand().BandText, ModelBandLabels::builtIn());
     ASSERT_EQ(myMain->RowCount(), 1);
     EXPECT_EQ(rowsOf(*myMain).first(),
               Row({"ZQ-410", "Model Type: ", "ZQ-410(UHF)", "", "", "Frequency: ", "450 - 470MHz"}));
@@ -165,7 +165,7 @@ TEST_F(ReportTablesTest, EmptyingBeforeEachRunGivesTheSameRowsTwice)
     for (int run = 0; run < 2; ++run) {
         EmptyTable(*myAdo);
         EmptyTable(*myMain);
-        AppendHeaderRow(*myMain, ALL->ProductTitle, ALL->ModelName, ALL->BandText, {"M", "F"});
+        AppendHeaderRow(*myMain, ALL->ProductTitle, Document->modelBand().ModelName, Document->modelBand().BandText, {"M", "F"});
         AppendChannelRows(*myAdo, Document->channels(), Channels->texts(), *Language);
         runs.append(rowsOf(*myMain) + rowsOf(*myAdo));
     }

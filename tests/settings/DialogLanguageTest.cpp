@@ -20,6 +20,7 @@
 #include "settings/TfModel.h"
 #include "settings/TfTestFrequency.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,9 +91,9 @@ protected:
 
 TEST_F(ChineseDialogTest, FunctionSettingsTranslateCaptionsAndListsButNotNumbers)
 {
-    Fun->SideKey = 1;
-    Fun->TxTimeout = 3;
-    Fun->SquelchLevel = 4;
+    SetFun(&TFun::SideKey, 1);
+    SetFun(&TFun::TxTimeout, 3);
+    SetFun(&TFun::SquelchLevel, 4);
     TfBFunSet dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("功能设置"));
@@ -114,8 +115,8 @@ TEST_F(ChineseDialogTest, FunctionSettingsTranslateCaptionsAndListsButNotNumbers
 TEST_F(ChineseDialogTest, AStoredValueWithoutAChoiceIsNamedInTheLanguageShown)
 {
     LoadLanguageTexts(ALL->LanguageName);
-    Fun->TxTimeout = 99;
-    Fun->BatterySave = 2;
+    SetFun(&TFun::TxTimeout, 99);
+    SetFun(&TFun::BatterySave, 2);
     TfBFunSet dialog;
     dialog.show();
     EXPECT_EQ(dialog.cbTxTimeout->currentText(), QStringLiteral("（所存数值 99）"));
@@ -142,8 +143,8 @@ TEST_F(ChineseDialogTest, NumberListsKeepTheirDigitsWhateverTheFileSays)
                "cbMonikey.1=Monitor\n[fBBatchEdit]\ncbJg.0=fast\n");
     file.close();
     ALL->LanguageName = QStringLiteral("Odd");
-    Fun->SquelchLevel = 5;
-    Fun->TxTimeout = 0;
+    SetFun(&TFun::SquelchLevel, 5);
+    SetFun(&TFun::TxTimeout, 0);
     TfBFunSet dialog;
     dialog.show();
     EXPECT_EQ(dialog.cbSQvelch->itemText(0), QStringLiteral("0"));
@@ -166,7 +167,7 @@ TEST_F(ChineseDialogTest, ChannelEditStoresTheChannelTablesTexts)
     // items are what the dialog writes, whatever the dialog's file calls them.
     TfBInfoEdit dialog;
     dialog.StartChannel = 1;
-    dialog.setChannelCount(ALL->ChannelCount);
+    dialog.setChannelCount(Document->modelBand().ChannelCount);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("信道编辑"));
     EXPECT_EQ(dialog.cbQT->itemText(0), QStringLiteral("无"));

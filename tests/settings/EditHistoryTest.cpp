@@ -19,7 +19,8 @@
 #include "settings/MessageEdit.h"
 #include "settings/TfBFunSet.h"
 #include "settings/TfEmbeddedMessage.h"
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/DocumentFiles.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        base = FrequencyFromMhz(ALL->BandLow) + 100000; // 1 MHz above the band's lower end
+        base = FrequencyFromMhz(Document->modelBand().BandLow) + 100000; // 1 MHz above the band's lower end
     }
 
     // Runs a command whose modal dialog `act` fills and confirms.
@@ -159,8 +160,8 @@ TEST_F(EditHistoryTest, ShortcutsActOnTheCellEditorsTextWhileItIsOpen)
 
 TEST_F(EditHistoryTest, TheStatusBarNamesTheBandAnUndoOrRedoBringsBack)
 {
-    const QString before = ALL->BandText;
-    const QStringList bands = ALL->CurrentModel->Bands;
+    const QString before = Document->modelBand().BandText;
+    const QStringList bands = Document->modelBand().CurrentModel->Bands;
     ASSERT_GT(bands.size(), 1);
     const QString other = bands.first() == before ? bands.last() : bands.first();
     {
@@ -169,7 +170,7 @@ TEST_F(EditHistoryTest, TheStatusBarNamesTheBandAnUndoOrRedoBringsBack)
     }
     EXPECT_EQ(window->stFreq->text(), other);
     window->ExecuteCommand(38);
-    EXPECT_EQ(ALL->BandText, before);
+    EXPECT_EQ(Document->modelBand().BandText, before);
     EXPECT_EQ(window->stFreq->text(), before);
     window->ExecuteCommand(39);
     EXPECT_EQ(window->stFreq->text(), other);
@@ -274,11 +275,63 @@ TEST_F(EditHistoryTest, UndoingToTheSavedStateClearsModified)
     EXPECT_FALSE(Document->modified());
 }
 
+// A confirmed dialog that changed nothing and a read equal to the codeplug it replaced mark the
+// codeplug as changed without a step of their own: the Edit menu shows no empty step, and
+// undoing a later edit does not take the mark away.
+TEST_F(EditHistoryTest, ChangesWithoutAStepKeepModifiedThroughALaterEditAndItsUndo)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> mark;
+    } cases[] = {
+        {"function settings confirmed unchanged",
+         [this] { runDialog<TfBFunSet>(37, [](TfBFunSet *d) { QTest::mouseClick(d->btnOk, Qt::LeftButton); }); }},
+        {"a read equal to the codeplug",
+         [] {
+             const CodeplugContent now = Document->content();
+             CodeplugImage same;
+             same.model = now.model;
+             same.modelCode = now.modelCode;
+             same.bandText = now.bandText;
+             same.channels = now.channels;
+             same.fun = now.fun;
+             same.message = now.message;
+             ASSERT_TRUE(ApplyReadAsStep(*Document, same, {&TLanguage::StepReadFromRadio}));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        history().clear();
+        Document->setChannel(1, std::nullopt);
+        Document->setModified(false);
+        const TFun funBefore = *Fun;
+
+        c.mark();
+        EXPECT_TRUE(Document->modified());
+        EXPECT_EQ(history().count(), 0) << "no empty step";
+        EXPECT_FALSE(window->nUndo->isEnabled());
+        EXPECT_EQ(*Fun, funBefore);
+
+        {
+            CodeplugEdit edit(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("1")}});
+            Document->setChannel(1, channel(base));
+        }
+        ASSERT_EQ(history().count(), 1);
+        window->ExecuteCommand(38);
+        EXPECT_FALSE(Document->channel(1).has_value());
+        EXPECT_TRUE(Document->modified()) << "the mark stays after the undo";
+        window->ExecuteCommand(39);
+        window->ExecuteCommand(38);
+        EXPECT_TRUE(Document->modified()) << "and after a redo and another undo";
+    }
+}
+
 TEST_F(EditHistoryTest, NewOpenAndAChangeOfModelStartANewHistory)
 {
     ScriptedFileDialogs files;
     const QString path = pathOf(QStringLiteral("a.dat"));
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     struct Case
     {
         const char *name;
@@ -329,7 +382,7 @@ TEST_F(EditHistoryTest, AReadOfEitherModelIsOneStepThatUndoTakesBack)
         SCOPED_TRACE(c.what);
         useModel(QStringLiteral("5917"));
         Document->setChannel(1, channel(base));
-        ASSERT_TRUE(WriteDataFile(path));
+        ASSERT_TRUE(SaveDocument(path));
         window->OpenDataFile(path);
         {
             CodeplugEdit edit(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("2")}});
@@ -337,7 +390,7 @@ TEST_F(EditHistoryTest, AReadOfEitherModelIsOneStepThatUndoTakesBack)
         }
         ASSERT_EQ(history().count(), 1);
         const CodeplugContent edited = Document->content();
-        const QString band = ALL->BandText;
+        const QString band = Document->modelBand().BandText;
         const QString editedTitle = window->windowHandle()->title();
         EXPECT_EQ(editedTitle, "ZQ-410 [" + QDir::toNativeSeparators(path) + "]*");
 
@@ -351,8 +404,8 @@ TEST_F(EditHistoryTest, AReadOfEitherModelIsOneStepThatUndoTakesBack)
         read.channels.resize(c.model->ChannelCount);
         read.channels[4] = channel(c.rx);
         ASSERT_TRUE(ApplyReadAsStep(*Document, read, {&TLanguage::StepReadFromRadio}));
-        EXPECT_EQ(ALL->ModelName, c.model->Name);
-        EXPECT_EQ(ALL->BandText, c.band);
+        EXPECT_EQ(Document->modelBand().ModelName, c.model->Name);
+        EXPECT_EQ(Document->modelBand().BandText, c.band);
         EXPECT_EQ(window->stModel->text(), c.model->Name);
         EXPECT_EQ(window->stFreq->text(), c.band);
         EXPECT_EQ(Document->channel(5), channel(c.rx));
@@ -365,8 +418,8 @@ TEST_F(EditHistoryTest, AReadOfEitherModelIsOneStepThatUndoTakesBack)
 
         window->ExecuteCommand(38);
         EXPECT_EQ(Document->content(), edited);
-        EXPECT_EQ(ALL->ModelName, "ZQ-410(UHF)");
-        EXPECT_EQ(ALL->BandText, band);
+        EXPECT_EQ(Document->modelBand().ModelName, "ZQ-410(UHF)");
+        EXPECT_EQ(Document->modelBand().BandText, band);
         EXPECT_EQ(window->stModel->text(), "ZQ-410(UHF)");
         EXPECT_EQ(window->stFreq->text(), band);
         EXPECT_EQ(Document->fileName(), path);
@@ -377,7 +430,7 @@ TEST_F(EditHistoryTest, AReadOfEitherModelIsOneStepThatUndoTakesBack)
 
         window->ExecuteCommand(39);
         window->ExecuteCommand(39);
-        EXPECT_EQ(ALL->ModelName, c.model->Name);
+        EXPECT_EQ(Document->modelBand().ModelName, c.model->Name);
         EXPECT_EQ(Document->channel(5), channel(c.rx));
         EXPECT_TRUE(Document->fileName().isEmpty());
         EXPECT_TRUE(Document->modified());
@@ -444,29 +497,29 @@ TEST_F(EditHistoryTest, CopiedChannelsPasteBackExactlyAsOneStep)
 
 TEST_F(EditHistoryTest, CopyPutsSpreadsheetTextOnTheClipboard)
 {
-    Document->setChannel(4, channel(FrequencyFromMhz(ALL->BandLow)));
+    Document->setChannel(4, channel(FrequencyFromMhz(Document->modelBand().BandLow)));
     selectChannel(4);
     window->ExecuteCommand(40);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith("Channel No.\tRX Frequency\t"));
-    EXPECT_TRUE(lines[1].startsWith("4\t" + FrequencyText(FrequencyFromMhz(ALL->BandLow)) + "\t"))
+    EXPECT_TRUE(lines[1].startsWith("4\t" + FrequencyText(FrequencyFromMhz(Document->modelBand().BandLow)) + "\t"))
         << lines[1].toStdString();
 }
 
 TEST_F(EditHistoryTest, SpreadsheetTextIsPastedThroughTheChannelRules)
 {
     const QString low = FrequencyText(base);
-    const QString high = FrequencyText(FrequencyFromMhz(ALL->ModelFreqLimitA) + 100000);
+    const QString high = FrequencyText(FrequencyFromMhz(Document->modelBand().ModelFreqLimitA) + 100000);
     const QString text = QStringLiteral("信道号\t接收频率\t发射频率\t亚音解码\t亚音编码\t发射功率\t宽/窄带\t扫描添加\t差频\t繁忙锁定\n"
                                         "1\t%1\t%1\t无\t88.5\t低\t窄带\t是\t否\t是\n"
                                         "2\t%2\t\tNone\tNone\tHigh\tWide\tYes\tYes\tYes\n")
                              .arg(low, high);
     QGuiApplication::clipboard()->setText(text);
     installLanguageFiles();
-    selectChannel(ALL->ChannelCount - 2);
+    selectChannel(Document->modelBand().ChannelCount - 2);
     window->ExecuteCommand(41);
-    const int first = ALL->ChannelCount - 2;
+    const int first = Document->modelBand().ChannelCount - 2;
     ASSERT_TRUE(Document->channel(first).has_value());
     EXPECT_EQ(Document->channel(first)->power, 0);
     EXPECT_EQ(Document->channel(first)->width, 1);
@@ -504,7 +557,7 @@ TEST_F(EditHistoryTest, ASingleValuePastesIntoTheCurrentCellOrTheSelectedCellsOf
     grid->selectionModel()->setCurrentIndex(Channels->cell(1, ColTx), QItemSelectionModel::NoUpdate);
     const CodeplugContent before = Document->content();
     messages.clear();
-    const QString above = FrequencyText(FrequencyFromMhz(ALL->ModelFreqLimitA) + 100000);
+    const QString above = FrequencyText(FrequencyFromMhz(Document->modelBand().ModelFreqLimitA) + 100000);
     QGuiApplication::clipboard()->setText(above);
     window->ExecuteCommand(41);
     EXPECT_EQ(Document->content(), before) << "a frequency outside the model is refused";
@@ -526,7 +579,7 @@ TEST_F(EditHistoryTest, ASingleValuePastesIntoTheCurrentCellOrTheSelectedCellsOf
 
 TEST_F(EditHistoryTest, PastesThatDoNotFitOrAreNoChannels)
 {
-    Document->setChannel(ALL->ChannelCount, channel(base));
+    Document->setChannel(Document->modelBand().ChannelCount, channel(base));
     Document->setModified(false);
     const CodeplugContent before = Document->content();
 
@@ -542,12 +595,12 @@ TEST_F(EditHistoryTest, PastesThatDoNotFitOrAreNoChannels)
     messages.clear();
     QVector<CopiedChannel> three{{1, channel(base)}, {2, channel(base + 1250)}, {3, channel(base + 2500)}};
     QGuiApplication::clipboard()->setText(ChannelsAsText(three, BuiltInChannelTexts()));
-    selectChannel(ALL->ChannelCount - 1);
+    selectChannel(Document->modelBand().ChannelCount - 1);
     window->ExecuteCommand(41);
-    EXPECT_EQ(Document->channel(ALL->ChannelCount - 1), channel(base));
-    EXPECT_EQ(Document->channel(ALL->ChannelCount), channel(base + 1250));
+    EXPECT_EQ(Document->channel(Document->modelBand().ChannelCount - 1), channel(base));
+    EXPECT_EQ(Document->channel(Document->modelBand().ChannelCount), channel(base + 1250));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.texts()[0], Language->PasteLeftOut.arg(1).arg(ALL->ChannelCount));
+    EXPECT_EQ(messages.texts()[0], Language->PasteLeftOut.arg(1).arg(Document->modelBand().ChannelCount));
     EXPECT_EQ(history().count(), 1);
 }
 

@@ -15,7 +15,9 @@
 #include "settings/TfEmbeddedMessage.h"
 #include "settings/TfModel.h"
 #include "settings/TfTestFrequency.h"
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
+#include "support/DocumentEdits.h"
+#include "support/DocumentFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,11 +38,11 @@ TEST_F(MainWindowCommandsTest, ChannelEditOpensOnTheChannelWindowsCurrentRow)
     ASSERT_TRUE(window->fChInfo->gvData->setCurrentCell(5, ColRx));
     EXPECT_TRUE(runCommand<TfBInfoEdit>(10, [](TfBInfoEdit *edit) {
         EXPECT_EQ(edit->sexd->value(), 5);
-        EXPECT_EQ(edit->sexd->maximum(), ALL->ChannelCount);
+        EXPECT_EQ(edit->sexd->maximum(), Document->modelBand().ChannelCount);
     }));
     EXPECT_TRUE(runCommand<TfBBatchEdit>(36, [](TfBBatchEdit *batch) {
-        EXPECT_EQ(batch->seFrom->maximum(), ALL->ChannelCount);
-        EXPECT_EQ(batch->seTo->maximum(), ALL->ChannelCount);
+        EXPECT_EQ(batch->seFrom->maximum(), Document->modelBand().ChannelCount);
+        EXPECT_EQ(batch->seTo->maximum(), Document->modelBand().ChannelCount);
     }));
 }
 
@@ -57,7 +59,7 @@ TEST_F(MainWindowCommandsTest, SettingsCommandsOpenTheirDialogs)
 TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
 {
     Document->setChannel(2, Channel{45500000, 45600000});
-    Fun->SquelchLevel = 9;
+    SetFun(&TFun::SquelchLevel, 9);
     Document->setModified(true);
     // Yes to clearing the data, No to saving it.
     messages.answer({ResultYes, ResultNo});
@@ -66,8 +68,8 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelRunsNewForTheNewModel)
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
     }));
     EXPECT_EQ(messages.count(), 2);
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("150 - 174MHz"));
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(VHF)"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("150 - 174MHz"));
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_TRUE(Channels->shownText(2, ColRx).isEmpty());
     EXPECT_FALSE(Document->modified());
@@ -95,7 +97,7 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
     channel.rx = 14550000;
     channel.tx = 14610000;
     Document->setChannel(2, channel);
-    Fun->SquelchLevel = 9;
+    SetFun(&TFun::SquelchLevel, 9);
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.save));
         Document->setModified(true);
@@ -113,21 +115,21 @@ TEST_F(MainWindowCommandsTest, ChangingTheModelSavesTheOldCodeplugBeforeAnything
         EXPECT_EQ(messages.asked()[1].text, Language->SaveProgram);
         if (c.save != Written) {
             EXPECT_EQ(messages.count(), c.save == Fails ? 3 : 2);
-            EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
-            EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
+            EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(VHF)"));
+            EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("136 - 174MHz"));
             EXPECT_EQ(Channels->shownText(2, ColRx), QStringLiteral("145.50000"));
             EXPECT_EQ(Fun->SquelchLevel, 9);
             EXPECT_TRUE(Document->modified());
         }
     }
     EXPECT_EQ(messages.count(), 2) << "no second offer to save";
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(UHF)"));
     EXPECT_TRUE(Channels->shownText(2, ColRx).isEmpty());
     EXPECT_FALSE(Document->modified());
 
-    ASSERT_EQ(ReadDataFile(saved), ReadDataFileResult::Ok);
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
-    EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
+    ASSERT_EQ(OpenDocument(saved), ReadDataFileResult::Ok);
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(VHF)"));
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("136 - 174MHz"));
     EXPECT_EQ(Channels->shownText(2, ColRx), QStringLiteral("145.50000"));
     EXPECT_EQ(Channels->shownText(2, ColTx), QStringLiteral("146.10000"));
     EXPECT_EQ(Fun->SquelchLevel, 9);

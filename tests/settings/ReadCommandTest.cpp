@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "RadioTestSupport.h"
 
 #include "app/Globals.h"
@@ -11,6 +11,7 @@
 #include "radio/PortNames.h"
 #include "radio/RadioCommands.h"
 #include "radio/TfReadRadio.h"
+#include "support/DocumentFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ class ReadCommandTest : public MainWindowFixture
 protected:
     void TearDown() override
     {
-        ForgetSimulatedPort();
+        ForgetSimulatedPort(*Ports, *ALL);
         MainWindowFixture::TearDown();
     }
 
@@ -67,7 +68,7 @@ TEST_F(ReadCommandTest, AReadOfTheOtherModelIsOneStepAfterTheEdits)
 {
     SimulatedRadio radio({QStringLiteral("--code"), QStringLiteral("5918")});
     ASSERT_TRUE(radio.started());
-    UseSimulatedPort(radio.device());
+    UseSimulatedPort(*Ports, *ALL, radio.device());
     WireRadioCommands(*window);
 
     const QString path = pathOf(QStringLiteral("shop.dat"));
@@ -75,7 +76,7 @@ TEST_F(ReadCommandTest, AReadOfTheOtherModelIsOneStepAfterTheEdits)
     kept.rx = 46005000;
     kept.tx = 46005000;
     Document->setChannel(1, kept);
-    ASSERT_TRUE(WriteDataFile(path));
+    ASSERT_TRUE(SaveDocument(path));
     window->OpenDataFile(path);
     {
         CodeplugEdit edit(*Document, {&TLanguage::StepEditChannel, {QStringLiteral("2")}});
@@ -88,7 +89,7 @@ TEST_F(ReadCommandTest, AReadOfTheOtherModelIsOneStepAfterTheEdits)
     const QString title = window->windowHandle()->title();
 
     readFromRadio();
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(VHF)"));
     EXPECT_EQ(window->stModel->text(), QStringLiteral("ZQ-410(VHF)"));
     EXPECT_FALSE(Document->channel(2).has_value()) << "an unprogrammed radio holds no channels";
     EXPECT_TRUE(Document->fileName().isEmpty());
@@ -99,7 +100,7 @@ TEST_F(ReadCommandTest, AReadOfTheOtherModelIsOneStepAfterTheEdits)
 
     window->ExecuteCommand(38);
     EXPECT_EQ(Document->content(), edited);
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(UHF)"));
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(UHF)"));
     EXPECT_EQ(window->stModel->text(), QStringLiteral("ZQ-410(UHF)"));
     EXPECT_EQ(Document->fileName(), path);
     EXPECT_EQ(window->windowHandle()->title(), title);

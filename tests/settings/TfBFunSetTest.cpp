@@ -10,6 +10,7 @@
 #include "settings/TfBFunSet.h"
 #include "settings/FunctionSettingsShown.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,14 +44,14 @@ protected:
 
 TEST_F(FunSetTest, ShowsEveryFieldAndStoresItBackOnOk)
 {
-    Fun->BatterySave = 0;
-    Fun->SquelchLevel = 7;
-    Fun->SideKey = 3;
-    Fun->TxTimeout = 10;
-    Fun->VoiceLanguage = 0;
-    Fun->ScanMode = 1;
-    Fun->Alarm = 1;
-    Fun->FmRadio = 0;
+    SetFun(&TFun::BatterySave, 0);
+    SetFun(&TFun::SquelchLevel, 7);
+    SetFun(&TFun::SideKey, 3);
+    SetFun(&TFun::TxTimeout, 10);
+    SetFun(&TFun::VoiceLanguage, 0);
+    SetFun(&TFun::ScanMode, 1);
+    SetFun(&TFun::Alarm, 1);
+    SetFun(&TFun::FmRadio, 0);
     const TFun before = *Fun;
     open();
     EXPECT_FALSE(dialog->cbBattSave->isChecked());
@@ -103,7 +104,7 @@ TEST_F(FunSetTest, VoxLevelIsShownOneHigherThanStored)
         int stored, shown, chosen, storedAfter;
     } cases[] = {{0, 1, 0, 0}, {4, 5, 0, 4}, {2, 3, 5, 4}, {3, 4, 1, 0}};
     for (const auto &c : cases) {
-        Fun->VoxLevel = c.stored;
+        SetFun(&TFun::VoxLevel, c.stored);
         open();
         EXPECT_EQ(dialog->seVoxLevel->value(), c.shown) << c.stored;
         if (c.chosen)
@@ -115,9 +116,9 @@ TEST_F(FunSetTest, VoxLevelIsShownOneHigherThanStored)
 
 TEST_F(FunSetTest, DisabledVoxPanelKeepsItsValues)
 {
-    Fun->VoxEnabled = 0;
-    Fun->VoxInhibitOnReceive = 1;
-    Fun->VoxLevel = 2;
+    SetFun(&TFun::VoxEnabled, 0);
+    SetFun(&TFun::VoxInhibitOnReceive, 1);
+    SetFun(&TFun::VoxLevel, 2);
     open();
     EXPECT_FALSE(dialog->Panel1->isEnabled());
     EXPECT_EQ(dialog->seVoxLevel->value(), 3);
@@ -138,12 +139,12 @@ TEST_F(FunSetTest, DisabledVoxPanelKeepsItsValues)
 // chose another.
 TEST_F(FunSetTest, StoredValuesWithoutAChoiceAreShownAndSurviveOk)
 {
-    Fun->BeepTone = 2;
-    Fun->SideKey = 5;
-    Fun->SquelchLevel = 12;
-    Fun->TxTimeout = -1;
-    Fun->VoxLevel = 9;
-    Fun->FmRadio = 7;
+    SetFun(&TFun::BeepTone, 2);
+    SetFun(&TFun::SideKey, 5);
+    SetFun(&TFun::SquelchLevel, 12);
+    SetFun(&TFun::TxTimeout, -1);
+    SetFun(&TFun::VoxLevel, 9);
+    SetFun(&TFun::FmRadio, 7);
     const TFun before = *Fun;
     open();
     const QString stored = Language->StoredValue;
@@ -177,8 +178,8 @@ TEST_F(FunSetTest, StoredValuesWithoutAChoiceAreShownAndSurviveOk)
     EXPECT_EQ(dialog->seVoxLevel->minimum(), 1);
 
     // Stepping back to the stored value keeps it after all.
-    Fun->VoxLevel = -5;
-    Fun->Alarm = 3;
+    SetFun(&TFun::VoxLevel, -5);
+    SetFun(&TFun::Alarm, 3);
     open();
     dialog->seVoxLevel->stepUp();
     EXPECT_EQ(dialog->seVoxLevel->value(), 1);
@@ -192,9 +193,9 @@ TEST_F(FunSetTest, StoredValuesWithoutAChoiceAreShownAndSurviveOk)
 
 TEST_F(FunSetTest, ReportRowsListEverySettingWithItsShownText)
 {
-    Fun->VoxEnabled = 1;
-    Fun->VoxLevel = 1;
-    Fun->BatterySave = 0;
+    SetFun(&TFun::VoxEnabled, 1);
+    SetFun(&TFun::VoxLevel, 1);
+    SetFun(&TFun::BatterySave, 0);
     TMemTable body;
     body.AddField(QStringLiteral("TypeID"), TMemTable::Integer);
     body.AddField(QStringLiteral("TypeName"), TMemTable::Text, 20);

@@ -5,6 +5,7 @@
 #include "settings/MessageEdit.h"
 #include "settings/TfEmbeddedMessage.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,8 +36,8 @@ protected:
 
 TEST_F(EmbeddedMessageTest, LinesAreCopiedInOnShowAndBackOnOkOnly)
 {
-    EnMsg->Line1 = QStringLiteral("ZQ 410");
-    EnMsg->Line2 = QStringLiteral("Line two");
+    SetMessage(&TEnMsg::Line1, QStringLiteral("ZQ 410"));
+    SetMessage(&TEnMsg::Line2, QStringLiteral("Line two"));
     for (bool confirm : {false, true}) {
         open();
         EXPECT_EQ(dialog->edEMA->text(), QStringLiteral("ZQ 410"));
@@ -55,7 +56,7 @@ TEST_F(EmbeddedMessageTest, LinesAreCopiedInOnShowAndBackOnOkOnly)
 TEST_F(EmbeddedMessageTest, AStoredLineIsShownAndKeptAsItIs)
 {
     // A data file may carry characters the keys cannot type; opening and confirming keeps them.
-    EnMsg->Line1 = QStringLiteral("A-B.C");
+    SetMessage(&TEnMsg::Line1, QStringLiteral("A-B.C"));
     open();
     EXPECT_EQ(dialog->edEMA->text(), QStringLiteral("A-B.C"));
     QTest::mouseClick(dialog->btnOk, Qt::LeftButton);

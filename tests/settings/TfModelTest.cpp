@@ -4,10 +4,12 @@
 #include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
+#include "codeplug/TMacList.h"
 #include "codeplug/TTestFre.h"
 #include "i18n/TLanguage.h"
 #include "settings/TfModel.h"
 #include "support/CoreFixture.h"
+#include "support/DocumentEdits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,8 +29,8 @@ protected:
     {
         return [this] {
             ++newRuns;
-            modelAtNew = ALL->ModelName;
-            bandAtNew = ALL->BandText;
+            modelAtNew = Document->modelBand().ModelName;
+            bandAtNew = Document->modelBand().BandText;
             funAtNew = *Fun;
         };
     }
@@ -39,8 +41,8 @@ protected:
     {
         return [this, goOn] {
             ++offers;
-            modelAtOffer = ALL->ModelName;
-            bandAtOffer = ALL->BandText;
+            modelAtOffer = Document->modelBand().ModelName;
+            bandAtOffer = Document->modelBand().BandText;
             funAtOffer = *Fun;
             return goOn;
         };
@@ -69,8 +71,8 @@ TEST_F(ModelTest, OpensOnTheCurrentModelAndBand)
         {"ZQ-410(VHF)", "450 - 470MHz", "ZQ-410(VHF)", "136 - 150MHz"},
     };
     for (const auto &c : cases) {
-        ALL->ModelName = QString::fromLatin1(c.model);
-        ALL->BandText = QString::fromLatin1(c.band);
+        // A name the catalogue does not know leaves the model as it was.
+        Document->setModel(MacList->FindByName(QString::fromLatin1(c.model)), QString::fromLatin1(c.band));
         TfModel dialog;
         dialog.show();
         EXPECT_EQ(dialog.cbCopmut->currentText(), QString::fromLatin1(c.shownModel)) << c.model;
@@ -95,21 +97,21 @@ TEST_F(ModelTest, SwitchingTheModelOffersItsBandsWithItsDefault)
 
 TEST_F(ModelTest, AChoiceOnUnmodifiedDataResetsTheCodeplugForTheNewModel)
 {
-    Fun->SquelchLevel = 9;
-    EnMsg->Line1 = QStringLiteral("HELLO");
+    SetFun(&TFun::SquelchLevel, 9);
+    SetMessage(&TEnMsg::Line1, QStringLiteral("HELLO"));
     TestFre->RxFreq[1] = QStringLiteral("123.00000");
     EXPECT_TRUE(ApplyModelChoice(QStringLiteral("ZQ-410(VHF)"), QStringLiteral("136 - 174MHz"), offerSave(),
                                  newCommand()));
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(offers, 0) << "nothing to save";
-    EXPECT_EQ(ALL->ModelName, QStringLiteral("ZQ-410(VHF)"));
-    EXPECT_EQ(ALL->ModelCode, QStringLiteral("5918"));
-    EXPECT_DOUBLE_EQ(ALL->ModelFreqLimitA, 300.0);
-    EXPECT_DOUBLE_EQ(ALL->ModelFreqLimitB, 67.0);
-    EXPECT_EQ(ALL->BandText, QStringLiteral("136 - 174MHz"));
-    EXPECT_DOUBLE_EQ(ALL->BandLow, 136.0);
-    EXPECT_DOUBLE_EQ(ALL->BandHigh, 174.0);
-    EXPECT_EQ(ALL->ChannelCount, 16);
+    EXPECT_EQ(Document->modelBand().ModelName, QStringLiteral("ZQ-410(VHF)"));
+    EXPECT_EQ(Document->modelBand().ModelCode, QStringLiteral("5918"));
+    EXPECT_DOUBLE_EQ(Document->modelBand().ModelFreqLimitA, 300.0);
+    EXPECT_DOUBLE_EQ(Document->modelBand().ModelFreqLimitB, 67.0);
+    EXPECT_EQ(Document->modelBand().BandText, QStringLiteral("136 - 174MHz"));
+    EXPECT_DOUBLE_EQ(Document->modelBand().BandLow, 136.0);
+    EXPECT_DOUBLE_EQ(Document->modelBand().BandHigh, 174.0);
+    EXPECT_EQ(Document->modelBand().ChannelCount, 16);
     // New runs last and already sees the new model with the default settings.
     EXPECT_EQ(newRuns, 1);
     EXPECT_EQ(modelAtNew, QStringLiteral("ZQ-410(VHF)"));
@@ -136,7 +138,7 @@ TEST_F(ModelTest, ModifiedDataAsksBeforeItIsClearedAndOffersToSaveItUnchanged)
         SCOPED_TRACE(c.clearAnswer);
         SCOPED_TRACE(c.saveGoesOn);
         useModel(QStringLiteral("5917"));
-        Fun->SquelchLevel = 9;
+        SetFun(&TFun::SquelchLevel, 9);
         Document->setModified(true);
         messages.clear();
         messages.answer({c.clearAnswer});
@@ -157,8 +159,8 @@ TEST_F(ModelTest, ModifiedDataAsksBeforeItIsClearedAndOffersToSaveItUnchanged)
             EXPECT_EQ(funAtOffer.SquelchLevel, 9);
         }
         EXPECT_EQ(newRuns, c.changed ? 1 : 0);
-        EXPECT_EQ(ALL->ModelName, c.changed ? QStringLiteral("ZQ-410(VHF)") : QStringLiteral("ZQ-410(UHF)"));
-        EXPECT_EQ(ALL->BandText, c.changed ? QStringLiteral("150 - 174MHz") : QStringLiteral("450 - 470MHz"));
+        EXPECT_EQ(Document->modelBand().ModelName, c.changed ? QStringLiteral("ZQ-410(VHF)") : QStringLiteral("ZQ-410(UHF)"));
+        EXPECT_EQ(Document->modelBand().BandText, c.changed ? QStringLiteral("150 - 174MHz") : QStringLiteral("450 - 470MHz"));
         EXPECT_EQ(Fun->SquelchLevel, c.changed ? 5 : 9);
         EXPECT_TRUE(Document->modified()) << "only the main window's New clears it";
     }
@@ -183,7 +185,7 @@ TEST_F(ModelTest, TheDialogChangesNothingUnlessConfirmed)
         const bool changed = RunModelChange(nullptr, offerSave(), newCommand());
         EXPECT_EQ(changed, confirm);
         EXPECT_EQ(newRuns, confirm ? 1 : 0);
-        EXPECT_EQ(ALL->BandText, confirm ? QStringLiteral("136 - 150MHz") : QStringLiteral("450 - 470MHz"));
+        EXPECT_EQ(Document->modelBand().BandText, confirm ? QStringLiteral("136 - 150MHz") : QStringLiteral("450 - 470MHz"));
     }
 }
 

@@ -23,7 +23,7 @@ void CoreFixture::useModel(const QString &code, const QString &band)
     const TMacType *model = MacList->FindByCode(code);
     ASSERT_NE(model, nullptr);
     Document->setModel(model, band.isEmpty() ? model->DefaultBand : band);
-    Document->clearChannels(ALL->ChannelCount);
+    Document->clearChannels(Document->modelBand().ChannelCount);
     Document->setModified(false);
 }
 

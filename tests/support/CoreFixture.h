@@ -9,7 +9,7 @@
 
 #include <memory>
 
-// A fresh set of singletons in an empty application directory, the program's start-up state
+// A fresh application context in an empty application directory, the program's start-up state
 // (first model with its default band, an empty channel table) and a scripted message service.
 class CoreFixture : public ::testing::Test
 {

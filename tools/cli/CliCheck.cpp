@@ -5,7 +5,9 @@
 #include "CliOutput.h"
 #include "CliRadio.h"
 
+#include "app/Globals.h"
 #include "app/TfMaindb.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/CodeplugCheck.h"
 #include "codeplug/DataFile.h"
 
@@ -34,9 +36,9 @@ int RunCheck(const QStringList &args)
     if (!UseCliLanguage())
         return ExitUsage;
     LoadStartupCodeplug();
-    if (ReadDataFile(args.first()) != ReadDataFileResult::Ok)
+    if (!OpenDataFile(args.first()))
         return ExitRefused;
-    const QStringList lines = ProblemLines(CheckCurrentCodeplug());
+    const QStringList lines = ProblemLines(CheckCodeplug(*Document), CurrentCheckTexts());
     for (const QString &line : lines)
         std::printf("%s\n", qPrintable(line));
     return lines.isEmpty() ? ExitDone : ExitRefused;

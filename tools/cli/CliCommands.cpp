@@ -79,7 +79,7 @@ Options parse(const QStringList &args, const QStringList &withValue, const QStri
 void makeStartupCodeplug(const TMacType *model, const QString &band)
 {
     Document->setModel(model, band);
-    Document->clearChannels(ALL->ChannelCount);
+    Document->clearChannels(Document->modelBand().ChannelCount);
     Document->setModified(false);
 }
 
@@ -241,11 +241,11 @@ int RunNew(const QStringList &args)
         for (const QString &line : json.adjustments)
             PrintMessage(QStringLiteral("%1: %2").arg(path, line));
         makeStartupCodeplug(json.image.model, json.image.bandText);
-        ApplyDataFileImage(json.image);
+        ApplyDataFileImage(*Document, json.image);
     } else if (!startWithChosenModel(o)) {
         return ExitUsage;
     }
-    if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
+    if (!SaveDataFile(o.values.value(QStringLiteral("-o"))))
         return ExitRefused;
     return ExitDone;
 }
@@ -274,15 +274,15 @@ int RunDump(const QStringList &args)
             CodeplugImage image;
             QString refusal;
             bool unknown = false;
-            if (DecodeDataFile(f.readAll(), path, image, refusal, unknown))
+            if (DecodeDataFile(f.readAll(), path, *Catalogue, *Language, image, refusal, unknown))
                 savedAt = image.savedAt;
         }
     }
-    if (ReadDataFile(path) != ReadDataFileResult::Ok)
+    if (!OpenDataFile(path))
         return ExitRefused;
 
     std::vector<QStringList> rows;
-    for (int k = 1; k <= ALL->ChannelCount; ++k) {
+    for (int k = 1; k <= Document->modelBand().ChannelCount; ++k) {
         if (!Document->channel(k))
             continue;
         QStringList row{QString::number(k)};
@@ -293,9 +293,9 @@ int RunDump(const QStringList &args)
 
     if (o.flags.contains(QLatin1String("--json"))) {
         QJsonObject root;
-        root.insert(QStringLiteral("model"), ALL->ModelName);
-        root.insert(QStringLiteral("modelCode"), ALL->ModelCode);
-        root.insert(QStringLiteral("band"), ALL->BandText);
+        root.insert(QStringLiteral("model"), Document->modelBand().ModelName);
+        root.insert(QStringLiteral("modelCode"), Document->modelBand().ModelCode);
+        root.insert(QStringLiteral("band"), Document->modelBand().BandText);
         root.insert(QStringLiteral("saved"), savedAt);
         QJsonArray channels;
         for (const QStringList &row : rows) {
@@ -316,8 +316,8 @@ int RunDump(const QStringList &args)
     }
 
     QString text;
-    text += QStringLiteral("Model: %1 (code %2)\n").arg(ALL->ModelName, ALL->ModelCode);
-    text += QStringLiteral("Band: %1\n").arg(ALL->BandText);
+    text += QStringLiteral("Model: %1 (code %2)\n").arg(Document->modelBand().ModelName, Document->modelBand().ModelCode);
+    text += QStringLiteral("Band: %1\n").arg(Document->modelBand().BandText);
     text += QStringLiteral("Saved: %1\n").arg(savedAt);
     text += QStringLiteral("Channels in use: %1\n").arg(rows.size());
     if (!rows.empty()) {
@@ -422,10 +422,10 @@ int RunExportCsv(const QStringList &args)
     if (!UseCliLanguage())
         return ExitUsage;
     makeStartupCodeplug(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
-    if (ReadDataFile(o.positional.first()) != ReadDataFileResult::Ok)
+    if (!OpenDataFile(o.positional.first()))
         return ExitRefused;
     QString problem;
-    if (!WriteFileSafely(o.values.value(QStringLiteral("-o")), ChannelsAsCsv(Document->content().channels), &problem)) {
+    if (!WriteFileSafely(o.values.value(QStringLiteral("-o")), ChannelsAsCsv(Document->content().channels), *Language, &problem)) {
         PrintMessage(problem);
         return ExitRefused;
     }
@@ -470,13 +470,13 @@ int RunImportCsv(const QStringList &args)
         return ExitUsage;
     if (into) {
         makeStartupCodeplug(MacList->ModelAt(0), MacList->ModelAt(0)->DefaultBand);
-        if (ReadDataFile(o.values.value(QStringLiteral("--into"))) != ReadDataFileResult::Ok)
+        if (!OpenDataFile(o.values.value(QStringLiteral("--into"))))
             return ExitRefused;
     } else if (!startWithChosenModel(o)) {
         return ExitUsage;
     }
-    if (choices.placement == ImportPlacement::InOrder && (choices.first < 1 || choices.first > ALL->ChannelCount)) {
-        PrintMessage(QStringLiteral("--place order:FIRST needs a channel from 1 to %1").arg(ALL->ChannelCount));
+    if (choices.placement == ImportPlacement::InOrder && (choices.first < 1 || choices.first > Document->modelBand().ChannelCount)) {
+        PrintMessage(QStringLiteral("--place order:FIRST needs a channel from 1 to %1").arg(Document->modelBand().ChannelCount));
         return ExitUsage;
     }
     const CsvFile file = ReadChannelCsv(data, *Language);
@@ -485,12 +485,12 @@ int RunImportCsv(const QStringList &args)
         return ExitRefused;
     }
     const ChannelTexts texts = ChannelTextsOfLanguageFile(LanguageFilePath(ALL->LanguageName));
-    ImportPlan plan = PlanImport(file, choices, Document->channels(), texts, *ALL, *Language);
+    ImportPlan plan = PlanImport(file, choices, Document->channels(), texts, Document->modelBand(), *Language);
     QString bandNote;
     if (!into && !chosenBand && !plan.suggestedBand.isEmpty() && plan.suggestedBand != plan.bandText) {
         // A new codeplug takes the band that suits the list.
         choices.bandText = plan.suggestedBand;
-        plan = PlanImport(file, choices, Document->channels(), texts, *ALL, *Language);
+        plan = PlanImport(file, choices, Document->channels(), texts, Document->modelBand(), *Language);
         bandNote = Language->ImportBandChosen.arg(plan.bandText);
     } else if (plan.offerBand) {
         bandNote = Language->ImportBandOffer.arg(plan.bandText, plan.suggestedBand);
@@ -504,7 +504,7 @@ int RunImportCsv(const QStringList &args)
         return ExitRefused;
     if (!dryRun) {
         ApplyImport(*Document, plan);
-        if (!WriteDataFile(o.values.value(QStringLiteral("-o"))))
+        if (!SaveDataFile(o.values.value(QStringLiteral("-o"))))
             return ExitRefused;
     }
     return plan.skipped == 0 ? ExitDone : ExitRefused;

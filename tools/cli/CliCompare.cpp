@@ -62,7 +62,7 @@ int RunCompare(const QStringList &args)
 
     QList<CodeplugImage> images;
     for (const QString &file : files) {
-        const DataFileContents contents = LoadDataFile(file);
+        const DataFileContents contents = LoadDataFile(file, *Catalogue, *Language);
         if (contents.result != ReadDataFileResult::Ok) {
             PrintMessage(contents.problem);
             return ExitTrouble;

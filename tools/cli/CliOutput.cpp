@@ -1,6 +1,9 @@
 #include "CliOutput.h"
 
+#include "app/Globals.h"
 #include "app/ShowMessage.h"
+#include "codeplug/DataFile.h"
+#include "i18n/TLanguage.h"
 
 #include <cstdio>
 
@@ -19,4 +22,22 @@ void PrintMessagesOnStandardError()
             return int(ResultCancel);
         return int(ResultOk);
     });
+}
+
+bool OpenDataFile(const QString &path)
+{
+    QString message;
+    const ReadDataFileResult result = ReadDataFile(*Document, path, *Catalogue, *Language, &message);
+    if (!message.isEmpty())
+        ShowMessage(Language->Confirmation, message, MsgInformation);
+    return result == ReadDataFileResult::Ok;
+}
+
+bool SaveDataFile(const QString &path)
+{
+    QString problem;
+    if (WriteDataFile(*Document, path, *Catalogue, *Language, &problem))
+        return true;
+    ShowMessage(Language->Confirmation, problem, MsgInformation);
+    return false;
 }

@@ -11,3 +11,9 @@ void PrintMessage(const QString &text);
 // The program's message boxes go to standard error as their text alone; a question takes the
 // answer that changes nothing (No, Cancel).
 void PrintMessagesOnStandardError();
+
+// Opens a data file into the document; false when it was refused. Why, or what to know about
+// the file that was read, is told as the program tells it.
+bool OpenDataFile(const QString &path);
+// Saves the document to a data file; false, with the reason told, when it could not be saved.
+bool SaveDataFile(const QString &path);

@@ -96,7 +96,7 @@ int RunPrint(int argc, char *argv[])
     if (!UseCliLanguage(true))
         return ExitUsage;
 
-    const DataFileContents contents = LoadDataFile(o.file);
+    const DataFileContents contents = LoadDataFile(o.file, *Catalogue, *Language);
     if (contents.result != ReadDataFileResult::Ok) {
         PrintMessage(contents.problem);
         return ExitRefused;

@@ -82,7 +82,7 @@ RadioOptions parseRadio(const QStringList &args, bool wantsOutput, bool wantsInp
 QString portNameFor(const QString &port)
 {
     if (port.contains(QLatin1Char('/')) || port.contains(QLatin1Char('\\')))
-        return AddRunPortMapping(port);
+        return AddRunPortMapping(*Ports, port);
     return port.toUpper();
 }
 
@@ -92,7 +92,7 @@ void LoadStartupCodeplug()
 {
     const TMacType *model = MacList->ModelAt(0);
     Document->setModel(model, model->DefaultBand);
-    Document->clearChannels(ALL->ChannelCount);
+    Document->clearChannels(Document->modelBand().ChannelCount);
     Document->setModified(false);
 }
 
@@ -117,7 +117,7 @@ public:
 
     bool writeToOtherModel(const QString &radioCode) override
     {
-        ShowMessage(Language->Confirmation, ModelQuestion(radioCode), MsgInformation);
+        ShowMessage(Language->Confirmation, ModelQuestion(radioCode, *MacList, Document->modelBand(), *Language), MsgInformation);
         return m_force;
     }
     bool retryAfterSilence() override
@@ -180,14 +180,14 @@ TransferOutcome runTransfer(bool force, const char *what, bool discard,
     listener.name(what);
     TransferControl control;
     SerialRadioPort port;
-    RadioLink link(port, control, listener, TransferCatalogue());
+    RadioLink link(port, control, listener, TransferCatalogue(*MacList));
     const int number = PortNumberOf(ALL->PortName);
-    TransferOutcome outcome = link.open(number > 0 ? PortDevicePath(number) : QString(), discard);
+    TransferOutcome outcome = link.open(number > 0 ? PortDevicePath(*Ports, number) : QString(), discard);
     if (outcome.end == TransferEnd::Done)
         outcome = transfer(link);
     link.close();
     listener.endLine();
-    const QString text = TransferEndMessage(outcome, ALL->PortName);
+    const QString text = TransferEndMessage(outcome, ALL->PortName, *Ports, *Language);
     if (!text.isEmpty())
         ShowMessage(Language->Confirmation, text, MsgInformation);
     return outcome;
@@ -219,7 +219,7 @@ int RunPorts(const QStringList &args)
     TfMaindb db;
     if (!UseCliLanguage())
         return ExitUsage;
-    const QList<PortProbe> ports = ProbeSerialPorts();
+    const QList<PortProbe> ports = ProbeSerialPorts(Ports->all());
     bool missingPermission = false;
     for (const PortProbe &p : ports) {
         const char *state = "free";
@@ -261,12 +261,12 @@ int RunRead(const QStringList &args)
         PrintMessage(QStringLiteral("the radio was not read"));
         return ExitRefused;
     }
-    const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records);
+    const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records, *FrqList);
     if (image.defaultBandUsed)
-        ShowMessage(Language->Confirmation, DefaultBandNote(image), MsgInformation);
+        ShowMessage(Language->Confirmation, DefaultBandNote(image, *Language), MsgInformation);
     ShowMessage(Language->Confirmation, Language->ReadOk, MsgInformation);
-    ApplyRead(&image);
-    if (!WriteDataFile(o.output))
+    ApplyRead(*Document, &image);
+    if (!SaveDataFile(o.output))
         return ExitRefused;
     return ExitDone;
 }
@@ -286,13 +286,16 @@ int RunWrite(const QStringList &args)
     if (!UseCliLanguage())
         return ExitUsage;
     LoadStartupCodeplug();
-    if (ReadDataFile(o.input) != ReadDataFileResult::Ok)
+    if (!OpenDataFile(o.input))
         return ExitRefused;
-    QList<CodeplugProblem> problems = CheckCurrentCodeplug();
+    QList<CodeplugProblem> problems = CheckCodeplug(*Document);
+    const CheckTexts texts = CurrentCheckTexts();
     if (o.normalize && OnlySettingProblems(problems)) {
         for (const CodeplugProblem &p : std::as_const(problems))
-            PrintMessage(QStringLiteral("normalised %1").arg(p.text()));
-        Fun->Normalize();
+            PrintMessage(QStringLiteral("normalised %1").arg(p.text(texts)));
+        TFun fun = Document->fun();
+        fun.Normalize();
+        Document->setFun(fun);
         problems.clear();
     } else if (o.normalize) {
         // Refused all the same: what --normalize would not mend is what counts.
@@ -302,12 +305,12 @@ int RunWrite(const QStringList &args)
         PrintMessage(QStringLiteral("%1 holds values the radio cannot take; nothing was written%2")
                 .arg(o.input, OnlySettingProblems(problems) ? QStringLiteral(" (--normalize mends them)")
                                                             : QString()));
-        for (const QString &line : ProblemLines(problems))
+        for (const QString &line : ProblemLines(problems, texts))
             std::fprintf(stderr, "%s\n", qPrintable(line));
         return ExitRefused;
     }
     ALL->PortName = portNameFor(o.port);
-    const WriteJob job = CurrentWriteJob(o.verify);
+    const WriteJob job = WriteJobOf(*Document, *FrqList, *Language, o.verify);
     const TransferOutcome outcome =
         runTransfer(o.force, "write", false, [&job](RadioLink &link) { return link.write(job); });
     if (outcome.end != TransferEnd::Done) {
@@ -315,7 +318,7 @@ int RunWrite(const QStringList &args)
         return ExitRefused;
     }
     QStringList differences;
-    ShowMessage(Language->Confirmation, WriteResultMessage(outcome, job, ALL->PortName, &differences), MsgInformation);
+    ShowMessage(Language->Confirmation, WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, &differences), MsgInformation);
     if (outcome.verifyEnd && *outcome.verifyEnd != TransferEnd::Done) {
         PrintMessage(QStringLiteral("the radio was written but could not be read back"));
         return ExitRefused;

@@ -1,20 +1,19 @@
 #include "app/TfMaindb.h"
 
-#include "app/Globals.h"
 #include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
-#include "radio/PortRegistry.h"
 #include "codeplug/Codeplug.h"
-#include "codeplug/TEnMsg.h"
+#include "codeplug/RadioCatalogue.h"
 #include "codeplug/TFrqList.h"
-#include "codeplug/TFun.h"
 #include "codeplug/TMacList.h"
 #include "codeplug/TTestFre.h"
 #include "i18n/FileLocations.h"
 #include "i18n/LanguageTexts.h"
 #include "i18n/SysInfo.h"
-#include "radio/PortNames.h"
 #include "i18n/TLanguage.h"
+#include "i18n/ToolkitTranslation.h"
+#include "radio/PortNames.h"
+#include "radio/PortRegistry.h"
 #include "report/ReportTables.h"
 #include "report/TMemTable.h"
 
@@ -22,18 +21,12 @@
 #include <QDir>
 #include <QLocale>
 
-TMacList *MacList = nullptr;
-TALL *ALL = nullptr;
-TTestFre *TestFre = nullptr;
-TEnMsg *EnMsg = nullptr;
-TFun *Fun = nullptr;
-Codeplug *Document = nullptr;
-TFrqList *FrqList = nullptr;
-TLanguage *Language = nullptr;
-ChannelTable *Channels = nullptr;
-PortRegistry *Ports = nullptr;
-TMemTable *myAdo = nullptr;
-TMemTable *myMain = nullptr;
+namespace {
+
+// The only process-wide pointer: the context the windows and tools reach through Globals.h.
+TfMaindb *currentContext = nullptr;
+
+} // namespace
 
 TfMaindb::TfMaindb()
 {
@@ -52,18 +45,25 @@ TfMaindb::TfMaindb(const QString &appDir, const FileLocations &files)
 
 TfMaindb::~TfMaindb()
 {
-    myMain = nullptr;
-    myAdo = nullptr;
-    Ports = nullptr;
-    Channels = nullptr;
-    Language = nullptr;
-    FrqList = nullptr;
-    Fun = nullptr;
-    EnMsg = nullptr;
-    Document = nullptr;
-    TestFre = nullptr;
-    ALL = nullptr;
-    MacList = nullptr;
+    if (currentContext == this)
+        currentContext = m_previous;
+}
+
+TfMaindb *TfMaindb::current()
+{
+    return currentContext;
+}
+
+QString TfMaindb::languageFilePath(const QString &languageName) const
+{
+    return LanguageFilePath(*m_all, languageName);
+}
+
+void TfMaindb::loadLanguageTexts(const QString &languageName)
+{
+    const QString path = languageFilePath(languageName);
+    LoadLanguageTexts(*m_language, path);
+    UseToolkitTranslation(LanguageLocale(path));
 }
 
 void TfMaindb::DataModuleCreate(const QString &appDir, const FileLocations &files)
@@ -73,45 +73,40 @@ void TfMaindb::DataModuleCreate(const QString &appDir, const FileLocations &file
     QLocale::setDefault(QLocale::c());
 
     // The report tables, empty, first the body and then the page header.
-    m_myAdo = std::make_unique<TMemTable>(); DefineBodyFields(*m_myAdo); myAdo = m_myAdo.get();
-    m_myMain = std::make_unique<TMemTable>(); DefineHeaderFields(*m_myMain); myMain = m_myMain.get();
+    m_myAdo = std::make_unique<TMemTable>();
+    DefineBodyFields(*m_myAdo);
+    m_myMain = std::make_unique<TMemTable>();
+    DefineHeaderFields(*m_myMain);
 
-    // The singletons, in their fixed order.
+    // The parts of the context, in their fixed order.
     m_macList = std::make_unique<TMacList>();
-    MacList = m_macList.get();
     m_all = std::make_unique<TALL>();
-    ALL = m_all.get();
     m_testFre = std::make_unique<TTestFre>();
-    TestFre = m_testFre.get();
     m_codeplug = std::make_unique<Codeplug>();
-    Document = m_codeplug.get();
-    EnMsg = &m_codeplug->m_message;
-    Fun = &m_codeplug->m_fun;
     m_frqList = std::make_unique<TFrqList>();
-    FrqList = m_frqList.get();
+    m_catalogue = std::make_unique<RadioCatalogue>(RadioCatalogue{*m_macList, *m_frqList});
     m_language = std::make_unique<TLanguage>();
-    Language = m_language.get();
-    m_channelRows = std::make_unique<ChannelTable>(*Document, *ALL, *Language);
-    Channels = m_channelRows.get();
+    m_codeplug->setStepLanguage(*m_language);
+    m_channelRows = std::make_unique<ChannelTable>(*m_codeplug, *m_language);
     m_ports = std::make_unique<PortRegistry>();
-    Ports = m_ports.get();
+    m_previous = std::exchange(currentContext, this);
 
     // The directory of the executable, with a trailing separator, and where the files are.
-    ALL->AppDir = AsFolder(appDir);
-    ALL->Files = files;
+    m_all->AppDir = AsFolder(appDir);
+    m_all->Files = files;
 
     // Bands, then models (which also sets the product title).
-    RegisterBands(*FrqList);
-    RegisterModels(*MacList, *ALL);
+    RegisterBands(*m_frqList);
+    RegisterModels(*m_macList, *m_all);
 
     // Default settings and an empty message.
-    Document->resetSettings();
+    m_codeplug->resetSettings();
 
     // The system configuration, then the message texts of its language.
-    ReadSysInfo(*ALL);
-    LoadPortOverrides(SysInfoReadPath(ALL->AppDir, ALL->Files));
-    LoadLanguageTexts(ALL->LanguageName);
+    ReadSysInfo(*m_all);
+    m_ports->setConfigured(ReadPortOverrides(SysInfoReadPath(m_all->AppDir, m_all->Files)));
+    loadLanguageTexts(m_all->LanguageName);
 
     // No relabelling is under way.
-    ALL->Relabeling = false;
+    m_all->Relabeling = false;
 }

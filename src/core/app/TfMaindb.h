@@ -9,17 +9,23 @@
 class TMacList;
 class TALL;
 class TTestFre;
-class TEnMsg;
 class TFun;
+class TEnMsg;
 class TFrqList;
 class TLanguage;
 class ChannelTable;
 class PortRegistry;
 class Codeplug;
 class TMemTable;
+struct RadioCatalogue;
 
-// The data module: creates every singleton in the fixed start-up order and owns them.
-// Only one exists at a time.
+// The data module: the program's context. It creates, in the fixed start-up order, everything
+// the windows share and owns it until it is destroyed: the model catalogue and band table, the
+// application state and settings (ALL), the test frequencies, the codeplug document with its
+// channel table, the message texts, the port registry and the report's tables. The core's
+// functions are given the parts they need; the windows and tools reach the context of the run
+// through the accessors of app/Globals.h. One context is current at a time, the one created
+// last; tests create a fresh one per case.
 class TfMaindb
 {
 public:
@@ -35,6 +41,26 @@ public:
     TfMaindb(const TfMaindb &) = delete;
     TfMaindb &operator=(const TfMaindb &) = delete;
 
+    // The context of the run; none before the first is created and after the last is gone.
+    static TfMaindb *current();
+
+    TMacList &macList() { return *m_macList; }
+    TALL &all() { return *m_all; }
+    TTestFre &testFre() { return *m_testFre; }
+    Codeplug &document() { return *m_codeplug; }
+    TFrqList &frqList() { return *m_frqList; }
+    TLanguage &language() { return *m_language; }
+    ChannelTable &channels() { return *m_channelRows; }
+    PortRegistry &ports() { return *m_ports; }
+    TMemTable &reportBody() { return *m_myAdo; }
+    TMemTable &reportHeader() { return *m_myMain; }
+    const RadioCatalogue &catalogue() { return *m_catalogue; }
+
+    // The language file of a language, where this run looks for it.
+    QString languageFilePath(const QString &languageName) const;
+    // Loads the message texts of a language and Qt's own texts of its locale.
+    void loadLanguageTexts(const QString &languageName);
+
 private:
     void DataModuleCreate(const QString &appDir, const FileLocations &files);
 
@@ -48,4 +74,6 @@ private:
     std::unique_ptr<PortRegistry> m_ports;
     std::unique_ptr<TMemTable> m_myAdo;
     std::unique_ptr<TMemTable> m_myMain;
+    std::unique_ptr<RadioCatalogue> m_catalogue;
+    TfMaindb *m_previous = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "channels/ChannelClipboard.h"
 
-#include "app/TALL.h"
+#include "codeplug/ModelBand.h"
 #include "app/Utilities.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
@@ -297,11 +297,11 @@ namespace {
 
 // A frequency of a paste inside the model's limits: onto the raster, told when that moved it
 // and when it lies outside the band.
-Frequency pastedFrequency(double mhz, int number, const QString &title, const TALL &all, const TLanguage &language,
+Frequency pastedFrequency(double mhz, int number, const QString &title, const ModelBand &current, const TLanguage &language,
                           QStringList &adjustments)
 {
     const QString before = FormatFrequency(mhz);
-    const FrequencyEntry e = EnterFrequency(before, FrequencyField::ChannelDialog, all, language);
+    const FrequencyEntry e = EnterFrequency(before, FrequencyField::ChannelDialog, current, language);
     double snapped = mhz;
     ParseNumber(e.text, snapped);
     if (e.text != before)
@@ -327,7 +327,7 @@ std::optional<RuleMessage> reportOf(const QStringList &lines, const TLanguage &l
 
 } // namespace
 
-PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const ChannelTexts &texts, const TALL &all,
+PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const ChannelTexts &texts, const ModelBand &current,
                     const TLanguage &language)
 {
     PastePlan plan;
@@ -338,7 +338,7 @@ PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const Channel
     const int first = qMax(1, start);
     for (int i = 0; i < clipboard.channels.size(); ++i) {
         const int number = first + i;
-        if (number > all.ChannelCount) {
+        if (number > current.ChannelCount) {
             plan.leftOut = int(clipboard.channels.size()) - i;
             break;
         }
@@ -346,16 +346,16 @@ PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const Channel
         if (entry.channel) {
             Channel &ch = *entry.channel;
             // A frequency the model cannot take is never replaced by another one.
-            std::optional<QString> outside = OutsideModelLimits(texts.titles[1], MhzOf(ch.rx), all, language);
+            std::optional<QString> outside = OutsideModelLimits(texts.titles[1], MhzOf(ch.rx), current, language);
             if (!outside && ch.tx)
-                outside = OutsideModelLimits(texts.titles[2], MhzOf(*ch.tx), all, language);
+                outside = OutsideModelLimits(texts.titles[2], MhzOf(*ch.tx), current, language);
             if (outside) {
                 plan.skipped.append(language.PasteSkipped.arg(number).arg(*outside));
                 continue;
             }
-            ch.rx = pastedFrequency(MhzOf(ch.rx), number, texts.titles[1], all, language, plan.adjustments);
+            ch.rx = pastedFrequency(MhzOf(ch.rx), number, texts.titles[1], current, language, plan.adjustments);
             if (ch.tx)
-                ch.tx = pastedFrequency(MhzOf(*ch.tx), number, texts.titles[2], all, language, plan.adjustments);
+                ch.tx = pastedFrequency(MhzOf(*ch.tx), number, texts.titles[2], current, language, plan.adjustments);
             for (const ClipboardChannels::AdjustedTone &t : clipboard.adjustedTones)
                 if (t.index == i)
                     appendToneAdjustment(t.choice, number, texts.titles[t.col - 1], language, plan.adjustments);
@@ -373,7 +373,7 @@ PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const Channel
     }
     QStringList lines = plan.adjustments + plan.skipped;
     if (plan.leftOut > 0)
-        lines.append(language.PasteLeftOut.arg(plan.leftOut).arg(all.ChannelCount));
+        lines.append(language.PasteLeftOut.arg(plan.leftOut).arg(current.ChannelCount));
     plan.accepted = !plan.channels.isEmpty();
     if (!plan.accepted && plan.skipped.isEmpty())
         lines.prepend(language.PasteRefused);
@@ -393,7 +393,7 @@ std::optional<QString> SingleValueOfText(const QString &text)
 
 PastePlan PlanValuePaste(const QString &value, int col, const QList<int> &numbers,
                          const QVector<std::optional<Channel>> &channels, const QVector<ChannelTexts> &languages,
-                         const TALL &all, const TLanguage &language)
+                         const ModelBand &current, const TLanguage &language)
 {
     PastePlan plan;
     auto refuse = [&](const QString &why) {
@@ -413,7 +413,7 @@ PastePlan PlanValuePaste(const QString &value, int col, const QList<int> &number
     if (frequencyColumn) {
         if (!ParseNumber(value, mhz) || mhz < 0.0)
             return refuse(language.PasteBadValue.arg(value, title));
-        if (const std::optional<QString> outside = OutsideModelLimits(title, mhz, all, language))
+        if (const std::optional<QString> outside = OutsideModelLimits(title, mhz, current, language))
             return refuse(*outside);
     } else if (toneColumn) {
         tone = ToneOfText(value, languages);
@@ -434,7 +434,7 @@ PastePlan PlanValuePaste(const QString &value, int col, const QList<int> &number
         if (col == ColEncode && !channel->tx)
             continue;
         if (frequencyColumn) {
-            const Frequency f = pastedFrequency(mhz, number, title, all, language, plan.adjustments);
+            const Frequency f = pastedFrequency(mhz, number, title, current, language, plan.adjustments);
             if (!channel)
                 channel = NewChannel(f);
             else if (col == ColRx)
@@ -458,12 +458,12 @@ PastePlan PlanValuePaste(const QString &value, int col, const QList<int> &number
 
 PastePlan PlanClipboardPaste(const QMimeData *mime, const PasteTarget &target,
                              const QVector<std::optional<Channel>> &channels, const QVector<ChannelTexts> &languages,
-                             const TALL &all, const TLanguage &language)
+                             const ModelBand &current, const TLanguage &language)
 {
     if (mime && !mime->hasFormat(QLatin1String(ChannelsMimeType)) && mime->hasText()) {
         if (const std::optional<QString> value = SingleValueOfText(mime->text())) {
             const QList<int> cells = target.selected.isEmpty() ? QList<int>{target.channel} : target.selected;
-            return PlanValuePaste(*value, target.col, cells, channels, languages, all, language);
+            return PlanValuePaste(*value, target.col, cells, channels, languages, current, language);
         }
     }
     ClipboardChannels clipboard;
@@ -471,5 +471,5 @@ PastePlan PlanClipboardPaste(const QMimeData *mime, const PasteTarget &target,
     if (mime)
         clipboard = ChannelsFromMimeData(*mime, languages, language);
     const ChannelTexts &shown = languages.isEmpty() ? BuiltInChannelTexts() : languages.first();
-    return PlanPaste(clipboard, target.channel, shown, all, language);
+    return PlanPaste(clipboard, target.channel, shown, current, language);
 }

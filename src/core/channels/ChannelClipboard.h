@@ -12,7 +12,7 @@
 #include <optional>
 
 class QMimeData;
-class TALL;
+struct ModelBand;
 class TLanguage;
 
 // Channels on the clipboard: as tab-separated text with the channel window's column titles, so
@@ -90,7 +90,7 @@ struct PastePlan
 // Plans a paste from channel `start` down: every channel goes through the channel rules (the
 // raster, the band warning, the tone rule); a channel with a frequency outside the model's
 // limits is skipped, never moved to a band edge; channels beyond the model's last are left out.
-PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const ChannelTexts &texts, const TALL &all,
+PastePlan PlanPaste(const ClipboardChannels &clipboard, int start, const ChannelTexts &texts, const ModelBand &current,
                     const TLanguage &language);
 
 // A single value: text of one line without a tab, as a spreadsheet copies one cell; nothing for
@@ -105,7 +105,7 @@ std::optional<QString> SingleValueOfText(const QString &text);
 // the codeplug's places, channel k at index k - 1; the first of `languages` is the one shown.
 PastePlan PlanValuePaste(const QString &value, int col, const QList<int> &numbers,
                          const QVector<std::optional<Channel>> &channels, const QVector<ChannelTexts> &languages,
-                         const TALL &all, const TLanguage &language);
+                         const ModelBand &current, const TLanguage &language);
 
 // Where a paste goes: the current cell's channel and column, and the channels of the cells
 // selected in that column.
@@ -120,4 +120,4 @@ struct PasteTarget
 // ones, else the current one), anything else as channels from the current channel down.
 PastePlan PlanClipboardPaste(const QMimeData *mime, const PasteTarget &target,
                              const QVector<std::optional<Channel>> &channels, const QVector<ChannelTexts> &languages,
-                             const TALL &all, const TLanguage &language);
+                             const ModelBand &current, const TLanguage &language);

@@ -1,6 +1,6 @@
 #include "channels/ChannelImport.h"
 
-#include "app/TALL.h"
+#include "codeplug/ModelBand.h"
 #include "channels/ChannelRules.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -28,7 +28,7 @@ QString toneText(const Tone &tone, const ChannelTexts &texts)
 
 int countWithin(const QString &band, const QVector<double> &mhz)
 {
-    TALL probe;
+    ModelBand probe;
     AssignBandText(probe, band);
     return int(std::count_if(mhz.cbegin(), mhz.cend(), [&](double f) { return WithinBand(probe, f); }));
 }
@@ -61,7 +61,7 @@ public:
                                   : m_language.CsvSkippedNamed.arg(QString::number(row.line), row.name, reason);
     }
 
-    QString summary(const ImportPlan &plan, const QMap<ImportSkip, int> &skips, const TALL &all) const
+    QString summary(const ImportPlan &plan, const QMap<ImportSkip, int> &skips, const ModelBand &current) const
     {
         const TLanguage &l = m_language;
         QStringList parts;
@@ -87,10 +87,10 @@ public:
                     reasons << l.ImportSumNoTx.arg(count);
                     break;
                 case ImportSkip::OutsideModel:
-                    reasons << l.ImportSumOutside.arg(count, limitText(all.ModelFreqLimitB), limitText(all.ModelFreqLimitA));
+                    reasons << l.ImportSumOutside.arg(count, limitText(current.ModelFreqLimitB), limitText(current.ModelFreqLimitA));
                     break;
                 case ImportSkip::Beyond:
-                    reasons << l.ImportSumBeyond.arg(count, QString::number(all.ChannelCount));
+                    reasons << l.ImportSumBeyond.arg(count, QString::number(current.ChannelCount));
                     break;
                 case ImportSkip::Repeated:
                     reasons << l.ImportSumRepeated.arg(count);
@@ -117,7 +117,7 @@ struct Fate
     int channel = 0;
 };
 
-QVector<Fate> placeRows(const CsvFile &file, const ImportChoices &choices, const ChannelTexts &texts, const TALL &all,
+QVector<Fate> placeRows(const CsvFile &file, const ImportChoices &choices, const ChannelTexts &texts, const ModelBand &current,
                         const TLanguage &language)
 {
     const bool numbered = choices.placement == ImportPlacement::Numbered;
@@ -129,7 +129,7 @@ QVector<Fate> placeRows(const CsvFile &file, const ImportChoices &choices, const
     const int base = lowest == 0 ? 0 : 1;
     // A frequency outside the model's limits, named with its column.
     auto outside = [&](int column, Frequency f) {
-        return OutsideModelLimits(texts.titles[column - 1], MhzOf(f), all, language);
+        return OutsideModelLimits(texts.titles[column - 1], MhzOf(f), current, language);
     };
 
     QVector<Fate> fates;
@@ -155,14 +155,14 @@ QVector<Fate> placeRows(const CsvFile &file, const ImportChoices &choices, const
             skip(ImportSkip::OutsideModel, *tx);
         } else if (numbered) {
             const int number = *row.number - base + 1;
-            if (number < 1 || number > all.ChannelCount)
-                skip(ImportSkip::Beyond, language.CsvBeyond.arg(number).arg(all.ChannelCount));
+            if (number < 1 || number > current.ChannelCount)
+                skip(ImportSkip::Beyond, language.CsvBeyond.arg(number).arg(current.ChannelCount));
             else if (taken.contains(number))
                 skip(ImportSkip::Repeated, language.CsvTwice.arg(number));
             else
                 fate.channel = number;
-        } else if (next < 1 || next > all.ChannelCount) {
-            skip(ImportSkip::Beyond, language.CsvNoRoom.arg(all.ChannelCount));
+        } else if (next < 1 || next > current.ChannelCount) {
+            skip(ImportSkip::Beyond, language.CsvNoRoom.arg(current.ChannelCount));
         } else {
             fate.channel = next++;
         }
@@ -190,15 +190,15 @@ QString BandHoldingMost(const QStringList &bands, const QString &preferred, cons
 }
 
 ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const QVector<std::optional<Channel>> &current,
-                      const ChannelTexts &texts, const TALL &all, const TLanguage &language)
+                      const ChannelTexts &texts, const ModelBand &model, const TLanguage &language)
 {
     ImportPlan plan;
-    TALL target = all;
+    ModelBand target = model;
     if (!choices.bandText.isEmpty())
         AssignBandText(target, choices.bandText);
     plan.bandText = target.BandText;
     const ImportWording words(texts, language);
-    const QVector<Fate> fates = placeRows(file, choices, texts, all, language);
+    const QVector<Fate> fates = placeRows(file, choices, texts, model, language);
 
     std::optional<double> mostWatts;
     for (int i = 0; i < file.rows.size(); ++i)
@@ -273,7 +273,7 @@ ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const Q
     }
 
     if (choices.clearOthers) {
-        for (int number = 1; number <= all.ChannelCount; ++number) {
+        for (int number = 1; number <= model.ChannelCount; ++number) {
             if (placed.contains(number) || number > current.size() || !current.at(number - 1))
                 continue;
             plan.channels.append(CopiedChannel{number, std::nullopt});
@@ -283,8 +283,8 @@ ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const Q
     std::sort(plan.channels.begin(), plan.channels.end(),
               [](const CopiedChannel &a, const CopiedChannel &b) { return a.number < b.number; });
 
-    if (all.CurrentModel) {
-        plan.suggestedBand = BandHoldingMost(all.CurrentModel->Bands, all.CurrentModel->DefaultBand, frequencies);
+    if (model.CurrentModel) {
+        plan.suggestedBand = BandHoldingMost(model.CurrentModel->Bands, model.CurrentModel->DefaultBand, frequencies);
         plan.offerBand = !plan.suggestedBand.isEmpty() && plan.suggestedBand != plan.bandText
                          && plan.outsideBand * 2 > plan.imported
                          && countWithin(plan.suggestedBand, frequencies) > countWithin(plan.bandText, frequencies);
@@ -293,7 +293,7 @@ ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const Q
     QMap<ImportSkip, int> skips;
     for (auto it = skippedLines.cbegin(); it != skippedLines.cend(); ++it)
         skips.insert(it.key(), int(it.value().size()));
-    plan.summary = words.summary(plan, skips, all);
+    plan.summary = words.summary(plan, skips, model);
     plan.details = adjustments + bandNotes;
     for (const QStringList &lines : std::as_const(skippedLines))
         plan.details += lines;

@@ -11,7 +11,7 @@
 #include <optional>
 
 class Codeplug;
-class TALL;
+struct ModelBand;
 class TLanguage;
 
 // What an import of a channel list does to the codeplug, worked out whole before anything
@@ -86,11 +86,11 @@ struct ImportPlan
     QStringList details;
 };
 
-// Plans the import of a file that was read (file.ok) onto a codeplug of the current model (all)
+// Plans the import of a file that was read (file.ok) onto a codeplug of a model and band (model)
 // whose channels are `current`. Frequencies outside the model's limits are never moved: such a
 // row stays out. Inside the limits they go onto the raster; outside the band they are noted.
 ImportPlan PlanImport(const CsvFile &file, const ImportChoices &choices, const QVector<std::optional<Channel>> &current,
-                      const ChannelTexts &texts, const TALL &all, const TLanguage &language);
+                      const ChannelTexts &texts, const ModelBand &model, const TLanguage &language);
 
 // The band of `bands` holding the most of the frequencies (MHz); among equals `preferred` when it
 // is one of them, else the first. Empty when bands is.

@@ -1,7 +1,6 @@
 #include "channels/ChannelRules.h"
 
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
+#include "codeplug/ModelBand.h"
 #include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
@@ -16,13 +15,7 @@ RuleMessage caution(const TLanguage &language, const QString &text)
 
 } // namespace
 
-void ShowRuleMessage(const std::optional<RuleMessage> &message)
-{
-    if (message)
-        ShowMessage(message->caption, message->text, MsgInformation);
-}
-
-FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const TALL &all, const TLanguage &language)
+FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const ModelBand &current, const TLanguage &language)
 {
     FrequencyEntry entry;
     const bool erases = field == FrequencyField::ChannelGrid || field == FrequencyField::ChannelDialog;
@@ -35,7 +28,7 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
         switch (field) {
         case FrequencyField::ChannelGrid:
             // The grid never refuses an entry: the row keeps a valid frequency.
-            f = all.BandHigh;
+            f = current.BandHigh;
             entry.message = caution(language, language.OutRange);
             break;
         case FrequencyField::ChannelDialog:
@@ -44,14 +37,14 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
         case FrequencyField::BatchStart:
             return entry;
         case FrequencyField::TestFrequency:
-            entry.message = RuleMessage{all.ProductTitle, language.NotANumber.arg(typed)};
+            entry.message = RuleMessage{QString(), language.NotANumber.arg(typed)};
             return entry;
         }
     } else if (field != FrequencyField::BatchStart) {
-        if (!WithinModelLimits(all, f)) {
-            f = f > all.ModelFreqLimitA ? all.BandHigh : all.BandLow;
+        if (!WithinModelLimits(current, f)) {
+            f = f > current.ModelFreqLimitA ? current.BandHigh : current.BandLow;
             entry.message = caution(language, language.ErrRange);
-        } else if (!WithinBand(all, f)) {
+        } else if (!WithinBand(current, f)) {
             entry.message = caution(language, language.OutRange);
         }
     }
@@ -60,9 +53,9 @@ FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const 
     return entry;
 }
 
-FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, const TLanguage &language)
+FrequencyEntry EnterChannelFrequency(Frequency &frequency, const ModelBand &current, const TLanguage &language)
 {
-    FrequencyEntry entry = EnterFrequency(FrequencyText(frequency), FrequencyField::ChannelDialog, all, language);
+    FrequencyEntry entry = EnterFrequency(FrequencyText(frequency), FrequencyField::ChannelDialog, current, language);
     double mhz = 0.0;
     if (entry.outcome == FrequencyEntry::Outcome::Accepted && ParseNumber(entry.text, mhz))
         frequency = FrequencyFromMhz(mhz);
@@ -71,12 +64,12 @@ FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, cons
     return entry;
 }
 
-std::optional<QString> OutsideModelLimits(const QString &title, double mhz, const TALL &all, const TLanguage &language)
+std::optional<QString> OutsideModelLimits(const QString &title, double mhz, const ModelBand &current, const TLanguage &language)
 {
-    if (WithinModelLimits(all, mhz))
+    if (WithinModelLimits(current, mhz))
         return std::nullopt;
-    return language.FrequencyOutsideModel.arg(title, FormatFrequency(mhz), FormatFrequency(all.ModelFreqLimitB),
-                                              FormatFrequency(all.ModelFreqLimitA));
+    return language.FrequencyOutsideModel.arg(title, FormatFrequency(mhz), FormatFrequency(current.ModelFreqLimitB),
+                                              FormatFrequency(current.ModelFreqLimitA));
 }
 
 std::optional<RuleMessage> ToneAdjustedMessage(const ToneChoice &choice, int number, const QString &title,
@@ -121,7 +114,7 @@ Channel NewChannel(Frequency rx)
     return channel;
 }
 
-BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguage &language)
+BatchPlan PlanBatch(const BatchRequest &request, const ModelBand &current, const TLanguage &language)
 {
     BatchPlan plan;
     double rx = 0.0;
@@ -133,7 +126,7 @@ BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguag
             plan.message = RuleMessage{language.Confirmation, language.FChBigT};
             return plan;
         }
-        if (!WithinModelLimits(all, rx) || !WithinModelLimits(all, tx)) {
+        if (!WithinModelLimits(current, rx) || !WithinModelLimits(current, tx)) {
             plan.message = caution(language, language.ErrRange);
             return plan;
         }
@@ -149,8 +142,8 @@ BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguag
     const int from = request.range ? qMax(request.from, 1) : 1;
     const int to = request.range ? qMin(request.to, request.channelCount) : request.channelCount;
     for (int number = from; number <= to; ++number) {
-        rx = qBound(all.ModelFreqLimitB, rx, all.ModelFreqLimitA);
-        tx = qBound(all.ModelFreqLimitB, tx, all.ModelFreqLimitA);
+        rx = qBound(current.ModelFreqLimitB, rx, current.ModelFreqLimitA);
+        tx = qBound(current.ModelFreqLimitB, tx, current.ModelFreqLimitA);
         BatchPlan::Entry entry{number, request.settings};
         entry.channel.rx = FrequencyFromMhz(SnapFrequency(rx));
         entry.channel.tx = FrequencyFromMhz(SnapFrequency(tx));

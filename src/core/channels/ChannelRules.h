@@ -10,22 +10,20 @@
 #include <optional>
 
 class Codeplug;
-class TALL;
+struct ModelBand;
 class TLanguage;
 
 // The rules of channel editing that the channel window and every channel dialog share. They
 // change nothing but the codeplug they are given; what the user is to be told comes back as a
 // message for the window to show.
 
-// An information box a rule asks for, caption and text in the current language.
+// An information box a rule asks for, caption and text in the current language; an empty
+// caption is the program's title.
 struct RuleMessage
 {
     QString caption;
     QString text;
 };
-
-// Shows the message, if there is one, in an information box.
-void ShowRuleMessage(const std::optional<RuleMessage> &message);
 
 // Where a frequency is typed. The places share the limit check and differ in what they make of
 // an empty text or one that is no number, and in whether the value goes onto the raster.
@@ -36,7 +34,8 @@ enum class FrequencyField {
     ChannelDialog,
     // Batch start frequencies: only snapped, no limit check; no number is left as typed.
     BatchStart,
-    // Test frequencies: no raster; empty or no number is refused with the conversion error.
+    // Test frequencies: no raster; empty or no number is refused with the conversion error,
+    // under the program's title.
     TestFrequency,
 };
 
@@ -52,15 +51,15 @@ struct FrequencyEntry
 // The frequency entry: a value above the model's highest frequency becomes the band's upper end
 // and one below its lowest the band's lower end (ErrRange); one inside the model but outside
 // the band is kept with OutRange. At most one message per entry.
-FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const TALL &all, const TLanguage &language);
+FrequencyEntry EnterFrequency(const QString &typed, FrequencyField field, const ModelBand &current, const TLanguage &language);
 
 // A channel frequency that comes from elsewhere (a file, the clipboard) through the channel
 // dialog's entry; an accepted value replaces it.
-FrequencyEntry EnterChannelFrequency(Frequency &frequency, const TALL &all, const TLanguage &language);
+FrequencyEntry EnterChannelFrequency(Frequency &frequency, const ModelBand &current, const TLanguage &language);
 
 // The text that names a frequency outside the model's limits (title, frequency, the limits);
 // nothing for one inside them.
-std::optional<QString> OutsideModelLimits(const QString &title, double mhz, const TALL &all, const TLanguage &language);
+std::optional<QString> OutsideModelLimits(const QString &title, double mhz, const ModelBand &current, const TLanguage &language);
 
 // What the user is told when the tone rule stored another tone than the text given names: the
 // channel (0 where there is none, as in a batch), the column, the text given, the tone stored,
@@ -110,7 +109,7 @@ struct BatchPlan
 // start texts that are no number refuse it without a message. Every channel then advances by
 // the step; the frequencies are clamped silently to the model's limits, and the clamped value is
 // the one that advances. Only the written frequencies are snapped to the raster.
-BatchPlan PlanBatch(const BatchRequest &request, const TALL &all, const TLanguage &language);
+BatchPlan PlanBatch(const BatchRequest &request, const ModelBand &current, const TLanguage &language);
 
 // Writes the channels of an accepted plan into the codeplug. Returns the number of channels
 // written.

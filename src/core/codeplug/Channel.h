@@ -6,8 +6,6 @@
 
 #include <optional>
 
-struct ChannelData;
-
 // A frequency in units of 10 Hz: the last of the five decimals of a MHz text and the unit of
 // the record's eight digits.
 using Frequency = qint64;
@@ -34,8 +32,3 @@ struct Channel
 
     bool operator==(const Channel &other) const = default;
 };
-
-// The channel of a decoded record; nothing when a tone text is none the record can carry or a
-// frequency is negative.
-std::optional<Channel> ChannelFromRecordData(const ChannelData &data);
-ChannelData RecordDataOf(const Channel &channel);

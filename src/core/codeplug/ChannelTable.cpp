@@ -1,6 +1,5 @@
 #include "codeplug/ChannelTable.h"
 
-#include "app/TALL.h"
 #include "app/Utilities.h"
 #include "channels/ChannelRules.h"
 #include "channels/ToneCodes.h"
@@ -37,10 +36,9 @@ bool validColumn(int col)
 
 } // namespace
 
-ChannelTable::ChannelTable(Codeplug &codeplug, const TALL &all, const TLanguage &language, QObject *parent)
+ChannelTable::ChannelTable(Codeplug &codeplug, const TLanguage &language, QObject *parent)
     : QAbstractTableModel(parent),
       m_codeplug(codeplug),
-      m_all(all),
       m_language(language),
       m_texts(BuiltInChannelTexts()),
       m_rows(codeplug.channelCount()),
@@ -178,7 +176,6 @@ bool ChannelTable::setData(const QModelIndex &index, const QVariant &value, int 
     if (channel != m_codeplug.channel(number)) {
         CodeplugEdit step(m_codeplug, {&TLanguage::StepEditChannel, {QString::number(number)}});
         m_codeplug.setChannel(number, channel);
-        m_codeplug.setModified(true);
     }
     // Told after the cell shows what was stored; also when it held that already.
     if (message)
@@ -193,7 +190,7 @@ bool ChannelTable::setFrequency(int number, int col, const QString &typed)
     // Only a real change is a step, and only a step sets Modified: an entry that gives the
     // cell back what it held leaves the codeplug unmodified.
     CodeplugEdit step(m_codeplug, {&TLanguage::StepEditChannel, {QString::number(number)}});
-    const FrequencyEntry entry = EnterFrequency(typed, FrequencyField::ChannelGrid, m_all, m_language);
+    const FrequencyEntry entry = EnterFrequency(typed, FrequencyField::ChannelGrid, m_codeplug.modelBand(), m_language);
     if (entry.message)
         emit ruleMessage(entry.message->caption, entry.message->text);
     std::optional<Channel> channel = m_codeplug.channel(number);

@@ -12,7 +12,6 @@
 #include <optional>
 
 class Codeplug;
-class TALL;
 class TLanguage;
 
 // The columns of the channel table, from the channel number to busy lockout. The table's
@@ -45,7 +44,7 @@ public:
         ValueRole = Qt::UserRole + 1,
     };
 
-    ChannelTable(Codeplug &codeplug, const TALL &all, const TLanguage &language, QObject *parent = nullptr);
+    ChannelTable(Codeplug &codeplug, const TLanguage &language, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -96,7 +95,6 @@ private:
     bool setFrequency(int number, int col, const QString &typed);
 
     Codeplug &m_codeplug;
-    const TALL &m_all;
     const TLanguage &m_language;
     ChannelTexts m_texts;
     std::array<int, ChannelColumnCount> m_kinds{};

@@ -1,16 +1,12 @@
 #include "codeplug/Codeplug.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/Utilities.h"
-#include "channels/ChannelRules.h"
 #include "codeplug/TFrqList.h"
 #include "codeplug/TMacType.h"
 #include "i18n/TLanguage.h"
 
 Codeplug::Codeplug(QObject *parent) : QObject(parent)
 {
-    connect(&m_history, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
+    connect(&m_history, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
 std::optional<Channel> Codeplug::channel(int number) const
@@ -70,20 +66,18 @@ void Codeplug::resetSettings()
 
 void Codeplug::setModified(bool modified)
 {
-    if (!modified)
+    if (modified)
+        m_history.resetClean();
+    else
         m_history.setClean();
-    if (m_modified == modified)
-        return;
-    m_modified = modified;
-    emit modifiedChanged(modified);
 }
 
 CodeplugContent Codeplug::content() const
 {
     CodeplugContent content;
-    content.model = ALL->CurrentModel;
-    content.modelCode = ALL->ModelCode;
-    content.bandText = ALL->BandText;
+    content.model = m_modelBand.CurrentModel;
+    content.modelCode = m_modelBand.ModelCode;
+    content.bandText = m_modelBand.BandText;
     content.channels = m_channels;
     content.fun = m_fun;
     content.message = m_message;
@@ -92,7 +86,7 @@ CodeplugContent Codeplug::content() const
 
 void Codeplug::setContent(const CodeplugContent &content)
 {
-    if (content.model && (content.model != ALL->CurrentModel || content.modelCode != ALL->ModelCode)) {
+    if (content.model && (content.model != m_modelBand.CurrentModel || content.modelCode != m_modelBand.ModelCode)) {
         setModel(content.model, content.bandText, content.modelCode);
         placeChannels(content.channels);
     } else {
@@ -109,10 +103,16 @@ void Codeplug::setContent(const CodeplugContent &content)
 
 void Codeplug::placeChannels(QVector<std::optional<Channel>> channels)
 {
-    channels.resize(qMax(ALL->ChannelCount, 0));
+    channels.resize(qMax(m_modelBand.ChannelCount, 0));
     const int before = int(m_channels.size());
     m_channels = std::move(channels);
     announceAllChannels(before);
+}
+
+const TLanguage &Codeplug::stepLanguage() const
+{
+    static const TLanguage builtIn;
+    return m_stepLanguage ? *m_stepLanguage : builtIn;
 }
 
 void Codeplug::beginEditSeries()
@@ -143,18 +143,18 @@ CodeplugContent Codeplug::endEdit(EditStep &step)
 
 void Codeplug::setModel(const TMacType *model, const QString &bandText, const QString &modelCode)
 {
-    MakeModelCurrent(*ALL, model);
+    MakeModelCurrent(m_modelBand, model);
     if (!modelCode.isEmpty())
-        ALL->ModelCode = modelCode;
-    AssignBandText(*ALL, bandText);
+        m_modelBand.ModelCode = modelCode;
+    AssignBandText(m_modelBand, bandText);
     emit modelChanged();
 }
 
 void Codeplug::setBand(const QString &bandText)
 {
-    if (bandText == ALL->BandText)
+    if (bandText == m_modelBand.BandText)
         return;
-    AssignBandText(*ALL, bandText);
+    AssignBandText(m_modelBand, bandText);
     emit modelChanged();
 }
 
@@ -183,9 +183,9 @@ void SetImageModel(CodeplugImage &image, const TMacType &model, quint8 bandCode,
     image.bandText = image.defaultBandUsed ? model.DefaultBand : band;
 }
 
-QString DefaultBandNote(const CodeplugImage &image)
+QString DefaultBandNote(const CodeplugImage &image, const TLanguage &language)
 {
-    return Language->BandNotOffered.arg(image.model ? image.model->Name : QString(), image.bandText);
+    return language.BandNotOffered.arg(image.model ? image.model->Name : QString(), image.bandText);
 }
 
 void ResetSettings(TFun &fun, TEnMsg &message)
@@ -194,7 +194,7 @@ void ResetSettings(TFun &fun, TEnMsg &message)
     message.ResetDefaults();
 }
 
-QString UnencodableChannelProblem()
+QString UnencodableChannelProblem(const TLanguage &language)
 {
-    return CurrentLanguage().ChannelNotEncodable;
+    return language.ChannelNotEncodable;
 }

@@ -2,9 +2,9 @@
 
 #include "codeplug/Channel.h"
 #include "codeplug/EditStep.h"
+#include "codeplug/ModelBand.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFun.h"
-#include "radio/TBWriteRead.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +14,7 @@
 #include <optional>
 
 class TFrqList;
-class TfMaindb;
+class TLanguage;
 class TMacType;
 
 // A whole codeplug decoded from a file or a radio, held apart from the one in memory until it
@@ -45,11 +45,10 @@ struct CodeplugContent
     bool operator==(const CodeplugContent &other) const = default;
 };
 
-// The codeplug being edited: its model and band, the channels as values, the function settings,
-// the embedded message, whether they hold unsaved changes and the file they belong to. Changes
-// go through it and are announced, so that views and an edit history can follow them. The model
-// and band are kept in ALL, the record through which every part reads them with their limits,
-// but only the document changes them. The test frequencies are not part of the codeplug.
+// The codeplug being edited: its model and band with their limits, the channels as values, the
+// function settings, the embedded message, whether they hold unsaved changes and the file they
+// belong to. Every change goes through it and is announced, so that views and the edit history
+// can follow it. The test frequencies are not part of the codeplug.
 class Codeplug : public QObject
 {
     Q_OBJECT
@@ -75,13 +74,17 @@ public:
     // Function settings to their defaults and an empty message.
     void resetSettings();
 
-    bool modified() const { return m_modified; }
-    // Clearing the flag also marks the edit history's current step as the saved state, so
-    // that undoing back to it clears the flag again.
+    // The model and band, with their limits.
+    const ModelBand &modelBand() const { return m_modelBand; }
+
+    // Unsaved changes: the edit history is away from the step last saved or opened. Clearing
+    // the flag makes the current step the saved one, so that undoing back to it clears the flag
+    // again. Setting it without a step (a confirmed dialog that changed nothing, a read equal to
+    // what it replaced) leaves no step saved, so that no undo can clear it.
+    bool modified() const { return !m_history.isClean(); }
     void setModified(bool modified);
 
-    // The edit history. Its steps come from CodeplugEdit; leaving or returning to the saved
-    // step sets or clears the unsaved-changes flag.
+    // The edit history. Its steps come from CodeplugEdit.
     QUndoStack &undoStack() { return m_history; }
     // While a series of edits is open, each step joins the one before it when that is the
     // series' latest step: a cell changed many times while its box is open is one step, and
@@ -90,6 +93,9 @@ public:
     void endEditSeries();
     // The open series, 0 for none.
     int editSeries() const { return m_series; }
+    // The texts the steps of the edit history are named in (the built-in ones until set).
+    const TLanguage &stepLanguage() const;
+    void setStepLanguage(const TLanguage &language) { m_stepLanguage = &language; }
     CodeplugContent content() const;
     // Makes the content current, announcing only the channels that differ; another model than
     // the current one is made current first, with as many channel places as it has.
@@ -121,7 +127,6 @@ signals:
     void modelChanged();
 
 private:
-    friend class TfMaindb;
     friend class CodeplugEdit;
     // An edit step begins: true for the outermost one, whose step and content are kept.
     bool beginEdit(const EditStep &step);
@@ -135,7 +140,8 @@ private:
     QVector<std::optional<Channel>> m_channels; // channel k at index k - 1
     TFun m_fun;
     TEnMsg m_message;
-    bool m_modified = false;
+    ModelBand m_modelBand;
+    const TLanguage *m_stepLanguage = nullptr;
     QString m_fileName;
     QUndoStack m_history;
     int m_editDepth = 0;
@@ -152,10 +158,10 @@ private:
 // default band (defaultBandUsed then tells the caller to say so).
 void SetImageModel(CodeplugImage &image, const TMacType &model, quint8 bandCode, const TFrqList &bands);
 // The information telling the user that the model's default band replaced the stored band.
-QString DefaultBandNote(const CodeplugImage &image);
+QString DefaultBandNote(const CodeplugImage &image, const TLanguage &language);
 
 // Function settings to their defaults and an empty message; the test frequencies stay.
 void ResetSettings(TFun &fun, TEnMsg &message);
 
 // Why a channel cannot become a record: a frequency the record's eight digits cannot hold.
-QString UnencodableChannelProblem();
+QString UnencodableChannelProblem(const TLanguage &language);

@@ -1,7 +1,5 @@
 #include "codeplug/CodeplugCheck.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
 #include "app/Utilities.h"
 #include "channels/ToneCodes.h"
 #include "codeplug/ChannelTable.h"
@@ -23,17 +21,17 @@ QString choiceList(const QStringList &choices)
 }
 
 void checkFrequency(QList<CodeplugProblem> &problems, int channel, int column, Frequency frequency,
-                    const TALL &all)
+                    const ModelBand &current)
 {
-    if (WithinModelLimits(all, MhzOf(frequency)))
+    if (WithinModelLimits(current, MhzOf(frequency)))
         return;
     CodeplugProblem p;
     p.kind = CodeplugProblem::Kind::Frequency;
     p.channel = channel;
     p.column = column;
     p.value = FrequencyText(frequency);
-    p.lowest = FormatFrequency(all.ModelFreqLimitB);
-    p.highest = FormatFrequency(all.ModelFreqLimitA);
+    p.lowest = FormatFrequency(current.ModelFreqLimitB);
+    p.highest = FormatFrequency(current.ModelFreqLimitA);
     problems.append(p);
 }
 
@@ -48,12 +46,10 @@ qint32 normalized(qint32 TFun::*field, qint32 stored)
 
 } // namespace
 
-CheckTexts CheckTexts::current()
+CheckTexts CheckTexts::forLanguage(const TLanguage &language, int languageIndex, const QString &languageFilePath)
 {
-    const int index = ALL ? ALL->LanguageIndex : 0;
-    const QString file = ALL ? LanguageFilePath(ALL->LanguageName) : QString();
-    return {CurrentLanguage(), FunctionSettingTexts::forLanguage(index, file),
-            ChannelTextsForLanguage(index, file)};
+    return {language, FunctionSettingTexts::forLanguage(languageIndex, languageFilePath),
+            ChannelTextsForLanguage(languageIndex, languageFilePath)};
 }
 
 QString CodeplugProblem::text(const CheckTexts &texts) const
@@ -81,39 +77,8 @@ QString CodeplugProblem::text(const CheckTexts &texts) const
     return QString();
 }
 
-QString CodeplugProblem::text() const
-{
-    return text(CheckTexts::current());
-}
-
-QString ChannelColumnName(int column)
-{
-    switch (column) {
-    case ColRx:
-        return QStringLiteral("RX frequency");
-    case ColTx:
-        return QStringLiteral("TX frequency");
-    case ColDecode:
-        return QStringLiteral("decode tone");
-    case ColEncode:
-        return QStringLiteral("encode tone");
-    case ColPower:
-        return QStringLiteral("TX power");
-    case ColWidth:
-        return QStringLiteral("W/N");
-    case ColScanAdd:
-        return QStringLiteral("scan add");
-    case ColBeatShift:
-        return QStringLiteral("beat shift");
-    case ColBusyLockout:
-        return QStringLiteral("busy lockout");
-    default:
-        return QStringLiteral("column %1").arg(column);
-    }
-}
-
 QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &channels, const TFun &fun,
-                                     const TALL &all)
+                                     const ModelBand &current)
 {
     QList<CodeplugProblem> problems;
     for (const FunFieldRange &r : FunFieldRanges()) {
@@ -129,9 +94,9 @@ QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &chan
         const std::optional<Channel> &channel = channels[n - 1];
         if (!channel)
             continue;
-        checkFrequency(problems, n, ColRx, channel->rx, all);
+        checkFrequency(problems, n, ColRx, channel->rx, current);
         if (channel->tx)
-            checkFrequency(problems, n, ColTx, *channel->tx, all);
+            checkFrequency(problems, n, ColTx, *channel->tx, current);
         for (int column : {ColDecode, ColEncode}) {
             const Tone &tone = column == ColDecode ? channel->decode : channel->encode;
             if (!tone.isNone() && !IsToneText(tone.text())) {
@@ -158,9 +123,9 @@ QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &chan
     return problems;
 }
 
-QList<CodeplugProblem> CheckCurrentCodeplug()
+QList<CodeplugProblem> CheckCodeplug(const Codeplug &codeplug)
 {
-    return CheckCodeplug(Document->channels(), *Fun, *ALL);
+    return CheckCodeplug(codeplug.channels(), codeplug.fun(), codeplug.modelBand());
 }
 
 bool OnlySettingProblems(const QList<CodeplugProblem> &problems)
@@ -169,18 +134,16 @@ bool OnlySettingProblems(const QList<CodeplugProblem> &problems)
                        [](const CodeplugProblem &p) { return p.kind == CodeplugProblem::Kind::Setting; });
 }
 
-QStringList ProblemLines(const QList<CodeplugProblem> &problems)
+QStringList ProblemLines(const QList<CodeplugProblem> &problems, const CheckTexts &texts)
 {
-    const CheckTexts texts = CheckTexts::current();
     QStringList lines;
     for (const CodeplugProblem &p : problems)
         lines << p.text(texts);
     return lines;
 }
 
-QStringList NormalizeLines(const QList<CodeplugProblem> &problems)
+QStringList NormalizeLines(const QList<CodeplugProblem> &problems, const CheckTexts &texts)
 {
-    const CheckTexts texts = CheckTexts::current();
     QStringList lines;
     for (const CodeplugProblem &p : problems) {
         if (p.kind != CodeplugProblem::Kind::Setting) {

@@ -12,8 +12,9 @@
 
 #include <optional>
 
-class TALL;
+class Codeplug;
 class TFun;
+struct ModelBand;
 
 // The texts a problem is told in: the message texts, and the names and choices of the function
 // settings window and of the channel window, all of one language.
@@ -23,8 +24,9 @@ struct CheckTexts
     FunctionSettingTexts settings;
     ChannelTexts channels;
 
-    // The texts of the language the windows show.
-    static CheckTexts current();
+    // The texts of a language: the message texts given, the windows' texts from its file (the
+    // built-in ones for the first language of the list, index 0).
+    static CheckTexts forLanguage(const TLanguage &language, int languageIndex, const QString &languageFilePath);
 };
 
 // One value of the codeplug that the radio cannot take.
@@ -48,8 +50,6 @@ struct CodeplugProblem
     // "TX Time Out: stored value 99 is none of the 11 choices Off, 30 … 300",
     // "Channel 3, RX Frequency: 700.00000 is outside 300.00000 .. 650.00000".
     QString text(const CheckTexts &texts) const;
-    // The same in the language the windows show.
-    QString text() const;
 };
 
 // Checks the codeplug in memory before it goes to a radio: every function setting inside the
@@ -57,17 +57,14 @@ struct CodeplugProblem
 // limits, its tones none or tones the radio can take and its list values items of their lists.
 // Channel k is at index k - 1.
 QList<CodeplugProblem> CheckCodeplug(const QVector<std::optional<Channel>> &channels, const TFun &fun,
-                                     const TALL &all);
-// The same for the codeplug in memory (the document's channels, Fun, ALL).
-QList<CodeplugProblem> CheckCurrentCodeplug();
+                                     const ModelBand &current);
+// The same for a codeplug document.
+QList<CodeplugProblem> CheckCodeplug(const Codeplug &codeplug);
 
 // True when every problem is a function setting, which Normalize brings into range.
 bool OnlySettingProblems(const QList<CodeplugProblem> &problems);
-// One line per problem, in the language the windows show.
-QStringList ProblemLines(const QList<CodeplugProblem> &problems);
+// One line per problem.
+QStringList ProblemLines(const QList<CodeplugProblem> &problems, const CheckTexts &texts);
 // The lines of the question whether to bring the function settings into range: each setting's
 // line with what Normalize makes of it, as the function settings window shows it.
-QStringList NormalizeLines(const QList<CodeplugProblem> &problems);
-
-// What the record of a channel column is called in difference lines.
-QString ChannelColumnName(int column);
+QStringList NormalizeLines(const QList<CodeplugProblem> &problems, const CheckTexts &texts);

@@ -1,7 +1,5 @@
 #include "codeplug/CodeplugComparison.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
 #include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TMacType.h"
@@ -156,14 +154,14 @@ QString DifferenceLine(const CodeplugDifference &difference, const ComparisonTex
     return format.arg(t.item, t.first, t.second);
 }
 
-CodeplugImage CurrentCodeplugImage()
+CodeplugImage CodeplugImageOf(const Codeplug &codeplug)
 {
     CodeplugImage image;
-    image.model = ALL->CurrentModel;
-    image.modelCode = ALL->ModelCode;
-    image.bandText = ALL->BandText;
-    image.channels = Document->channels();
-    image.fun = Document->fun();
-    image.message = Document->message();
+    image.model = codeplug.modelBand().CurrentModel;
+    image.modelCode = codeplug.modelBand().ModelCode;
+    image.bandText = codeplug.modelBand().BandText;
+    image.channels = codeplug.channels();
+    image.fun = codeplug.fun();
+    image.message = codeplug.message();
     return image;
 }

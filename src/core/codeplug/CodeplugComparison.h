@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class Codeplug;
 struct CodeplugImage;
 class TFun;
 
@@ -73,6 +74,5 @@ DifferenceTexts DescribeDifference(const CodeplugDifference &difference, const C
 // The same as one line: "Channel 3: RX Frequency 462.56250 → 462.57500", "Squelch level: 5 → 6".
 QString DifferenceLine(const CodeplugDifference &difference, const ComparisonTexts &texts);
 
-// The codeplug in memory as an image: the current model and band, the document's channels,
-// function settings and message.
-CodeplugImage CurrentCodeplugImage();
+// A codeplug document as an image: its model and band, channels, function settings and message.
+CodeplugImage CodeplugImageOf(const Codeplug &codeplug);

@@ -23,7 +23,7 @@ class ContentChange : public QUndoCommand
 public:
     ContentChange(Codeplug &codeplug, const EditStep &step, CodeplugContent before, CodeplugContent after, int series,
                   std::optional<FileChange> file)
-        : QUndoCommand(step.text(CurrentLanguage())), m_codeplug(codeplug), m_step(step), m_before(std::move(before)),
+        : QUndoCommand(step.text(codeplug.stepLanguage())), m_codeplug(codeplug), m_step(step), m_before(std::move(before)),
           m_after(std::move(after)), m_series(series), m_file(std::move(file))
     {
     }
@@ -68,8 +68,9 @@ private:
 
 } // namespace
 
-CodeplugEdit::CodeplugEdit(Codeplug &codeplug, const EditStep &step, Scope scope)
-    : m_codeplug(codeplug), m_outermost(codeplug.beginEdit(step)), m_scope(scope), m_fileBefore(codeplug.fileName())
+CodeplugEdit::CodeplugEdit(Codeplug &codeplug, const EditStep &step, Scope scope, Unchanged unchanged)
+    : m_codeplug(codeplug), m_outermost(codeplug.beginEdit(step)), m_scope(scope), m_unchanged(unchanged),
+      m_fileBefore(codeplug.fileName())
 {
 }
 
@@ -83,16 +84,23 @@ CodeplugEdit::~CodeplugEdit()
     std::optional<FileChange> file;
     if (m_scope == Scope::ContentAndFile && m_fileBefore != m_codeplug.fileName())
         file = FileChange{m_fileBefore, m_codeplug.fileName()};
-    if (before == after && !file)
+    if (before == after && !file) {
+        if (m_unchanged == Unchanged::StillModified)
+            m_codeplug.setModified(true);
         return;
+    }
     // A step that changes the file the codeplug belongs to never joins another.
     const int series = file ? 0 : m_codeplug.editSeries();
     m_codeplug.undoStack().push(
         new ContentChange(m_codeplug, step, std::move(before), std::move(after), series, std::move(file)));
+    // A change taken back within its series leaves no step, and the codeplug at its saved step.
+    if (m_unchanged == Unchanged::StillModified && !m_codeplug.modified())
+        m_codeplug.setModified(true);
 }
 
 void RenameEditSteps(Codeplug &codeplug, const TLanguage &language)
 {
+    codeplug.setStepLanguage(language);
     QUndoStack &history = codeplug.undoStack();
     for (int i = 0; i < history.count(); ++i) {
         // Every step on the stack is one of ours, pushed above; the stack only hands them out const.
@@ -105,12 +113,9 @@ bool ApplyReadAsStep(Codeplug &codeplug, const CodeplugImage &read, const EditSt
 {
     if (!read.model)
         return false;
-    {
-        CodeplugEdit edit(codeplug, step, CodeplugEdit::Scope::ContentAndFile);
-        codeplug.apply(read);
-        codeplug.setFileName(QString());
-    }
     // A codeplug read from a radio is not saved anywhere, even when it equals the one it replaced.
-    codeplug.setModified(true);
+    CodeplugEdit edit(codeplug, step, CodeplugEdit::Scope::ContentAndFile, CodeplugEdit::Unchanged::StillModified);
+    codeplug.apply(read);
+    codeplug.setFileName(QString());
     return true;
 }

@@ -17,7 +17,13 @@ public:
     // to (a step that replaces the whole codeplug by one that belongs to no file).
     enum class Scope { Content, ContentAndFile };
 
-    CodeplugEdit(Codeplug &codeplug, const EditStep &step, Scope scope = Scope::Content);
+    // What a step that changes nothing (or that a series takes back) leaves: nothing, or unsaved
+    // changes without a step of their own (a confirmed dialog counts as a change of the
+    // codeplug, but the Edit menu gets no empty step and no undo can clear the mark).
+    enum class Unchanged { Nothing, StillModified };
+
+    CodeplugEdit(Codeplug &codeplug, const EditStep &step, Scope scope = Scope::Content,
+                 Unchanged unchanged = Unchanged::Nothing);
     ~CodeplugEdit();
 
     CodeplugEdit(const CodeplugEdit &) = delete;
@@ -27,10 +33,11 @@ private:
     Codeplug &m_codeplug;
     bool m_outermost;
     Scope m_scope;
+    Unchanged m_unchanged;
     QString m_fileBefore;
 };
 
-// Names every step of the codeplug's edit history in these texts, after a change of language.
+// Names every step of the codeplug's edit history, and the steps to come, in these texts.
 void RenameEditSteps(Codeplug &codeplug, const TLanguage &language);
 
 // Puts a codeplug read from a radio into memory as one step of the edit history under `step`,

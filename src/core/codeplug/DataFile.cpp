@@ -1,11 +1,7 @@
 #include "codeplug/DataFile.h"
 
-#include "app/Globals.h"
 #include "app/SafeFileWrite.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
 #include "app/Utilities.h"
-#include "codeplug/ChannelTable.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
@@ -42,11 +38,6 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-void tell(const QString &text)
-{
-    ShowMessage(Language->Confirmation, text, MsgInformation);
-}
-
 } // namespace
 
 int DataFileRecordCount(const TMacType &model)
@@ -54,68 +45,73 @@ int DataFileRecordCount(const TMacType &model)
     return int(MemoryMap(model).DataFile().size());
 }
 
-bool EncodeDataFile(QByteArray &bytes, const QDateTime &when, QString *problem)
+bool EncodeDataFile(const Codeplug &codeplug, const RadioCatalogue &catalogue, const TLanguage &language,
+                    QByteArray &bytes, const QDateTime &when, QString *problem, ChannelBits *bits)
 {
-    const TMacType *model = ALL->CurrentModel;
+    const ModelBand &current = codeplug.modelBand();
+    const TMacType *model = current.CurrentModel;
     if (!model) {
         if (problem)
-            *problem = QStringLiteral("No radio model is selected.");
+            *problem = language.NoModelSelected;
         return false;
     }
     bytes.clear();
-    CodeplugRecordEncoder encoder;
+    CodeplugRecordEncoder encoder(codeplug, catalogue.bands, language);
     const MemoryMap map(*model);
     for (const MapRecord &place : map.DataFile()) {
         Record r;
         if (place.kind == MapRecord::Kind::Header) {
-            const QString bandDigits = threeDigits(ALL->BandLow) + threeDigits(ALL->BandHigh);
+            const QString bandDigits = threeDigits(current.BandLow) + threeDigits(current.BandHigh);
             // The header names the model whose layout follows, so that the file opens again even
             // when the identity record (ModelCode) read from a file or radio names another or no
             // model.
             if (!TBWriteRead::EncodeHeader(r, when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), bandDigits,
                                            QLatin1Char('P') + model->Code)) {
                 if (problem)
-                    *problem = QStringLiteral("The band %1 cannot be stored in a data file.").arg(ALL->BandText);
+                    *problem = language.BandNotStorable.arg(current.BandText);
                 return false;
             }
         } else {
             QString why;
             if (!encoder.Encode(place, r, &why)) {
                 if (problem)
-                    *problem = QStringLiteral("Channel %1 cannot be stored: %2").arg(place.index).arg(why);
+                    *problem = language.ChannelNotStorable.arg(place.index).arg(why);
                 return false;
             }
         }
         appendRecord(bytes, r);
     }
-    ALL->ChannelUsedBits = encoder.ChannelUsedBits;
-    ALL->ScanBits = encoder.ScanBits;
+    if (bits)
+        *bits = encoder.bits();
     return true;
 }
 
-bool WriteDataFile(const QString &path, const QDateTime &when)
+bool WriteDataFile(Codeplug &codeplug, const QString &path, const RadioCatalogue &catalogue,
+                   const TLanguage &language, QString *problem, const QDateTime &when)
 {
     QByteArray bytes;
-    QString problem;
-    if (!EncodeDataFile(bytes, when, &problem)) {
-        tell(QStringLiteral("The file \"%1\" was not saved. %2").arg(nativePath(path), problem));
+    QString why;
+    if (!EncodeDataFile(codeplug, catalogue, language, bytes, when, &why)) {
+        if (problem)
+            *problem = language.FileNotSaved.arg(nativePath(path), why);
         return false;
     }
-    if (!WriteFileSafely(path, bytes, &problem)) {
-        tell(problem);
+    if (!WriteFileSafely(path, bytes, language, &why)) {
+        if (problem)
+            *problem = why;
         return false;
     }
-    Document->setModified(false);
+    codeplug.setModified(false);
     return true;
 }
 
-bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage &image, QString &refusal,
-                    bool &unknownModel)
+bool DecodeDataFile(const QByteArray &bytes, const QString &path, const RadioCatalogue &catalogue,
+                    const TLanguage &language, CodeplugImage &image, QString &refusal, bool &unknownModel)
 {
     unknownModel = false;
     const QString name = nativePath(path);
     if (bytes.size() < MemoryMap::RecordLength) {
-        refusal = QStringLiteral("The file \"%1\" is not a data file: it holds only %2 bytes.").arg(name).arg(bytes.size());
+        refusal = language.FileTooShort.arg(name).arg(bytes.size());
         return false;
     }
     QString dateText;
@@ -123,19 +119,18 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
     QString modelText;
     TBWriteRead::DecodeHeader(recordAt(bytes, 0), dateText, bandDigits, modelText);
     const QString code = modelText.mid(1).trimmed();
-    const TMacType *model = MacList->FindByCode(code);
+    const TMacType *model = catalogue.models.FindByCode(code);
     if (!model) {
         unknownModel = true;
         QStringList beginnings;
-        for (int i = 0; i < MacList->count(); ++i)
-            beginnings << QLatin1Char('P') + MacList->ModelAt(i)->Code;
-        refusal = Language->FileModError.arg(name, beginnings.join(QStringLiteral(", ")));
+        for (int i = 0; i < catalogue.models.count(); ++i)
+            beginnings << QLatin1Char('P') + catalogue.models.ModelAt(i)->Code;
+        refusal = language.FileModError.arg(name, beginnings.join(QStringLiteral(", ")));
         return false;
     }
     for (const QChar c : bandDigits) {
         if (!c.isDigit()) {
-            refusal = QStringLiteral("The file \"%1\" is not a valid data file: its band digits \"%2\" are not decimal.")
-                          .arg(name, bandDigits);
+            refusal = language.FileBandDigits.arg(name, bandDigits);
             return false;
         }
     }
@@ -147,7 +142,7 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
         if (layout[i].kind != MapRecord::Kind::ChannelMap)
             needed = i + 1;
     if (bytes.size() < qsizetype(needed) * MemoryMap::RecordLength) {
-        refusal = QStringLiteral("The file \"%1\" is incomplete: it holds %2 bytes, a data file of the %3 holds %4.")
+        refusal = language.FileIncomplete
                       .arg(name)
                       .arg(bytes.size())
                       .arg(model->Name)
@@ -161,58 +156,60 @@ bool DecodeDataFile(const QByteArray &bytes, const QString &path, CodeplugImage 
     image.model = model;
     image.channels.resize(model->ChannelCount);
     for (int i = 0; i < needed; ++i)
-        DecodeCodeplugRecord(layout[i], recordAt(bytes, i), image);
+        DecodeCodeplugRecord(layout[i], recordAt(bytes, i), catalogue.bands, image);
     return true;
 }
 
-void ApplyDataFileImage(const CodeplugImage &image)
+void ApplyDataFileImage(Codeplug &codeplug, const CodeplugImage &image)
 {
-    Document->apply(image);
+    codeplug.apply(image);
     // The steps before belong to another codeplug.
-    Document->undoStack().clear();
-    Document->setModified(false);
+    codeplug.undoStack().clear();
+    codeplug.setModified(false);
 }
 
-DataFileContents LoadDataFile(const QString &path)
+DataFileContents LoadDataFile(const QString &path, const RadioCatalogue &catalogue, const TLanguage &language)
 {
     DataFileContents contents;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        contents.problem = QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), file.errorString());
+        contents.problem = language.FileCannotOpen.arg(nativePath(path), file.errorString());
         return contents;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        contents.problem = QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString());
+        contents.problem = language.FileCannotRead.arg(nativePath(path), file.errorString());
         return contents;
     }
     file.close();
 
     bool unknownModel = false;
-    if (!DecodeDataFile(bytes, path, contents.image, contents.problem, unknownModel)) {
+    if (!DecodeDataFile(bytes, path, catalogue, language, contents.image, contents.problem, unknownModel)) {
         contents.result = ReadDataFileResult::Refused;
         return contents;
     }
     contents.result = ReadDataFileResult::Ok;
     const qsizetype layoutSize = qsizetype(DataFileRecordCount(*contents.image.model)) * MemoryMap::RecordLength;
     if (bytes.size() > layoutSize)
-        contents.notes << Language->FileLonger.arg(nativePath(path), QString::number(bytes.size()),
+        contents.notes << language.FileLonger.arg(nativePath(path), QString::number(bytes.size()),
                                                    contents.image.model->Name, QString::number(layoutSize));
     if (contents.image.defaultBandUsed)
-        contents.notes << DefaultBandNote(contents.image);
+        contents.notes << DefaultBandNote(contents.image, language);
     return contents;
 }
 
-ReadDataFileResult ReadDataFile(const QString &path)
+ReadDataFileResult ReadDataFile(Codeplug &codeplug, const QString &path, const RadioCatalogue &catalogue,
+                                const TLanguage &language, QString *message)
 {
-    const DataFileContents contents = LoadDataFile(path);
+    const DataFileContents contents = LoadDataFile(path, catalogue, language);
     if (contents.result != ReadDataFileResult::Ok) {
-        tell(contents.problem);
+        if (message)
+            *message = contents.problem;
         return contents.result;
     }
-    ApplyDataFileImage(contents.image);
+    ApplyDataFileImage(codeplug, contents.image);
     // One box for whatever the user should know about the file that was read.
-    if (!contents.notes.isEmpty())
-        tell(contents.notes.join(QLatin1Char('\n')));
+    if (message)
+        *message = contents.notes.join(QLatin1Char('\n'));
     return ReadDataFileResult::Ok;
 }

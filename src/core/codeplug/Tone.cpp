@@ -70,10 +70,15 @@ std::optional<Tone> Tone::fromText(const QString &text)
     const double tenths = std::round(hz * 10.0);
     if (tenths < 0 || tenths > 9999)
         return std::nullopt;
-    // 800.0 to 899.9 Hz would put the digit 8 where the record marks a DCS code.
-    if (tenths >= 8000 && tenths < 9000)
+    const Tone tone = ctcss(int(tenths));
+    if (!tone.storable())
         return std::nullopt;
-    return ctcss(int(tenths));
+    return tone;
+}
+
+bool Tone::storable() const
+{
+    return m_kind != Kind::Ctcss || m_code < 8000 || m_code >= 9000;
 }
 
 Tone Tone::fromRecord(quint8 low, quint8 high)

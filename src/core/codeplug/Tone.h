@@ -26,6 +26,9 @@ public:
     // otherwise four decimal digits of tenths; anything else is none.
     static Tone fromRecord(quint8 low, quint8 high);
     void toRecord(quint8 &low, quint8 &high) const;
+    // Whether the record's two bytes give the tone back: not so for a CTCSS tone from 800.0 to
+    // 899.9 Hz, whose digit 8 stands where the record marks a DCS code.
+    bool storable() const;
 
     Kind kind() const { return m_kind; }
     int code() const { return m_code; }

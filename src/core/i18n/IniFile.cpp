@@ -2,6 +2,7 @@
 
 #include "app/SafeFileWrite.h"
 #include "i18n/CodePage.h"
+#include "i18n/TLanguage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -440,7 +441,9 @@ void IniFile::keepRecognisable()
 
 bool IniFile::save()
 {
-    if (!WriteFileSafely(m_path, toBytes(), &m_error))
+    // The reason stays with the file; the settings tell the user in their own words.
+    static const TLanguage builtIn;
+    if (!WriteFileSafely(m_path, toBytes(), builtIn, &m_error))
         return false;
     m_error.clear();
     return true;

@@ -1,6 +1,5 @@
 #include "i18n/LanguageTexts.h"
 
-#include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
@@ -104,6 +103,15 @@ const auto Fields = std::to_array<TextField>({
     {"VerifyChannelMap", &TLanguage::VerifyChannelMap},
     {"VerifyModelCode", &TLanguage::VerifyModelCode},
     {"VerifyBandCode", &TLanguage::VerifyBandCode},
+    {"VerifyRx", &TLanguage::VerifyRx},
+    {"VerifyTx", &TLanguage::VerifyTx},
+    {"VerifyDecode", &TLanguage::VerifyDecode},
+    {"VerifyEncode", &TLanguage::VerifyEncode},
+    {"VerifyPower", &TLanguage::VerifyPower},
+    {"VerifyWidth", &TLanguage::VerifyWidth},
+    {"VerifyScanAdd", &TLanguage::VerifyScanAdd},
+    {"VerifyBeatShift", &TLanguage::VerifyBeatShift},
+    {"VerifyBusyLockout", &TLanguage::VerifyBusyLockout},
     {"VerifyNone", &TLanguage::VerifyNone},
     {"CsvRefused", &TLanguage::CsvRefused},
     {"CsvNoColumn", &TLanguage::CsvNoColumn},
@@ -151,6 +159,15 @@ const auto Fields = std::to_array<TextField>({
     {"FileWrongSize", &TLanguage::FileWrongSize},
     {"SysInfoNotWritten", &TLanguage::SysInfoNotWritten},
     {"ChannelNotEncodable", &TLanguage::ChannelNotEncodable},
+    {"NoModelSelected", &TLanguage::NoModelSelected},
+    {"BandNotStorable", &TLanguage::BandNotStorable},
+    {"ChannelNotStorable", &TLanguage::ChannelNotStorable},
+    {"FileNotSaved", &TLanguage::FileNotSaved},
+    {"FileTooShort", &TLanguage::FileTooShort},
+    {"FileBandDigits", &TLanguage::FileBandDigits},
+    {"FileIncomplete", &TLanguage::FileIncomplete},
+    {"FileCannotOpen", &TLanguage::FileCannotOpen},
+    {"FileCannotRead", &TLanguage::FileCannotRead},
     {"NotANumber", &TLanguage::NotANumber},
     {"DataFileType", &TLanguage::DataFileType},
     {"CsvFileType", &TLanguage::CsvFileType},
@@ -162,11 +179,9 @@ const auto Fields = std::to_array<TextField>({
 
 }
 
-QString LanguageFilePath(const QString &languageName)
+QString LanguageFilePath(const TALL &all, const QString &languageName)
 {
-    if (!ALL)
-        return languageName + QStringLiteral(".Ini");
-    return FindLanguageFile(ALL->AppDir, ALL->Files, languageName);
+    return FindLanguageFile(all.AppDir, all.Files, languageName);
 }
 
 QStringList LanguageTextKeys()
@@ -184,12 +199,4 @@ void LoadLanguageTexts(TLanguage &texts, const QString &filePath)
     const QString section = QStringLiteral("Language");
     for (const TextField &f : Fields)
         texts.*f.field = file.readString(section, QString::fromLatin1(f.key), defaults.*f.field);
-}
-
-void LoadLanguageTexts(const QString &languageName)
-{
-    const QString path = LanguageFilePath(languageName);
-    if (Language)
-        LoadLanguageTexts(*Language, path);
-    UseToolkitTranslation(LanguageLocale(path));
 }

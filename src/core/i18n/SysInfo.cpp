@@ -1,7 +1,6 @@
 #include "i18n/SysInfo.h"
 
 #include "app/RecentFiles.h"
-#include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/FileLocations.h"
 #include "i18n/IniFile.h"
@@ -129,7 +128,7 @@ void ReadSysInfo(TALL &all)
     all.LastFolder = file.readString(RecentSection, FolderKey, QString());
 }
 
-QString WriteSysInfo(const TALL &all)
+QString WriteSysInfo(const TALL &all, const TLanguage &language)
 {
     const QString path = SysInfoFilePath(all);
     IniFile file(path);
@@ -147,13 +146,13 @@ QString WriteSysInfo(const TALL &all)
     if (!writeKeepsake(file, FolderKey, all.LastFolder))
         leftOut << all.LastFolder;
     if (!file.save())
-        return CurrentLanguage().SysInfoNotWritten.arg(QDir::toNativeSeparators(path));
+        return language.SysInfoNotWritten.arg(QDir::toNativeSeparators(path));
     if (leftOut.isEmpty())
         return QString();
     QStringList values;
     for (const QString &value : std::as_const(leftOut))
         values << QLatin1Char('"') + shown(value) + QLatin1Char('"');
-    return Language->SettingsLeftOut.arg(QDir::toNativeSeparators(path), values.join(QStringLiteral(", ")));
+    return language.SettingsLeftOut.arg(QDir::toNativeSeparators(path), values.join(QStringLiteral(", ")));
 }
 
 void ReadLanguageLists(const TALL &all, QStringList &displayNames, QStringList &fileNames)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TALL;
+class TLanguage;
 
 // SysInfo.Ini, section [SysInfo]: the port, the language, the help file prefix, the background
 // picture and the language lists of the language dialog.
@@ -27,8 +28,9 @@ void ReadSysInfo(TALL &all);
 // other line of the file stays. A value that cannot stand on one line is left out (its old line
 // stays, a recent file drops off the list) and every other value is written. Returns an empty
 // text on success, "Unable to write to " and the file name when the file could not be replaced
-// (it is then unchanged), else the message SettingsLeftOut naming the values left out.
-QString WriteSysInfo(const TALL &all);
+// (it is then unchanged), else the message SettingsLeftOut naming the values left out; in the
+// texts given.
+QString WriteSysInfo(const TALL &all, const TLanguage &language);
 
 // Appends the language file names ("Language") to fileNames and the display names (the key named
 // after the current LanguageName) to displayNames.

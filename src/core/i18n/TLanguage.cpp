@@ -1,6 +1,5 @@
 #include "i18n/TLanguage.h"
 
-#include "app/Globals.h"
 
 void TLanguage::ResetDefaults()
 {
@@ -68,6 +67,15 @@ void TLanguage::ResetDefaults()
     VerifyChannelMap = QStringLiteral("信道表 %1");
     VerifyModelCode = QStringLiteral("机型代码");
     VerifyBandCode = QStringLiteral("频段代码");
+    VerifyRx = QStringLiteral("接收频率");
+    VerifyTx = QStringLiteral("发射频率");
+    VerifyDecode = QStringLiteral("解码亚音");
+    VerifyEncode = QStringLiteral("编码亚音");
+    VerifyPower = QStringLiteral("发射功率");
+    VerifyWidth = QStringLiteral("宽/窄带");
+    VerifyScanAdd = QStringLiteral("扫描添加");
+    VerifyBeatShift = QStringLiteral("差频");
+    VerifyBusyLockout = QStringLiteral("遇忙禁发");
     VerifyNone = QStringLiteral("无");
     StepFunctionSettings = QStringLiteral("功能设置");
     StepEmbeddedMessage = QStringLiteral("内嵌信息");
@@ -137,6 +145,15 @@ void TLanguage::ResetDefaults()
     FileWrongSize = QStringLiteral("文件有 %1 字节，应为 %2 字节。");
     SysInfoNotWritten = QStringLiteral("无法写入 %1");
     ChannelNotEncodable = QStringLiteral("其频率或亚音无效。");
+    NoModelSelected = QStringLiteral("未选择机型。");
+    BandNotStorable = QStringLiteral("频段 %1 无法保存到数据文件中。");
+    ChannelNotStorable = QStringLiteral("信道 %1 无法保存：%2");
+    FileNotSaved = QStringLiteral("文件“%1”未保存。%2");
+    FileTooShort = QStringLiteral("文件“%1”不是数据文件：它只有 %2 字节。");
+    FileBandDigits = QStringLiteral("文件“%1”不是有效的数据文件：其频段数字“%2”不是十进制数。");
+    FileIncomplete = QStringLiteral("文件“%1”不完整：它有 %2 字节，%3 的数据文件为 %4 字节。");
+    FileCannotOpen = QStringLiteral("无法打开文件“%1”。%2");
+    FileCannotRead = QStringLiteral("无法读取文件“%1”。%2");
     NotANumber = QStringLiteral("“%1”不是有效的数值");
     DataFileType = QStringLiteral("数据文件");
     CsvFileType = QStringLiteral("CSV 文件");
@@ -144,10 +161,4 @@ void TLanguage::ResetDefaults()
     HelpNoOpener = QStringLiteral("本机没有能打开使用手册“%1”的程序，请用网页浏览器打开它。");
     ReportNotDrawn = QStringLiteral("无法绘制报表，未写入“%1”。");
     ReportNotPrinted = QStringLiteral("无法在打印机 %1 上打印报表。");
-}
-
-const TLanguage &CurrentLanguage()
-{
-    static const TLanguage builtIn;
-    return Language ? *Language : builtIn;
 }

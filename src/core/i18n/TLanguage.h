@@ -76,6 +76,16 @@ public:
     QString VerifyChannelMap;
     QString VerifyModelCode;
     QString VerifyBandCode;
+    // The fields of a channel record the verify names.
+    QString VerifyRx;
+    QString VerifyTx;
+    QString VerifyDecode;
+    QString VerifyEncode;
+    QString VerifyPower;
+    QString VerifyWidth;
+    QString VerifyScanAdd;
+    QString VerifyBeatShift;
+    QString VerifyBusyLockout;
     QString VerifyNone;
     QString StepFunctionSettings;
     QString StepEmbeddedMessage;
@@ -148,6 +158,16 @@ public:
     QString SysInfoNotWritten; // %1 the file
     // Why a channel cannot become a record.
     QString ChannelNotEncodable;
+    // Why a data file was not written or cannot be read; %1 the file unless said otherwise.
+    QString NoModelSelected;
+    QString BandNotStorable;    // %1 the band
+    QString ChannelNotStorable; // %1 the channel, %2 why
+    QString FileNotSaved;       // %2 why
+    QString FileTooShort;       // %2 its size
+    QString FileBandDigits;     // %2 the digits
+    QString FileIncomplete;     // %2 its size, %3 the model, %4 the size of its data files
+    QString FileCannotOpen;     // %2 the system's reason
+    QString FileCannotRead;     // %2 the system's reason
     // A test frequency that is no number; %1 the text.
     QString NotANumber;
     // The kinds of file in the open and save dialogs.
@@ -158,6 +178,3 @@ public:
     QString ReportNotDrawn; // %1: the PDF file not written
     QString ReportNotPrinted; // %1: the printer
 };
-
-// The message texts of the current language, or the built-in ones while there is none.
-const TLanguage &CurrentLanguage();

@@ -1,7 +1,5 @@
 #include "radio/CodeplugRecords.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFrqList.h"
@@ -16,42 +14,50 @@ QString piece(const MapRecord &place, const QString &first, const QString &secon
     return (place.text() == 1 ? first : second).mid(place.firstCharacter(), place.pieceLength());
 }
 
-bool encodeChannel(const MapRecord &place, Record &bytes, CodeplugRecordEncoder &bits, QString *problem)
+} // namespace
+
+CodeplugRecordEncoder::CodeplugRecordEncoder(const Codeplug &codeplug, const TFrqList &bands,
+                                             const TLanguage &language)
+    : m_codeplug(codeplug), m_bands(bands), m_language(language)
+{
+}
+
+bool CodeplugRecordEncoder::encodeChannel(const MapRecord &place, Record &bytes, QString *problem)
 {
     TBWriteRead::FillBlock(bytes);
-    const std::optional<Channel> channel = Document->channel(place.index);
+    const std::optional<Channel> channel = m_codeplug.channel(place.index);
     if (!channel) {
-        bits.ChannelUsedBits += QLatin1Char('0');
-        bits.ScanBits += QLatin1Char('0');
+        m_bits.ChannelUsedBits += QLatin1Char('0');
+        m_bits.ScanBits += QLatin1Char('0');
         return true;
     }
-    if (!TBWriteRead::EncodeChannel(bytes, RecordDataOf(*channel))) {
+    if (!TBWriteRead::EncodeChannel(bytes, *channel)) {
         if (problem)
-            *problem = UnencodableChannelProblem();
+            *problem = UnencodableChannelProblem(m_language);
         return false;
     }
-    bits.ChannelUsedBits += QLatin1Char('1');
-    bits.ScanBits += channel->scanAdd == 1 ? QLatin1Char('1') : QLatin1Char('0');
+    m_bits.ChannelUsedBits += QLatin1Char('1');
+    m_bits.ScanBits += channel->scanAdd == 1 ? QLatin1Char('1') : QLatin1Char('0');
     return true;
 }
 
-} // namespace
-
 bool CodeplugRecordEncoder::Encode(const MapRecord &place, Record &bytes, QString *problem)
 {
+    const TEnMsg &message = m_codeplug.message();
+    const ModelBand &current = m_codeplug.modelBand();
     switch (place.kind) {
     case Kind::Channel:
-        return encodeChannel(place, bytes, *this, problem);
+        return encodeChannel(place, bytes, problem);
     case Kind::Message:
-        return TBWriteRead::EncodeText(bytes, piece(place, EnMsg->Line1, EnMsg->Line2));
+        return TBWriteRead::EncodeText(bytes, piece(place, message.Line1, message.Line2));
     case Kind::SettingsA:
-        return TBWriteRead::EncodeSettingsA(bytes, *Fun);
+        return TBWriteRead::EncodeSettingsA(bytes, m_codeplug.fun());
     case Kind::SettingsB:
-        return TBWriteRead::EncodeSettingsB(bytes, *Fun);
+        return TBWriteRead::EncodeSettingsB(bytes, m_codeplug.fun());
     case Kind::Identity:
-        return TBWriteRead::EncodeIdentity(bytes, ALL->ModelCode, FrqList->CodeOf(ALL->BandText));
+        return TBWriteRead::EncodeIdentity(bytes, current.ModelCode, m_bands.CodeOf(current.BandText));
     case Kind::ChannelMap:
-        return TBWriteRead::EncodeChannelMap(bytes, piece(place, ChannelUsedBits, ScanBits));
+        return TBWriteRead::EncodeChannelMap(bytes, piece(place, m_bits.ChannelUsedBits, m_bits.ScanBits));
     case Kind::Spare:
     case Kind::Reserved:
     case Kind::Header:
@@ -61,13 +67,13 @@ bool CodeplugRecordEncoder::Encode(const MapRecord &place, Record &bytes, QStrin
     return false;
 }
 
-void DecodeCodeplugRecord(const MapRecord &place, const Record &bytes, CodeplugImage &image)
+void DecodeCodeplugRecord(const MapRecord &place, const Record &bytes, const TFrqList &bands, CodeplugImage &image)
 {
     switch (place.kind) {
     case Kind::Channel: {
-        ChannelData channel;
+        Channel channel;
         if (place.index <= image.channels.size() && TBWriteRead::DecodeChannel(bytes, channel))
-            image.channels[place.index - 1] = ChannelFromRecordData(channel);
+            image.channels[place.index - 1] = channel;
         return;
     }
     case Kind::Message:
@@ -84,7 +90,7 @@ void DecodeCodeplugRecord(const MapRecord &place, const Record &bytes, CodeplugI
         // the model that answered the handshake or that the file's header names is the
         // codeplug's.
         QString identityCode;
-        SetImageModel(image, *image.model, TBWriteRead::DecodeIdentity(bytes, identityCode), *FrqList);
+        SetImageModel(image, *image.model, TBWriteRead::DecodeIdentity(bytes, identityCode), bands);
         return;
     }
     case Kind::Spare:

@@ -1,6 +1,5 @@
 #include "radio/PortNames.h"
 
-#include "app/Globals.h"
 #include "app/TALL.h"
 #include "i18n/IniFile.h"
 #include "radio/PlatformCalls.h"
@@ -8,15 +7,6 @@
 
 #include <QFileInfo>
 #include <QSerialPort>
-
-namespace {
-
-PortOverrides allOverrides()
-{
-    return Ports ? Ports->all() : PortOverrides();
-}
-
-} // namespace
 
 int PortNumberOf(const QString &portName)
 {
@@ -65,17 +55,6 @@ PortOverrides ReadPortOverrides(const QString &sysInfoPath)
     return ParsePortOverrides(entries);
 }
 
-void LoadPortOverrides(const QString &sysInfoPath)
-{
-    SetPortOverrides(ReadPortOverrides(sysInfoPath));
-}
-
-void SetPortOverrides(const PortOverrides &overrides)
-{
-    if (Ports)
-        Ports->setConfigured(overrides);
-}
-
 QString PortDevicePath(int number, const PortOverrides &overrides)
 {
     if (number <= 0)
@@ -98,14 +77,14 @@ QString PortDevicePath(int number, const PortOverrides &overrides)
 #endif
 }
 
-QString PortDevicePath(int number)
+QString PortDevicePath(const PortRegistry &ports, int number)
 {
-    return PortDevicePath(number, allOverrides());
+    return PortDevicePath(number, ports.all());
 }
 
-QString AddRunPortMapping(const QString &devicePath)
+QString AddRunPortMapping(PortRegistry &ports, const QString &devicePath)
 {
-    const PortOverrides taken = allOverrides();
+    const PortOverrides taken = ports.all();
     for (auto it = taken.cbegin(); it != taken.cend(); ++it)
         if (it.value() == devicePath)
             return PortNameOf(it.key());
@@ -113,33 +92,30 @@ QString AddRunPortMapping(const QString &devicePath)
     int n = 97;
     while (n < HighestPortNumber && (taken.contains(n) || !PortDevicePath(n, taken).isEmpty()))
         ++n;
-    if (Ports)
-        Ports->addRun(n, devicePath);
+    ports.addRun(n, devicePath);
     return PortNameOf(n);
 }
 
-QString UseSimulatedPort(const QString &devicePath)
+QString UseSimulatedPort(PortRegistry &ports, TALL &all, const QString &devicePath)
 {
-    const bool fromRealPort = ALL && !IsSimulatedPort(ALL->PortName);
-    const QString name = AddRunPortMapping(devicePath);
-    if (Ports)
-        Ports->markSimulated(PortNumberOf(name), fromRealPort ? std::optional<QString>(ALL->PortName) : std::nullopt);
-    if (ALL)
-        ALL->PortName = name;
+    const bool fromRealPort = !IsSimulatedPort(ports, all.PortName);
+    const QString name = AddRunPortMapping(ports, devicePath);
+    ports.markSimulated(PortNumberOf(name), fromRealPort ? std::optional<QString>(all.PortName) : std::nullopt);
+    all.PortName = name;
     return name;
 }
 
-void ForgetSimulatedPort()
+void ForgetSimulatedPort(const PortRegistry &ports, TALL &all)
 {
-    if (!ALL || !Ports || !IsSimulatedPort(ALL->PortName))
+    if (!IsSimulatedPort(ports, all.PortName))
         return;
-    ALL->PortName = Ports->portBeforeSimulation();
+    all.PortName = ports.portBeforeSimulation();
 }
 
-bool IsSimulatedPort(const QString &portName)
+bool IsSimulatedPort(const PortRegistry &ports, const QString &portName)
 {
     const int n = PortNumberOf(portName);
-    return n > 0 && Ports && Ports->isSimulated(n);
+    return n > 0 && ports.isSimulated(n);
 }
 
 PortState ProbePort(const QString &device, QString *problem)
@@ -174,11 +150,6 @@ PortState ProbePort(const QString &device, QString *problem)
     return PortState::Free;
 }
 
-QList<PortProbe> ProbeSerialPorts()
-{
-    return ProbeSerialPorts(allOverrides());
-}
-
 QList<PortProbe> ProbeSerialPorts(const PortOverrides &overrides)
 {
     QList<PortProbe> found;
@@ -192,11 +163,6 @@ QList<PortProbe> ProbeSerialPorts(const PortOverrides &overrides)
             found.append(p);
     }
     return found;
-}
-
-void ListSerialPorts(QStringList *list)
-{
-    ListSerialPorts(list, allOverrides());
 }
 
 void ListSerialPorts(QStringList *list, const PortOverrides &overrides)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class TALL;
+
 // Ports are named "COM" + number everywhere (PortName, SysInfo.Ini, the lists). On Windows
 // these are the system's ports. On Linux a fixed rule keeps a name with its device when other
 // devices come and go: COM1-COM32 are /dev/ttyS0-31, COM33-COM64 /dev/ttyUSB0-31 and
@@ -26,23 +28,20 @@ QString PortNameOf(int number);
 PortOverrides ParsePortOverrides(const QMap<QString, QString> &section);
 // The [Ports] section of SysInfo.Ini (read only; the program never writes it).
 PortOverrides ReadPortOverrides(const QString &sysInfoPath);
-// The mappings of the run's port registry (Ports); without one there are none.
-void LoadPortOverrides(const QString &sysInfoPath);
-void SetPortOverrides(const PortOverrides &overrides);
 
 // The device behind a port number; empty when there is none.
 QString PortDevicePath(int number, const PortOverrides &overrides);
-QString PortDevicePath(int number);
+QString PortDevicePath(const PortRegistry &ports, int number);
 
 // Maps a further device to a free port number for this run only (never stored) and returns
 // the port's name. Used for a simulated radio and for a device path given on a command line.
-QString AddRunPortMapping(const QString &devicePath);
-// Maps the simulated radio's device and makes its port the current one (ALL->PortName).
-QString UseSimulatedPort(const QString &devicePath);
-bool IsSimulatedPort(const QString &portName);
+QString AddRunPortMapping(PortRegistry &ports, const QString &devicePath);
+// Maps the simulated radio's device and makes its port the current one (PortName).
+QString UseSimulatedPort(PortRegistry &ports, TALL &all, const QString &devicePath);
+bool IsSimulatedPort(const PortRegistry &ports, const QString &portName);
 // Before PortName is stored on exit: a simulated port gives way to the port chosen before it,
 // since its mapping lasts for this run only.
-void ForgetSimulatedPort();
+void ForgetSimulatedPort(const PortRegistry &ports, TALL &all);
 
 enum class PortState {
     Absent,       // no such device
@@ -61,12 +60,10 @@ struct PortProbe
 };
 
 // Every port from COM1 to COM256 whose device exists, in order, with what an exclusive open
-// found; the devices are those of the port registry, or of the mappings given.
-QList<PortProbe> ProbeSerialPorts();
+// found; the devices are those of the mappings given (a port registry's all()).
 QList<PortProbe> ProbeSerialPorts(const PortOverrides &overrides);
 PortState ProbePort(const QString &device, QString *problem = nullptr);
 
 // Appends the name of every port that can be opened now, in number order. Does nothing
 // without a list.
-void ListSerialPorts(QStringList *list);
 void ListSerialPorts(QStringList *list, const PortOverrides &overrides);

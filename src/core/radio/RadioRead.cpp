@@ -1,11 +1,10 @@
 #include "radio/RadioRead.h"
 
-#include "app/Globals.h"
 #include "codeplug/TMacType.h"
 #include "radio/CodeplugRecords.h"
 #include "radio/MemoryMap.h"
 
-CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &records)
+CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &records, const TFrqList &bands)
 {
     CodeplugImage image;
     image.model = &model;
@@ -13,16 +12,16 @@ CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &reco
     const MemoryMap map(model);
     const QVector<MapRecord> &places = map.Read();
     for (int i = 0; i < places.size() && i < records.size(); ++i)
-        DecodeCodeplugRecord(places[i], records[i], image);
+        DecodeCodeplugRecord(places[i], records[i], bands, image);
     image.fun.Normalize();
     return image;
 }
 
-bool ApplyRead(const CodeplugImage *image)
+bool ApplyRead(Codeplug &codeplug, const CodeplugImage *image)
 {
     if (!image || !image->model)
         return false;
-    Document->apply(*image);
-    Document->setModified(true);
+    codeplug.apply(*image);
+    codeplug.setModified(true);
     return true;
 }

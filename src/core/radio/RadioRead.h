@@ -5,13 +5,14 @@
 
 #include <QVector>
 
+class TFrqList;
 class TMacType;
 
 // The codeplug a completed read brought: the records of the model's read map, in its order,
-// decoded; the function settings brought into range.
-CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &records);
+// decoded (band codes from the band table); the function settings brought into range.
+CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &records, const TFrqList &bands);
 
-// Puts a completed read into memory: model, band, model code, the normalised function
-// settings, the message and the channels; Modified becomes true.
-// False (memory unchanged) when there is no completed read.
-bool ApplyRead(const CodeplugImage *image);
+// Puts a completed read into a codeplug: model, band, model code, the normalised function
+// settings, the message and the channels; the codeplug then holds unsaved changes.
+// False (codeplug unchanged) when there is no completed read.
+bool ApplyRead(Codeplug &codeplug, const CodeplugImage *image);

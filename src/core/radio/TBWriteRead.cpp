@@ -4,8 +4,6 @@
 #include "codeplug/TFun.h"
 #include "codeplug/Tone.h"
 
-#include <cmath>
-
 namespace {
 
 QString hexByte(quint8 b)
@@ -13,17 +11,12 @@ QString hexByte(quint8 b)
     return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-const QString kHexLetters = QStringLiteral("ABCDEF");
+// The record's eight digits hold 0 to 999.99999 MHz.
+constexpr Frequency FrequencyLimit = 100000000;
 
-// A number as at least `width` decimal digits, or empty when it does not fit or is negative.
-QString fixedDigits(double value, int width)
+quint8 bcd(qint64 twoDigits)
 {
-    if (!std::isfinite(value))
-        return {};
-    const double r = std::round(value);
-    if (r < 0 || r >= std::pow(10.0, width))
-        return {};
-    return QString::number(qint64(r)).rightJustified(width, QLatin1Char('0'));
+    return quint8(((twoDigits / 10) << 4) | (twoDigits % 10));
 }
 
 } // namespace
@@ -60,78 +53,73 @@ bool TBWriteRead::HasHexLetter(const QString &letters, const QString &text)
     return false;
 }
 
-bool TBWriteRead::EncodeFrequency(double mhz, quint8 *bytes)
+bool TBWriteRead::EncodeFrequency(Frequency frequency, quint8 *bytes)
 {
-    const QString d = fixedDigits(mhz * 100000.0, 8);
-    if (d.isEmpty())
+    if (frequency < 0 || frequency >= FrequencyLimit)
         return false;
-    bool ok = true;
-    bool good = false;
-    bytes[0] = HexPairToByte(d.mid(6, 2), &good);
-    ok &= good;
-    bytes[1] = HexPairToByte(d.mid(4, 2), &good);
-    ok &= good;
-    bytes[2] = HexPairToByte(d.mid(2, 2), &good);
-    ok &= good;
-    bytes[3] = HexPairToByte(d.mid(0, 2), &good);
-    ok &= good;
-    return ok;
-}
-
-bool TBWriteRead::DecodeFrequency(const quint8 *bytes, double &mhz)
-{
-    const QString t = hexByte(bytes[3]) + hexByte(bytes[2]) + hexByte(bytes[1]) + hexByte(bytes[0]);
-    if (HasHexLetter(kHexLetters, t))
-        return false;
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok, 10);
-    if (!ok)
-        return false;
-    mhz = double(n) / 100000.0;
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = bcd(frequency % 100);
+        frequency /= 100;
+    }
     return true;
 }
 
-bool TBWriteRead::EncodeTone(const QString &tone, quint8 &low, quint8 &high)
+bool TBWriteRead::DecodeFrequency(const quint8 *bytes, Frequency &frequency)
+{
+    Frequency f = 0;
+    for (int i = 3; i >= 0; --i) {
+        const int high = bytes[i] >> 4;
+        const int low = bytes[i] & 0x0F;
+        // A hex letter among the digits: no frequency stored.
+        if (high > 9 || low > 9)
+            return false;
+        f = f * 100 + high * 10 + low;
+    }
+    frequency = f;
+    return true;
+}
+
+bool TBWriteRead::EncodeTone(const Tone &tone, quint8 &low, quint8 &high)
 {
     low = 0xFF;
     high = 0xFF;
-    const std::optional<Tone> t = Tone::fromText(tone);
-    if (!t)
+    if (!tone.storable())
         return false;
-    t->toRecord(low, high);
+    tone.toRecord(low, high);
     return true;
 }
 
-QString TBWriteRead::DecodeTone(quint8 low, quint8 high)
+Tone TBWriteRead::DecodeTone(quint8 low, quint8 high)
 {
-    return Tone::fromRecord(low, high).text();
+    return Tone::fromRecord(low, high);
 }
 
-bool TBWriteRead::EncodeChannel(Record &buffer, const ChannelData &channel)
+bool TBWriteRead::EncodeChannel(Record &buffer, const Channel &channel)
 {
     FillBlock(buffer);
     if (!EncodeFrequency(channel.rx, &buffer[0]))
         return false;
-    if (channel.tx > -1.0 && !EncodeFrequency(channel.tx, &buffer[4]))
+    if (channel.tx && !EncodeFrequency(*channel.tx, &buffer[4]))
         return false;
-    if (!EncodeTone(channel.decodeTone, buffer[8], buffer[9]))
+    if (!EncodeTone(channel.decode, buffer[8], buffer[9]))
         return false;
-    if (!EncodeTone(channel.encodeTone, buffer[10], buffer[11]))
+    if (!EncodeTone(channel.encode, buffer[10], buffer[11]))
         return false;
     buffer[12] = quint8((channel.scanAdd << 4) | (channel.power << 3) | (channel.width << 2) | (channel.beatShift << 1)
                         | channel.busyLockout);
     return true;
 }
 
-bool TBWriteRead::DecodeChannel(const Record &buffer, ChannelData &channel)
+bool TBWriteRead::DecodeChannel(const Record &buffer, Channel &channel)
 {
-    ChannelData c;
+    Channel c;
     if (!DecodeFrequency(&buffer[0], c.rx))
         return false;
-    if (!DecodeFrequency(&buffer[4], c.tx))
-        c.tx = -1.0;
-    c.decodeTone = DecodeTone(buffer[8], buffer[9]);
-    c.encodeTone = DecodeTone(buffer[10], buffer[11]);
+    Frequency tx = 0;
+    if (DecodeFrequency(&buffer[4], tx))
+        c.tx = tx;
+    c.decode = DecodeTone(buffer[8], buffer[9]);
+    c.encode = DecodeTone(buffer[10], buffer[11]);
     const quint8 flags = buffer[12];
     c.busyLockout = flags & 1;
     c.beatShift = (flags >> 1) & 1;

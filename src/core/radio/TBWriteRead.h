@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codeplug/Channel.h"
+
 #include <QString>
 
 #include <array>
@@ -8,24 +10,8 @@ class TFun;
 
 using Record = std::array<quint8, 16>;
 
-// One channel as the radio record carries it.
-struct ChannelData
-{
-    double rx = 0.0;
-    double tx = -1.0; // -1.0: no transmit frequency
-    QString decodeTone; // empty: no tone
-    QString encodeTone;
-    int power = 0;
-    int width = 0;
-    int scanAdd = 0;
-    int beatShift = 0;
-    int busyLockout = 0;
-
-    bool operator==(const ChannelData &other) const = default;
-};
-
 // Turns the codeplug into the radio's 16-byte records and back. Holds no state; encoders
-// refuse (return false) only where a text cannot be turned into the record's digits.
+// refuse (return false) only where a value cannot be turned into the record's digits.
 class TBWriteRead
 {
 public:
@@ -34,8 +20,11 @@ public:
     static quint8 HexPairToByte(const QString &pair, bool *ok = nullptr);
     static bool HasHexLetter(const QString &letters, const QString &text);
 
-    static bool EncodeChannel(Record &buffer, const ChannelData &channel);
-    static bool DecodeChannel(const Record &buffer, ChannelData &channel);
+    // A channel in use. Refused: a frequency outside the eight digits (negative, 1000 MHz or
+    // more), a CTCSS tone of 800.0 to 899.9 Hz, whose digits the record would read as DCS.
+    static bool EncodeChannel(Record &buffer, const Channel &channel);
+    // False for a channel not in use: a hex letter among the RX digits.
+    static bool DecodeChannel(const Record &buffer, Channel &channel);
 
     static bool EncodeText(Record &buffer, const QString &text);
     static QString DecodeText(const Record &buffer);
@@ -56,11 +45,11 @@ public:
                              const QString &modelText);
     static void DecodeHeader(const Record &buffer, QString &dateText, QString &bandDigits, QString &modelText);
 
-    // Tone text to its two bytes (low, high) and back. Empty text: no tone, FF FF.
-    static bool EncodeTone(const QString &tone, quint8 &low, quint8 &high);
-    static QString DecodeTone(quint8 low, quint8 high);
+    // A tone to its two bytes (low, high) and back. No tone: FF FF.
+    static bool EncodeTone(const Tone &tone, quint8 &low, quint8 &high);
+    static Tone DecodeTone(quint8 low, quint8 high);
 
     // Eight BCD digits of a frequency in units of 10 Hz, least significant pair first.
-    static bool EncodeFrequency(double mhz, quint8 *bytes);
-    static bool DecodeFrequency(const quint8 *bytes, double &mhz);
+    static bool EncodeFrequency(Frequency frequency, quint8 *bytes);
+    static bool DecodeFrequency(const quint8 *bytes, Frequency &frequency);
 };

@@ -1,85 +1,87 @@
 #include "radio/TransferMessages.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/MemoryMap.h"
 #include "radio/PortNames.h"
 #include "radio/WritePlan.h"
 
-QVector<const TMacType *> TransferCatalogue()
+QVector<const TMacType *> TransferCatalogue(const TMacList &catalogue)
 {
     QVector<const TMacType *> models;
-    for (int i = 0; i < MacList->count(); ++i)
-        models << MacList->ModelAt(i);
+    for (int i = 0; i < catalogue.count(); ++i)
+        models << catalogue.ModelAt(i);
     return models;
 }
 
-WriteJob CurrentWriteJob(bool verify)
+WriteJob WriteJobOf(const Codeplug &codeplug, const TFrqList &bands, const TLanguage &language, bool verify)
 {
     WriteJob job;
-    job.model = ALL->CurrentModel;
+    job.model = codeplug.modelBand().CurrentModel;
     job.verify = verify;
     if (job.model)
         job.progressMaximum = MemoryMap(*job.model).WriteProgressMaximum();
     WritePlan plan;
-    if (EncodeWritePlan(plan))
+    if (EncodeWritePlan(codeplug, bands, language, plan))
         job.records = plan.records;
     return job;
 }
 
 namespace {
-QString deviceOf(const QString &portName)
+QString deviceOf(const QString &portName, const PortRegistry &ports)
 {
     const int number = PortNumberOf(portName);
-    return number > 0 ? PortDevicePath(number) : QString();
+    return number > 0 ? PortDevicePath(ports, number) : QString();
 }
 
-QString portDetail(const QString &portName, const QString &problem)
+QString portDetail(const QString &portName, const QString &problem, const PortRegistry &ports,
+                   const TLanguage &language)
 {
     const int number = PortNumberOf(portName);
     if (number <= 0)
-        return Language->PortNotNamed.arg(portName);
-    const QString device = PortDevicePath(number);
+        return language.PortNotNamed.arg(portName);
+    const QString device = PortDevicePath(ports, number);
     if (device.isEmpty())
-        return Language->PortNoDevice.arg(portName);
+        return language.PortNoDevice.arg(portName);
     QString why = problem;
     switch (ProbePort(device)) {
     case PortState::Absent:
-        why = Language->PortMissing;
+        why = language.PortMissing;
         break;
     case PortState::NoPermission:
-        why = Language->PortNoPermission;
+        why = language.PortNoPermission;
         break;
     case PortState::InUse:
-        why = Language->PortBusy;
+        why = language.PortBusy;
         break;
     case PortState::Free:
         break;
     }
-    return Language->PortOpenProblem.arg(portName, device, why);
+    return language.PortOpenProblem.arg(portName, device, why);
 }
 } // namespace
 
-QString PortUnusableMessage(const QString &portName, const QString &problem)
+QString PortUnusableMessage(const QString &portName, const QString &problem, const PortRegistry &ports,
+                            const TLanguage &language)
 {
-    return Language->LPortError + QLatin1Char('\n') + portDetail(portName, problem);
+    return language.LPortError + QLatin1Char('\n') + portDetail(portName, problem, ports, language);
 }
 
-QString TransferEndMessage(const TransferOutcome &outcome, const QString &portName)
+QString TransferEndMessage(const TransferOutcome &outcome, const QString &portName, const PortRegistry &ports,
+                           const TLanguage &language)
 {
     switch (outcome.end) {
     case TransferEnd::PortUnusable:
-        return PortUnusableMessage(portName, outcome.problem);
+        return PortUnusableMessage(portName, outcome.problem, ports, language);
     case TransferEnd::Failed:
     case TransferEnd::Unencodable:
-        return Language->ComError;
+        return language.ComError;
     case TransferEnd::UnknownModel:
     case TransferEnd::ModelRefused:
-        return Language->ModError;
+        return language.ModError;
     case TransferEnd::PortLost:
-        return Language->PortLost.arg(portName, deviceOf(portName));
+        return language.PortLost.arg(portName, deviceOf(portName, ports));
     case TransferEnd::Done:
     case TransferEnd::NotAnswered:
     case TransferEnd::ModelDeclined:
@@ -90,22 +92,22 @@ QString TransferEndMessage(const TransferOutcome &outcome, const QString &portNa
 }
 
 QString WriteResultMessage(const TransferOutcome &outcome, const WriteJob &job, const QString &portName,
-                           QStringList *differences)
+                           const PortRegistry &ports, const TLanguage &language, QStringList *differences)
 {
     if (!outcome.verifyEnd)
-        return Language->WriteOk;
-    QString verdict = Language->VerifyNotDone;
+        return language.WriteOk;
+    QString verdict = language.VerifyNotDone;
     TransferOutcome readBack;
     readBack.end = *outcome.verifyEnd;
-    const QString why = TransferEndMessage(readBack, portName);
+    const QString why = TransferEndMessage(readBack, portName, ports, language);
     if (!why.isEmpty())
         verdict += QLatin1Char('\n') + why;
     if (*outcome.verifyEnd == TransferEnd::Done && job.records) {
-        const QStringList lines = ReadBackDifferences(*job.records, outcome.records);
+        const QStringList lines = ReadBackDifferences(*job.records, outcome.records, language);
         if (differences)
             *differences = lines;
-        verdict = lines.isEmpty() ? Language->VerifyOk
-                                  : Language->VerifyError + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        verdict = lines.isEmpty() ? language.VerifyOk
+                                  : language.VerifyError + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     }
-    return Language->WriteOk + QLatin1Char('\n') + verdict;
+    return language.WriteOk + QLatin1Char('\n') + verdict;
 }

@@ -1,46 +1,46 @@
 #include "radio/WritePlan.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
 #include "i18n/TLanguage.h"
 #include "radio/CodeplugRecords.h"
 #include "radio/MemoryMap.h"
 
-bool EncodeWritePlan(WritePlan &plan, QString *problem)
+bool EncodeWritePlan(const Codeplug &codeplug, const TFrqList &bands, const TLanguage &language, WritePlan &plan,
+                     QString *problem)
 {
-    const TMacType *model = ALL->CurrentModel;
+    const TMacType *model = codeplug.modelBand().CurrentModel;
     if (!model) {
         if (problem)
-            *problem = QStringLiteral("no current model");
+            *problem = language.NoModelSelected;
         return false;
     }
     WritePlan p;
     p.model = model;
-    CodeplugRecordEncoder encoder;
+    CodeplugRecordEncoder encoder(codeplug, bands, language);
     const MemoryMap map(*model);
     for (const MapRecord &place : map.Write()) {
         WrittenRecord record {place};
         QString why;
         if (!encoder.Encode(place, record.bytes, &why)) {
             if (problem)
-                *problem = QStringLiteral("channel %1: %2").arg(place.index).arg(why);
+                *problem = language.ChannelNotStorable.arg(place.index).arg(why);
             return false;
         }
         p.records.append(record);
     }
-    ALL->ChannelUsedBits = encoder.ChannelUsedBits;
-    ALL->ScanBits = encoder.ScanBits;
+    p.bits = encoder.bits();
     plan = std::move(p);
     return true;
 }
 
-QString ModelQuestion(const QString &radioCode)
+QString ModelQuestion(const QString &radioCode, const TMacList &models, const ModelBand &current,
+                      const TLanguage &language)
 {
-    const TMacType *radio = MacList->FindByCode(radioCode);
+    const TMacType *radio = models.FindByCode(radioCode);
     const QString radioName = radio ? radio->Name : radioCode;
-    const QString codeplugName = ALL->CurrentModel ? ALL->CurrentModel->Name : QString();
+    const QString codeplugName = current.CurrentModel ? current.CurrentModel->Name : QString();
     // A language file of its own may word the question without the names.
-    QString text = Language->Modforce;
+    QString text = language.Modforce;
     return text.replace(QLatin1String("%1"), radioName).replace(QLatin1String("%2"), codeplugName);
 }

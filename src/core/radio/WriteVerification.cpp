@@ -1,9 +1,6 @@
 #include "radio/WriteVerification.h"
 
-#include "app/Globals.h"
-#include "app/Utilities.h"
 #include "codeplug/ChannelTable.h"
-#include "codeplug/CodeplugCheck.h"
 #include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
 
@@ -16,24 +13,24 @@ QString hexByte(quint8 b)
     return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-QString labelOf(const WrittenRecord &r)
+QString labelOf(const WrittenRecord &r, const TLanguage &language)
 {
     switch (r.kind) {
     case Kind::Spare:
-        return Language->VerifySpare;
+        return language.VerifySpare;
     case Kind::Channel:
-        return Language->VerifyChannel.arg(r.index);
+        return language.VerifyChannel.arg(r.index);
     case Kind::Message:
-        return Language->VerifyMessage.arg(r.text())
+        return language.VerifyMessage.arg(r.text())
             .arg(r.firstCharacter() + 1)
             .arg(r.firstCharacter() + r.pieceLength());
     case Kind::SettingsA:
     case Kind::SettingsB:
-        return Language->VerifySettings;
+        return language.VerifySettings;
     case Kind::Identity:
-        return Language->VerifyIdentity;
+        return language.VerifyIdentity;
     case Kind::ChannelMap:
-        return Language->VerifyChannelMap.arg(r.index);
+        return language.VerifyChannelMap.arg(r.index);
     case Kind::Header:
     case Kind::Reserved: // never sent to the radio
         break;
@@ -42,48 +39,50 @@ QString labelOf(const WrittenRecord &r)
 }
 
 void differ(QStringList &lines, const QString &label, const QString &what, const QString &written,
-            const QString &read)
+            const QString &read, const TLanguage &language)
 {
     if (written != read)
-        lines << Language->VerifyDiffers.arg(label, what, written, read);
+        lines << language.VerifyDiffers.arg(label, what, written, read);
 }
 
-QString frequencyText(double mhz)
+QString frequencyText(const std::optional<Frequency> &frequency, const TLanguage &language)
 {
-    return mhz > -1.0 ? FormatFrequency(mhz) : Language->VerifyNone;
+    return frequency ? FrequencyText(*frequency) : language.VerifyNone;
 }
 
-QString toneText(const QString &tone)
+QString toneText(const Tone &tone, const TLanguage &language)
 {
-    return tone.isEmpty() ? Language->VerifyNone : tone;
+    return tone.isNone() ? language.VerifyNone : tone.text();
 }
 
 // The fields in which the two records differ, where both decode; nothing for records
 // without fields.
-void fieldDifferences(QStringList &lines, const QString &label, const WrittenRecord &w, const Record &read)
+void fieldDifferences(QStringList &lines, const QString &label, const WrittenRecord &w, const Record &read,
+                      const TLanguage &l)
 {
     switch (w.kind) {
     case Kind::Channel: {
-        ChannelData a;
-        ChannelData b;
+        Channel a;
+        Channel b;
         if (!TBWriteRead::DecodeChannel(w.bytes, a) || !TBWriteRead::DecodeChannel(read, b))
             return;
-        differ(lines, label, ChannelColumnName(ColRx), frequencyText(a.rx), frequencyText(b.rx));
-        differ(lines, label, ChannelColumnName(ColTx), frequencyText(a.tx), frequencyText(b.tx));
-        differ(lines, label, ChannelColumnName(ColDecode), toneText(a.decodeTone), toneText(b.decodeTone));
-        differ(lines, label, ChannelColumnName(ColEncode), toneText(a.encodeTone), toneText(b.encodeTone));
-        const int ChannelData::*values[] = {&ChannelData::power, &ChannelData::width, &ChannelData::scanAdd,
-                                            &ChannelData::beatShift, &ChannelData::busyLockout};
-        for (int col = ColPower; col <= ColBusyLockout; ++col)
-            differ(lines, label, ChannelColumnName(col), QString::number(a.*values[col - ColPower]),
-                   QString::number(b.*values[col - ColPower]));
+        differ(lines, label, l.VerifyRx, frequencyText(a.rx, l), frequencyText(b.rx, l), l);
+        differ(lines, label, l.VerifyTx, frequencyText(a.tx, l), frequencyText(b.tx, l), l);
+        differ(lines, label, l.VerifyDecode, toneText(a.decode, l), toneText(b.decode, l), l);
+        differ(lines, label, l.VerifyEncode, toneText(a.encode, l), toneText(b.encode, l), l);
+        const QString TLanguage::*names[] = {&TLanguage::VerifyPower, &TLanguage::VerifyWidth, &TLanguage::VerifyScanAdd,
+                                             &TLanguage::VerifyBeatShift, &TLanguage::VerifyBusyLockout};
+        for (int col = ColPower; col <= ColBusyLockout; ++col) {
+            const int Channel::*flag = ListColumnOf(col).flag;
+            differ(lines, label, l.*names[col - ColPower], QString::number(a.*flag), QString::number(b.*flag), l);
+        }
         return;
     }
     case Kind::Message: {
         const QString a = TBWriteRead::DecodeText(w.bytes);
         const QString b = TBWriteRead::DecodeText(read);
         if (a != b)
-            lines << Language->VerifyTextDiffers.arg(label, a, b);
+            lines << l.VerifyTextDiffers.arg(label, a, b);
         return;
     }
     case Kind::SettingsA:
@@ -94,7 +93,7 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
         (first ? TBWriteRead::DecodeSettingsA : TBWriteRead::DecodeSettingsB)(w.bytes, a);
         (first ? TBWriteRead::DecodeSettingsA : TBWriteRead::DecodeSettingsB)(read, b);
         for (const FunFieldRange &r : FunFieldRanges())
-            differ(lines, label, QString::fromLatin1(r.name), QString::number(a.*r.field), QString::number(b.*r.field));
+            differ(lines, label, QString::fromLatin1(r.name), QString::number(a.*r.field), QString::number(b.*r.field), l);
         return;
     }
     case Kind::Identity: {
@@ -102,8 +101,8 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
         QString codeB;
         const quint8 bandA = TBWriteRead::DecodeIdentity(w.bytes, codeA);
         const quint8 bandB = TBWriteRead::DecodeIdentity(read, codeB);
-        differ(lines, label, Language->VerifyModelCode, codeA, codeB);
-        differ(lines, label, Language->VerifyBandCode, hexByte(bandA), hexByte(bandB));
+        differ(lines, label, l.VerifyModelCode, codeA, codeB, l);
+        differ(lines, label, l.VerifyBandCode, hexByte(bandA), hexByte(bandB), l);
         return;
     }
     case Kind::Spare:
@@ -116,14 +115,15 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
 
 } // namespace
 
-QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack)
+QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack,
+                                const TLanguage &language)
 {
     QStringList lines;
     for (int i = 0; i < written.size(); ++i) {
         const WrittenRecord &w = written[i];
-        const QString label = labelOf(w);
+        const QString label = labelOf(w, language);
         if (i >= readBack.size()) {
-            lines << Language->VerifyNotRead.arg(label);
+            lines << language.VerifyNotRead.arg(label);
             continue;
         }
         const Record &read = readBack[i];
@@ -132,14 +132,14 @@ QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVe
         // Field by field where the record has fields and they tell the difference; otherwise
         // byte by byte.
         QStringList fields;
-        fieldDifferences(fields, label, w, read);
+        fieldDifferences(fields, label, w, read, language);
         if (!fields.isEmpty()) {
             lines << fields;
             continue;
         }
         for (int b = 0; b < int(read.size()); ++b)
             if (read[b] != w.bytes[b])
-                lines << Language->VerifyByteDiffers.arg(label)
+                lines << language.VerifyByteDiffers.arg(label)
                              .arg(b)
                              .arg(QStringLiteral("%1").arg(w.address + b, 4, 16, QLatin1Char('0')).toUpper())
                              .arg(hexByte(w.bytes[b]), hexByte(read[b]));

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+class TLanguage;
+
 // One record a write sent, with its place in the radio.
 struct WrittenRecord : MapRecord
 {
@@ -18,4 +20,5 @@ struct WrittenRecord : MapRecord
 // What the records read back differ in from those written, one line per difference, named by
 // their content: "Channel 1: RX frequency 462.56250 written, 462.56260 read back". Bytes that
 // no field explains are named by their position. Empty when every byte is the same.
-QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack);
+QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack,
+                                const TLanguage &language);

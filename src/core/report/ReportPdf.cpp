@@ -33,5 +33,5 @@ bool ExportReportPdf(const QString &path, const TMemTable &header, const TMemTab
             *problem = language.ReportNotDrawn.arg(QDir::toNativeSeparators(path));
         return false;
     }
-    return WriteFileSafely(path, bytes, problem);
+    return WriteFileSafely(path, bytes, language, problem);
 }

@@ -89,7 +89,7 @@ TfMainFrm::TfMainFrm(QWidget *parent)
     OpenHelpFile = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     PortsPresentAtStart = [] {
         QStringList ports;
-        ListSerialPorts(&ports);
+        ListSerialPorts(&ports, Ports->all());
         return ports;
     };
 
@@ -565,9 +565,9 @@ void TfMainFrm::UpdateCaptions()
     Panels[1]->setText(dateText(QDate::currentDate()));
     Panels[2]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     Panels[4]->clear();
-    stModel->setText(ALL->ModelName);
-    stFreq->setText(ALL->BandText);
-    Panels[3]->setText(lCom->text() + ALL->PortName + (IsSimulatedPort(ALL->PortName) ? lSimulated->text() : QString()));
+    stModel->setText(Document->modelBand().ModelName);
+    stFreq->setText(Document->modelBand().BandText);
+    Panels[3]->setText(lCom->text() + ALL->PortName + (IsSimulatedPort(*Ports, ALL->PortName) ? lSimulated->text() : QString()));
     // "[*]" is where the desktop marks unsaved changes; one in the path is no mark.
     QString title = ALL->ProductTitle;
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
@@ -607,7 +607,7 @@ void TfMainFrm::ResetCodeplug()
     if (fChInfo)
         fChInfo->ClearChannelTable();
     else
-        Document->clearChannels(ALL->ChannelCount);
+        Document->clearChannels(Document->modelBand().ChannelCount);
     Document->setFileName(QString());
     UpdateCaptions();
     Document->undoStack().clear();
@@ -628,8 +628,13 @@ void TfMainFrm::OpenCodeplug()
 void TfMainFrm::OpenDataFile(const QString &path)
 {
     Document->setFileName(path);
+    QString message;
+    const ReadDataFileResult result = ReadDataFile(*Document, path, *Catalogue, *Language, &message);
+    // Why the file was refused, or what to know about the file that was read, in one box.
+    if (!message.isEmpty())
+        ShowMessage(Language->Confirmation, message, MsgInformation);
     // A file that could not be used belongs to no codeplug: Save must not overwrite it.
-    if (ReadDataFile(path) != ReadDataFileResult::Ok)
+    if (result != ReadDataFileResult::Ok)
         Document->setFileName(QString());
     else
         NoteFileUsed(path);
@@ -718,8 +723,11 @@ TfMainFrm::SaveOutcome TfMainFrm::SaveCodeplugAs()
 
 TfMainFrm::SaveOutcome TfMainFrm::SaveTo(const QString &path)
 {
-    if (!WriteDataFile(path))
+    QString problem;
+    if (!WriteDataFile(*Document, path, *Catalogue, *Language, &problem)) {
+        ShowMessage(Language->Confirmation, problem, MsgInformation);
         return SaveOutcome::Failed;
+    }
     Document->setFileName(path);
     NoteFileUsed(path);
     UpdateCaptions();
@@ -744,7 +752,7 @@ void TfMainFrm::CompareWithFile()
     const QString path = ChooseOpenFile({QString(), DialogFolder(), dataFileFilter(), DataFileExtension});
     if (path.isEmpty())
         return;
-    const DataFileContents contents = LoadDataFile(path);
+    const DataFileContents contents = LoadDataFile(path, *Catalogue, *Language);
     if (contents.result != ReadDataFileResult::Ok) {
         ShowMessage(Language->Caution, contents.problem, MsgInformation);
         return;
@@ -813,8 +821,8 @@ void TfMainFrm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    ForgetSimulatedPort();
-    const QString problem = WriteSysInfo(*ALL);
+    ForgetSimulatedPort(*Ports, *ALL);
+    const QString problem = WriteSysInfo(*ALL, *Language);
     if (!problem.isEmpty())
         ShowMessage(Language->Caution, problem, MsgInformation);
     event->accept();

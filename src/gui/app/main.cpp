@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
 
     TfMaindb data;
     if (!options.simulatedPort.isEmpty())
-        UseSimulatedPort(options.simulatedPort);
+        UseSimulatedPort(*Ports, *ALL, options.simulatedPort);
     // The ports are probed while the windows are built.
     PortListing portsAtStart(Ports->all());
     TfMainFrm mainWindow;

@@ -1,6 +1,7 @@
 #include "channels/ChannelEditCommands.h"
 
 #include "app/Globals.h"
+#include "app/RuleMessageBox.h"
 #include "app/SafeFileWrite.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
@@ -34,7 +35,7 @@ void PasteChannels(const PasteTarget &target)
                                           ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("English"))),
                                           ChannelTextsOfLanguageFile(LanguageFilePath(QStringLiteral("Chinese")))};
     const PastePlan plan = PlanClipboardPaste(QGuiApplication::clipboard()->mimeData(), target,
-                                              Document->content().channels, languages, *ALL, *Language);
+                                              Document->content().channels, languages, Document->modelBand(), *Language);
     if (plan.accepted) {
         CodeplugEdit step(*Document, {&TLanguage::StepPasteChannels});
         for (const CopiedChannel &c : plan.channels)
@@ -85,6 +86,6 @@ void ExportChannelsCsv()
     if (path.isEmpty())
         return;
     QString problem;
-    if (!WriteFileSafely(path, ChannelsAsCsv(Document->content().channels), &problem))
+    if (!WriteFileSafely(path, ChannelsAsCsv(Document->content().channels), *Language, &problem))
         ShowMessage(Language->Caution, problem, MsgInformation);
 }

@@ -2,6 +2,7 @@
 
 #include "app/FormBuilding.h"
 #include "app/Globals.h"
+#include "app/RuleMessageBox.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "app/Utilities.h"
@@ -168,7 +169,7 @@ void TfBBatchEdit::FormShow()
 
 void TfBBatchEdit::snapBox(FrequencyBox *box)
 {
-    const FrequencyEntry entry = EnterFrequency(box->text(), FrequencyField::BatchStart, *ALL, *Language);
+    const FrequencyEntry entry = EnterFrequency(box->text(), FrequencyField::BatchStart, Document->modelBand(), *Language);
     if (entry.outcome == FrequencyEntry::Outcome::Accepted)
         box->setFrequencyText(entry.text);
 }
@@ -273,11 +274,13 @@ void TfBBatchEdit::btnOkClick()
     seTo->interpretText();
     cbQTExit();
     cbDQTExit();
-    const BatchPlan plan = PlanBatch(batchRequest(), *ALL, *Language);
+    const BatchPlan plan = PlanBatch(batchRequest(), Document->modelBand(), *Language);
     ShowRuleMessage(plan.message);
-    CodeplugEdit step(*Document, {&TLanguage::StepBatchEdit});
-    if (ApplyBatch(*Document, plan) > 0)
-        Document->setModified(true);
+    // A run that writes channels counts as a change even where they held those values already.
+    CodeplugEdit step(*Document, {&TLanguage::StepBatchEdit}, CodeplugEdit::Scope::Content,
+                      plan.accepted && !plan.channels.isEmpty() ? CodeplugEdit::Unchanged::StillModified
+                                                                : CodeplugEdit::Unchanged::Nothing);
+    ApplyBatch(*Document, plan);
     if (plan.accepted)
         Channels->openTxCells();
 }

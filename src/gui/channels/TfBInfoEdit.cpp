@@ -2,6 +2,7 @@
 
 #include "app/FormBuilding.h"
 #include "app/Globals.h"
+#include "app/RuleMessageBox.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "app/Utilities.h"
@@ -223,16 +224,16 @@ void TfBInfoEdit::StoreChannel()
         if (ParseNumber(eSend->text(), tx))
             channel->tx = FrequencyFromMhz(tx);
     }
-    CodeplugEdit step(*Document, {&TLanguage::StepEditChannel, {QString::number(number())}});
+    CodeplugEdit step(*Document, {&TLanguage::StepEditChannel, {QString::number(number())}},
+                      CodeplugEdit::Scope::Content, CodeplugEdit::Unchanged::StillModified);
     Document->setChannel(number(), channel);
-    Document->setModified(true);
 }
 
 void TfBInfoEdit::eReceivePropertiesEditValueChanged()
 {
     if (Loading)
         return;
-    const FrequencyEntry entry = EnterFrequency(eReceive->text(), FrequencyField::ChannelDialog, *ALL, *Language);
+    const FrequencyEntry entry = EnterFrequency(eReceive->text(), FrequencyField::ChannelDialog, Document->modelBand(), *Language);
     ShowRuleMessage(entry.message);
     if (entry.outcome == FrequencyEntry::Outcome::Erased) {
         eReceive->setFrequencyText(QString());
@@ -257,7 +258,7 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
 {
     if (Loading || TagOf(eSend) != 0)
         return;
-    const FrequencyEntry entry = EnterFrequency(eSend->text(), FrequencyField::ChannelDialog, *ALL, *Language);
+    const FrequencyEntry entry = EnterFrequency(eSend->text(), FrequencyField::ChannelDialog, Document->modelBand(), *Language);
     ShowRuleMessage(entry.message);
     switch (entry.outcome) {
     case FrequencyEntry::Outcome::Refused:

@@ -1,6 +1,7 @@
 #include "channels/TfChInfo.h"
 
 #include "app/Globals.h"
+#include "app/RuleMessageBox.h"
 #include "app/TALL.h"
 #include "app/Tag.h"
 #include "channels/ChannelCellDelegate.h"
@@ -185,11 +186,11 @@ void TfChInfo::SetupColumns()
 void TfChInfo::ClearChannelTable()
 {
     gvData->closeOpenEditor(false);
-    const bool newPlaces = m_placesShown != ALL->ChannelCount;
-    m_placesShown = ALL->ChannelCount;
-    Document->clearChannels(ALL->ChannelCount);
-    if (newPlaces && 30 * ALL->ChannelCount < frame()->height())
-        frame()->resize(frame()->width(), 30 * ALL->ChannelCount);
+    const bool newPlaces = m_placesShown != Document->modelBand().ChannelCount;
+    m_placesShown = Document->modelBand().ChannelCount;
+    Document->clearChannels(Document->modelBand().ChannelCount);
+    if (newPlaces && 30 * Document->modelBand().ChannelCount < frame()->height())
+        frame()->resize(frame()->width(), 30 * Document->modelBand().ChannelCount);
 }
 
 QList<int> TfChInfo::selectedChannels() const

@@ -39,17 +39,17 @@ TfImportChannels::TfImportChannels(const CsvFile &file, const QString &path, QWi
     rOrder = named(new QRadioButton(QStringLiteral("In file order &from channel"), gbPlace), "rOrder");
     rNumbered->setChecked(true);
     seFirst = named(new ChannelSpinBox(gbPlace), "seFirst");
-    seFirst->setRange(1, qMax(1, ALL->ChannelCount));
+    seFirst->setRange(1, qMax(1, Document->modelBand().ChannelCount));
     seFirst->setValue(1);
     seFirst->setEnabled(false);
     auto *lBand = makeLabel(this, "lBand", QStringLiteral("&Band"));
     cbBand = named(new QComboBox(this), "cbBand");
     SetTag(cbBand, -2);
-    if (ALL->CurrentModel)
-        cbBand->addItems(ALL->CurrentModel->Bands);
-    if (cbBand->findText(ALL->BandText) < 0)
-        cbBand->addItem(ALL->BandText);
-    cbBand->setCurrentText(ALL->BandText);
+    if (Document->modelBand().CurrentModel)
+        cbBand->addItems(Document->modelBand().CurrentModel->Bands);
+    if (cbBand->findText(Document->modelBand().BandText) < 0)
+        cbBand->addItem(Document->modelBand().BandText);
+    cbBand->setCurrentText(Document->modelBand().BandText);
     lBand->setBuddy(cbBand);
     lBandNote = makeLabel(this, "lBandNote", QString());
     SetStaticText(lBandNote);
@@ -133,7 +133,7 @@ ImportChoices TfImportChannels::choices() const
 
 void TfImportChannels::replan()
 {
-    m_plan = PlanImport(m_file, choices(), Document->channels(), Channels->texts(), *ALL, *Language);
+    m_plan = PlanImport(m_file, choices(), Document->channels(), Channels->texts(), Document->modelBand(), *Language);
     m_model->setRows(m_plan.rows);
     gvRows->resizeColumnsToContents();
     lSummary->setText(m_plan.summary);

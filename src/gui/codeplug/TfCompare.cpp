@@ -122,7 +122,7 @@ void TfCompare::Refresh()
 {
     m_refreshPending = false;
     const int selected = gvDifferences->currentRow();
-    m_differences = CompareCodeplugs(CurrentCodeplugImage(), m_other);
+    m_differences = CompareCodeplugs(CodeplugImageOf(*Document), m_other);
     gvDifferences->clearContents();
     gvDifferences->setRowCount(int(m_differences.size()));
     for (int row = 0; row < m_differences.size(); ++row) {

@@ -1,5 +1,6 @@
 #include "i18n/FormLanguage.h"
 
+#include "app/Globals.h"
 #include "app/Tag.h"
 #include "i18n/GridTitles.h"
 #include "i18n/IniFile.h"

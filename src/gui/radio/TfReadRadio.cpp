@@ -28,9 +28,9 @@ void TfReadRadio::TransferFinished(const TransferOutcome &outcome)
         btnOk->setEnabled(outcome.end != TransferEnd::UnknownModel);
         return;
     }
-    m_completed = DecodeRadioRead(*outcome.model, outcome.records);
+    m_completed = DecodeRadioRead(*outcome.model, outcome.records, *FrqList);
     if (m_completed->defaultBandUsed)
-        Ask(DefaultBandNote(*m_completed), MsgInformation);
+        Ask(DefaultBandNote(*m_completed, *Language), MsgInformation);
     Ask(Language->ReadOk, MsgInformation);
     m_readDone = true;
     CloseTime.start();

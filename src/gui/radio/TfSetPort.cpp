@@ -84,7 +84,7 @@ void TfSetPort::FormShow()
     layout()->invalidate();
     cbCom->clear();
     QStringList locked;
-    for (const PortProbe &p : ProbeSerialPorts()) {
+    for (const PortProbe &p : ProbeSerialPorts(Ports->all())) {
         if (p.state == PortState::Free) {
             cbCom->addItem(p.name, p.device);
             cbCom->setItemData(cbCom->count() - 1, p.device, Qt::ToolTipRole);

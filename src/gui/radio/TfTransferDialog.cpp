@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
+#include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
@@ -24,7 +25,7 @@ TfTransferDialog::TfTransferDialog(QWidget *parent, const QString &name, const Q
                                    RadioSession::PortFactory port, bool discardOnOpen)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      m_session(new RadioSession(TransferCatalogue(), std::move(port), this)),
+      m_session(new RadioSession(TransferCatalogue(*MacList), std::move(port), this)),
       m_discardOnOpen(discardOnOpen)
 {
     setObjectName(name);
@@ -52,7 +53,7 @@ TfTransferDialog::TfTransferDialog(QWidget *parent, const QString &name, const Q
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
 
     m_session->askWriteToOtherModel = [](const QString &code) {
-        return Ask(ModelQuestion(code), MsgYesNo) == ResultYes;
+        return Ask(ModelQuestion(code, *MacList, Document->modelBand(), *Language), MsgYesNo) == ResultYes;
     };
     m_session->askRetryAfterSilence = [] { return Ask(Language->ComError, MsgRetryCancel) == ResultRetry; };
     connect(m_session, &RadioSession::progressChanged, pBar, [this](int position, int maximum) {
@@ -74,7 +75,7 @@ void TfTransferDialog::FormShow()
     if (ALL->LanguageIndex > 0)
         ApplyFormLanguage(this, ALL->LanguageName, false);
     const int number = PortNumberOf(ALL->PortName);
-    m_session->open(number > 0 ? PortDevicePath(number) : QString(), m_discardOnOpen);
+    m_session->open(number > 0 ? PortDevicePath(*Ports, number) : QString(), m_discardOnOpen);
 }
 
 void TfTransferDialog::Finished(const TransferOutcome &outcome)
@@ -83,7 +84,7 @@ void TfTransferDialog::Finished(const TransferOutcome &outcome)
         if (outcome.end == TransferEnd::Done) {
             m_portOpen = true;
         } else {
-            Ask(TransferEndMessage(outcome, ALL->PortName), MsgInformation);
+            Ask(TransferEndMessage(outcome, ALL->PortName, *Ports, *Language), MsgInformation);
             CloseTime.start();
         }
         return;
@@ -93,7 +94,7 @@ void TfTransferDialog::Finished(const TransferOutcome &outcome)
 
 void TfTransferDialog::ReportEnd(const TransferOutcome &outcome)
 {
-    const QString text = TransferEndMessage(outcome, ALL->PortName);
+    const QString text = TransferEndMessage(outcome, ALL->PortName, *Ports, *Language);
     if (!text.isEmpty())
         Ask(text, MsgInformation);
     if (outcome.end == TransferEnd::PortLost)

@@ -35,29 +35,31 @@ void TfWriteRadio::btnOkClick()
     m_writeDone = false;
     m_differences.clear();
     btnOk->setEnabled(false);
-    m_job = CurrentWriteJob(chVerify->isChecked());
+    m_job = WriteJobOf(*Document, *FrqList, *Language, chVerify->isChecked());
     m_session->write(m_job);
 }
 
 bool TfWriteRadio::CheckBeforeWrite()
 {
-    const QList<CodeplugProblem> problems = CheckCurrentCodeplug();
+    const QList<CodeplugProblem> problems = CheckCodeplug(*Document);
     if (problems.isEmpty())
         return true;
     if (!OnlySettingProblems(problems)) {
-        Ask(Language->CheckError + QLatin1Char('\n') + ProblemLines(problems).join(QLatin1Char('\n')), MsgInformation);
+        Ask(Language->CheckError + QLatin1Char('\n') + ProblemLines(problems, CurrentCheckTexts()).join(QLatin1Char('\n')), MsgInformation);
         return false;
     }
-    if (Ask(Language->CheckNormalize + QLatin1Char('\n') + NormalizeLines(problems).join(QLatin1Char('\n')), MsgYesNo)
+    if (Ask(Language->CheckNormalize + QLatin1Char('\n') + NormalizeLines(problems, CurrentCheckTexts()).join(QLatin1Char('\n')), MsgYesNo)
         != ResultYes)
         return false;
     // The settings in memory change, so they now differ from any file they came from; the change
     // is a step of the edit history like any other.
     {
-        CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings});
-        Fun->Normalize();
+        CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings}, CodeplugEdit::Scope::Content,
+                          CodeplugEdit::Unchanged::StillModified);
+        TFun fun = Document->fun();
+        fun.Normalize();
+        Document->setFun(fun);
     }
-    Document->setModified(true);
     return true;
 }
 
@@ -70,7 +72,7 @@ void TfWriteRadio::TransferFinished(const TransferOutcome &outcome)
         return;
     }
     m_writeDone = true;
-    Ask(WriteResultMessage(outcome, m_job, ALL->PortName, &m_differences), MsgInformation);
+    Ask(WriteResultMessage(outcome, m_job, ALL->PortName, *Ports, *Language, &m_differences), MsgInformation);
     pBar->setValue(0);
     btnOk->setEnabled(true);
 }

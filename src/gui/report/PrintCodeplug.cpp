@@ -22,7 +22,7 @@ ReportTexts ShownReportTexts(const ModelBandLabels &labels)
 
 void FillReportTables(const ReportTexts &texts)
 {
-    FillReportTables(*myMain, *myAdo, ALL->ProductTitle, CurrentCodeplugImage(), texts, *Language);
+    FillReportTables(*myMain, *myAdo, ALL->ProductTitle, CodeplugImageOf(*Document), texts, *Language);
 }
 
 void PrintCodeplug(QWidget *mainWindow, bool preview, const ModelBandLabels &labels)

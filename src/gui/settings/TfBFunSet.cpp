@@ -237,7 +237,9 @@ void TfBFunSet::LoadFromFun()
 
 void TfBFunSet::SaveToFun()
 {
-    CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings});
+    // OK counts as a change even when nothing was changed, so that New, Open and Exit ask to save.
+    CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings}, CodeplugEdit::Scope::Content,
+                      CodeplugEdit::Unchanged::StillModified);
     TFun f = Document->fun();
     storeCheck(cbBattSave, f.BatterySave);
     storeCheck(cbBeepTone, f.BeepTone);
@@ -256,7 +258,6 @@ void TfBFunSet::SaveToFun()
     storeIndex(cxAlt, f.Alarm);
     storeIndex(cxFM, f.FmRadio);
     Document->setFun(f);
-    Document->setModified(true);
 }
 
 void TfBFunSet::chVoxFunClick()

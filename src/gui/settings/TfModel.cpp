@@ -78,10 +78,10 @@ void TfModel::FormShow()
         const QSignalBlocker block(cbCopmut);
         cbCopmut->clear();
         cbCopmut->addItems(names);
-        selectOrFirst(cbCopmut, ALL->ModelName);
+        selectOrFirst(cbCopmut, Document->modelBand().ModelName);
     }
     cbCopmutChange();
-    selectOrFirst(cbPd, ALL->BandText);
+    selectOrFirst(cbPd, Document->modelBand().BandText);
     Confirmed = false;
 }
 

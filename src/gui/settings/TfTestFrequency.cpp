@@ -2,9 +2,11 @@
 
 #include "app/FormBuilding.h"
 #include "app/Globals.h"
+#include "app/RuleMessageBox.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "channels/ChannelRules.h"
+#include "codeplug/Codeplug.h"
 #include "codeplug/TTestFre.h"
 #include "i18n/FormLanguage.h"
 #include "i18n/TLanguage.h"
@@ -127,7 +129,7 @@ void TfTestFrequency::SaveToTestFre()
 
 void TfTestFrequency::gvDataSetForeText(int row, int col, QString &text)
 {
-    const FrequencyEntry entry = EnterFrequency(text, FrequencyField::TestFrequency, *ALL, *Language);
+    const FrequencyEntry entry = EnterFrequency(text, FrequencyField::TestFrequency, Document->modelBand(), *Language);
     ShowRuleMessage(entry.message);
     if (entry.outcome != FrequencyEntry::Outcome::Accepted) {
         // The cell keeps what it held; the commit does not count as an edit.

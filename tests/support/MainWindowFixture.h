@@ -4,6 +4,7 @@
 #include "support/CoreFixture.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -17,10 +18,16 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
+        beforeWindow();
+        if (HasFatalFailure())
+            return;
         window = std::make_unique<TfMainFrm>();
         window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_NE(window->fChInfo, nullptr);
     }
+    // What a test needs in place before the window is made, such as files beside the program.
+    virtual void beforeWindow() {}
     void TearDown() override
     {
         window.reset();

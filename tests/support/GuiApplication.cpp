@@ -6,13 +6,14 @@
 
 namespace {
 
-// Widget tests need one application object for the whole run; ctest runs them offscreen.
+// Widget tests need one application object for the whole run; offscreen unless a display is
+// asked for. Listing the tests (at build time, without a display) creates none.
 class GuiApplication : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "zq410-tests";

@@ -1,0 +1,13 @@
+#include "support/DocumentFiles.h"
+
+#include "app/Globals.h"
+
+bool SaveDocument(const QString &path, const QDateTime &when, QString *problem)
+{
+    return WriteDataFile(*Document, path, *Catalogue, *Language, problem, when);
+}
+
+ReadDataFileResult OpenDocument(const QString &path, QString *message)
+{
+    return ReadDataFile(*Document, path, *Catalogue, *Language, message);
+}
