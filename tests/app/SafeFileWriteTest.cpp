@@ -1,5 +1,5 @@
 #include "app/Globals.h"
-#include "app/SafeFileWrite.h"
+#include "i18n/FileWriteMessage.h"
 #include "i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 #include "support/FileSizeLimit.h"
@@ -72,13 +72,20 @@ TEST(SafeFileWrite, AShortWriteKeepsTheOldFile)
     ASSERT_TRUE(WriteFileSafely(path, old, CurrentLanguage()));
     bool written = true;
     QString problem;
+    FileWriteProblem facts;
     {
         FileSizeLimit limit(500);
         if (!limit.active())
             GTEST_SKIP() << "no file size limit on this platform";
         written = WriteFileSafely(path, pattern(992, 'B'), CurrentLanguage(), &problem);
+        EXPECT_FALSE(WriteFileSafely(path, pattern(992, 'C'), &facts));
     }
     expectRefusedAndKept(dir.path(), path, old, written, problem);
+    // The facts behind the message: how far the write came, for the caller to word.
+    EXPECT_EQ(facts.kind, FileWriteProblem::Kind::ShortWrite);
+    EXPECT_EQ(facts.path, path);
+    EXPECT_LT(facts.bytes, 992);
+    EXPECT_EQ(facts.total, 992);
 }
 
 TEST(SafeFileWrite, AFullDiskKeepsTheOldFile)

@@ -5,7 +5,7 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
-#include "app/SafeFileWrite.h"
+#include "i18n/FileWriteMessage.h"
 #include "app/TfMaindb.h"
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelImport.h"

@@ -1,8 +1,5 @@
 #include "app/SafeFileWrite.h"
 
-#include "i18n/TLanguage.h"
-
-#include <QDir>
 #include <QSaveFile>
 
 namespace {
@@ -10,24 +7,29 @@ namespace {
 // Small enough that a full disk is seen on the chunk that no longer fits.
 constexpr qint64 ChunkSize = 64 * 1024;
 
-bool fail(QSaveFile &file, const QString &path, const QString &reason, const TLanguage &language, QString *problem)
+bool fail(QSaveFile &file, FileWriteProblem found, FileWriteProblem *problem)
 {
     if (file.isOpen())
         file.cancelWriting();
     if (problem)
-        *problem = language.FileNotWritten.arg(QDir::toNativeSeparators(path), reason);
+        *problem = std::move(found);
     return false;
+}
+
+FileWriteProblem systemProblem(const QString &path, const QSaveFile &file)
+{
+    return {FileWriteProblem::Kind::System, path, file.errorString(), 0, 0};
 }
 
 } // namespace
 
-bool WriteFileSafely(const QString &path, const QByteArray &bytes, const TLanguage &language, QString *problem)
+bool WriteFileSafely(const QString &path, const QByteArray &bytes, FileWriteProblem *problem)
 {
     QSaveFile file(path);
     // Buffered, a failing write would only show when the buffer is flushed on commit, and
     // QSaveFile does not count that failure: the short file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file, path, file.errorString(), language, problem);
+        return fail(file, systemProblem(path, file), problem);
 
     qint64 done = 0;
     const qint64 total = bytes.size();
@@ -35,17 +37,16 @@ bool WriteFileSafely(const QString &path, const QByteArray &bytes, const TLangua
         const qint64 chunk = qMin(ChunkSize, total - done);
         const qint64 written = file.write(bytes.constData() + done, chunk);
         if (written != chunk) {
-            const QString reason = file.error() != QFileDevice::NoError
-                                       ? file.errorString()
-                                       : language.FileShortWrite.arg(done + qMax<qint64>(written, 0)).arg(total);
-            return fail(file, path, reason, language, problem);
+            if (file.error() != QFileDevice::NoError)
+                return fail(file, systemProblem(path, file), problem);
+            return fail(file, {FileWriteProblem::Kind::ShortWrite, path, QString(),
+                               done + qMax<qint64>(written, 0), total}, problem);
         }
         done += written;
     }
     if (file.size() != total)
-        return fail(file, path,
-                    language.FileWrongSize.arg(file.size()).arg(total), language, problem);
+        return fail(file, {FileWriteProblem::Kind::WrongSize, path, QString(), file.size(), total}, problem);
     if (!file.commit())
-        return fail(file, path, file.errorString(), language, problem);
+        return fail(file, systemProblem(path, file), problem);
     return true;
 }

@@ -174,27 +174,20 @@ void Codeplug::apply(const CodeplugImage &image)
     setMessage(image.message);
 }
 
-void SetImageModel(CodeplugImage &image, const TMacType &model, quint8 bandCode, const TFrqList &bands)
-{
-    image.model = &model;
-    image.modelCode = model.Code;
-    const QString band = bands.TextOf(bandCode);
-    image.defaultBandUsed = !model.Bands.contains(band);
-    image.bandText = image.defaultBandUsed ? model.DefaultBand : band;
-}
-
-QString DefaultBandNote(const CodeplugImage &image, const TLanguage &language)
-{
-    return language.BandNotOffered.arg(image.model ? image.model->Name : QString(), image.bandText);
-}
-
 void ResetSettings(TFun &fun, TEnMsg &message)
 {
     fun.ResetDefaults();
     message.ResetDefaults();
 }
 
-QString UnencodableChannelProblem(const TLanguage &language)
+CodeplugImage CodeplugImageOf(const Codeplug &codeplug)
 {
-    return language.ChannelNotEncodable;
+    CodeplugImage image;
+    image.model = codeplug.modelBand().CurrentModel;
+    image.modelCode = codeplug.modelBand().ModelCode;
+    image.bandText = codeplug.modelBand().BandText;
+    image.channels = codeplug.channels();
+    image.fun = codeplug.fun();
+    image.message = codeplug.message();
+    return image;
 }

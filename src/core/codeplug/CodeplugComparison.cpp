@@ -153,15 +153,3 @@ QString DifferenceLine(const CodeplugDifference &difference, const ComparisonTex
     const QString &format = column ? texts.messages.CompareFieldLine : texts.messages.CompareLine;
     return format.arg(t.item, t.first, t.second);
 }
-
-CodeplugImage CodeplugImageOf(const Codeplug &codeplug)
-{
-    CodeplugImage image;
-    image.model = codeplug.modelBand().CurrentModel;
-    image.modelCode = codeplug.modelBand().ModelCode;
-    image.bandText = codeplug.modelBand().BandText;
-    image.channels = codeplug.channels();
-    image.fun = codeplug.fun();
-    image.message = codeplug.message();
-    return image;
-}

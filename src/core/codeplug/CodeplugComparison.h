@@ -74,5 +74,3 @@ DifferenceTexts DescribeDifference(const CodeplugDifference &difference, const C
 // The same as one line: "Channel 3: RX Frequency 462.56250 → 462.57500", "Squelch level: 5 → 6".
 QString DifferenceLine(const CodeplugDifference &difference, const ComparisonTexts &texts);
 
-// A codeplug document as an image: its model and band, channels, function settings and message.
-CodeplugImage CodeplugImageOf(const Codeplug &codeplug);

@@ -1,6 +1,6 @@
 #include "codeplug/DataFile.h"
 
-#include "app/SafeFileWrite.h"
+#include "i18n/FileWriteMessage.h"
 #include "app/Utilities.h"
 #include "codeplug/Codeplug.h"
 #include "codeplug/TMacList.h"
@@ -56,7 +56,7 @@ bool EncodeDataFile(const Codeplug &codeplug, const RadioCatalogue &catalogue, c
         return false;
     }
     bytes.clear();
-    CodeplugRecordEncoder encoder(codeplug, catalogue.bands, language);
+    CodeplugRecordEncoder encoder(CodeplugImageOf(codeplug), catalogue.bands, language);
     const MemoryMap map(*model);
     for (const MapRecord &place : map.DataFile()) {
         Record r;

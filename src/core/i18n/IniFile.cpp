@@ -2,7 +2,6 @@
 
 #include "app/SafeFileWrite.h"
 #include "i18n/CodePage.h"
-#include "i18n/TLanguage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -442,9 +441,13 @@ void IniFile::keepRecognisable()
 bool IniFile::save()
 {
     // The reason stays with the file; the settings tell the user in their own words.
-    static const TLanguage builtIn;
-    if (!WriteFileSafely(m_path, toBytes(), builtIn, &m_error))
+    FileWriteProblem problem;
+    if (!WriteFileSafely(m_path, toBytes(), &problem)) {
+        m_error = problem.kind == FileWriteProblem::Kind::System
+                      ? problem.systemReason
+                      : QStringLiteral("%1 of %2 bytes").arg(problem.bytes).arg(problem.total);
         return false;
+    }
     m_error.clear();
     return true;
 }

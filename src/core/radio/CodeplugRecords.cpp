@@ -1,6 +1,5 @@
 #include "radio/CodeplugRecords.h"
 
-#include "codeplug/Codeplug.h"
 #include "codeplug/TEnMsg.h"
 #include "codeplug/TFrqList.h"
 #include "codeplug/TFun.h"
@@ -16,16 +15,18 @@ QString piece(const MapRecord &place, const QString &first, const QString &secon
 
 } // namespace
 
-CodeplugRecordEncoder::CodeplugRecordEncoder(const Codeplug &codeplug, const TFrqList &bands,
+CodeplugRecordEncoder::CodeplugRecordEncoder(CodeplugImage codeplug, const TFrqList &bands,
                                              const TLanguage &language)
-    : m_codeplug(codeplug), m_bands(bands), m_language(language)
+    : m_codeplug(std::move(codeplug)), m_bands(bands), m_language(language)
 {
 }
 
 bool CodeplugRecordEncoder::encodeChannel(const MapRecord &place, Record &bytes, QString *problem)
 {
     TBWriteRead::FillBlock(bytes);
-    const std::optional<Channel> channel = m_codeplug.channel(place.index);
+    const std::optional<Channel> channel = place.index >= 1 && place.index <= m_codeplug.channels.size()
+                                               ? m_codeplug.channels[place.index - 1]
+                                               : std::nullopt;
     if (!channel) {
         m_bits.ChannelUsedBits += QLatin1Char('0');
         m_bits.ScanBits += QLatin1Char('0');
@@ -43,19 +44,18 @@ bool CodeplugRecordEncoder::encodeChannel(const MapRecord &place, Record &bytes,
 
 bool CodeplugRecordEncoder::Encode(const MapRecord &place, Record &bytes, QString *problem)
 {
-    const TEnMsg &message = m_codeplug.message();
-    const ModelBand &current = m_codeplug.modelBand();
+    const TEnMsg &message = m_codeplug.message;
     switch (place.kind) {
     case Kind::Channel:
         return encodeChannel(place, bytes, problem);
     case Kind::Message:
         return TBWriteRead::EncodeText(bytes, piece(place, message.Line1, message.Line2));
     case Kind::SettingsA:
-        return TBWriteRead::EncodeSettingsA(bytes, m_codeplug.fun());
+        return TBWriteRead::EncodeSettingsA(bytes, m_codeplug.fun);
     case Kind::SettingsB:
-        return TBWriteRead::EncodeSettingsB(bytes, m_codeplug.fun());
+        return TBWriteRead::EncodeSettingsB(bytes, m_codeplug.fun);
     case Kind::Identity:
-        return TBWriteRead::EncodeIdentity(bytes, current.ModelCode, m_bands.CodeOf(current.BandText));
+        return TBWriteRead::EncodeIdentity(bytes, m_codeplug.modelCode, m_bands.CodeOf(m_codeplug.bandText));
     case Kind::ChannelMap:
         return TBWriteRead::EncodeChannelMap(bytes, piece(place, m_bits.ChannelUsedBits, m_bits.ScanBits));
     case Kind::Spare:

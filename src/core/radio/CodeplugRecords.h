@@ -2,13 +2,12 @@
 
 #include "radio/MemoryMap.h"
 #include "radio/TBWriteRead.h"
+#include "codeplug/CodeplugImage.h"
 
 #include <QString>
 
-class Codeplug;
 class TFrqList;
 class TLanguage;
-struct CodeplugImage;
 
 // One "1"/"0" per channel: in use, and in use with Scan Add set. The channel map records carry
 // them for models of more than 16 channels.
@@ -25,7 +24,7 @@ class CodeplugRecordEncoder
 {
 public:
     // Band codes from the band table; why a channel cannot be encoded in the texts given.
-    CodeplugRecordEncoder(const Codeplug &codeplug, const TFrqList &bands, const TLanguage &language);
+    CodeplugRecordEncoder(CodeplugImage codeplug, const TFrqList &bands, const TLanguage &language);
 
     // False, with the reason, when the channel of a channel record cannot be encoded.
     // Spare and reserved records are fillers; so is a header, which the data file builds itself.
@@ -37,7 +36,7 @@ public:
 private:
     bool encodeChannel(const MapRecord &place, Record &bytes, QString *problem);
 
-    const Codeplug &m_codeplug;
+    const CodeplugImage m_codeplug;
     const TFrqList &m_bands;
     const TLanguage &m_language;
     ChannelBits m_bits;

@@ -17,7 +17,7 @@ bool EncodeWritePlan(const Codeplug &codeplug, const TFrqList &bands, const TLan
     }
     WritePlan p;
     p.model = model;
-    CodeplugRecordEncoder encoder(codeplug, bands, language);
+    CodeplugRecordEncoder encoder(CodeplugImageOf(codeplug), bands, language);
     const MemoryMap map(*model);
     for (const MapRecord &place : map.Write()) {
         WrittenRecord record {place};

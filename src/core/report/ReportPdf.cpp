@@ -1,6 +1,6 @@
 #include "report/ReportPdf.h"
 
-#include "app/SafeFileWrite.h"
+#include "i18n/FileWriteMessage.h"
 #include "i18n/TLanguage.h"
 #include "report/ReportRenderer.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/RuleMessageBox.h"
-#include "app/SafeFileWrite.h"
+#include "i18n/FileWriteMessage.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
 #include "channels/ChannelCsv.h"

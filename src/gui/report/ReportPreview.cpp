@@ -5,7 +5,6 @@
 #include "codeplug/Codeplug.h"
 #include "i18n/FormLanguage.h"
 #include "app/RecentFiles.h"
-#include "app/SafeFileWrite.h"
 #include "app/ShowMessage.h"
 #include "i18n/TLanguage.h"
 #include "report/ReportPdf.h"
