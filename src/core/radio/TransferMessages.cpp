@@ -36,50 +36,50 @@ QString deviceOf(const QString &portName)
     return number > 0 ? PortDevicePath(number) : QString();
 }
 
-QString portDetail(const QString &portName, const QString &problem)
+QString portDetail(const QString &portName, const QString &problem, const TLanguage &texts)
 {
     const int number = PortNumberOf(portName);
     if (number <= 0)
-        return Language->PortNotNamed.arg(portName);
+        return texts.PortNotNamed.arg(portName);
     const QString device = PortDevicePath(number);
     if (device.isEmpty())
-        return Language->PortNoDevice.arg(portName);
+        return texts.PortNoDevice.arg(portName);
     QString why = problem;
     switch (ProbePort(device)) {
     case PortState::Absent:
-        why = Language->PortMissing;
+        why = texts.PortMissing;
         break;
     case PortState::NoPermission:
-        why = Language->PortNoPermission;
+        why = texts.PortNoPermission;
         break;
     case PortState::InUse:
-        why = Language->PortBusy;
+        why = texts.PortBusy;
         break;
     case PortState::Free:
         break;
     }
-    return Language->PortOpenProblem.arg(portName, device, why);
+    return texts.PortOpenProblem.arg(portName, device, why);
 }
 } // namespace
 
-QString PortUnusableMessage(const QString &portName, const QString &problem)
+QString PortUnusableMessage(const QString &portName, const QString &problem, const TLanguage &texts)
 {
-    return Language->LPortError + QLatin1Char('\n') + portDetail(portName, problem);
+    return texts.LPortError + QLatin1Char('\n') + portDetail(portName, problem, texts);
 }
 
-QString TransferEndMessage(const TransferOutcome &outcome, const QString &portName)
+QString TransferEndMessage(const TransferOutcome &outcome, const QString &portName, const TLanguage &texts)
 {
     switch (outcome.end) {
     case TransferEnd::PortUnusable:
-        return PortUnusableMessage(portName, outcome.problem);
+        return PortUnusableMessage(portName, outcome.problem, texts);
     case TransferEnd::Failed:
     case TransferEnd::Unencodable:
-        return Language->ComError;
+        return texts.ComError;
     case TransferEnd::UnknownModel:
     case TransferEnd::ModelRefused:
-        return Language->ModError;
+        return texts.ModError;
     case TransferEnd::PortLost:
-        return Language->PortLost.arg(portName, deviceOf(portName));
+        return texts.PortLost.arg(portName, deviceOf(portName));
     case TransferEnd::Done:
     case TransferEnd::NotAnswered:
     case TransferEnd::ModelDeclined:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/TLanguage.h"
 #include "radio/RadioLink.h"
 
 #include <QString>
@@ -16,11 +17,13 @@ QVector<const TMacType *> TransferCatalogue();
 WriteJob CurrentWriteJob(bool verify);
 
 // "LPortError" with the port, its device and why it could not be opened.
-QString PortUnusableMessage(const QString &portName, const QString &problem);
+QString PortUnusableMessage(const QString &portName, const QString &problem,
+                            const TLanguage &texts = CurrentLanguage());
 
 // The message the end of a transfer calls for; empty when there is none (done, Cancel, a
 // question the user has answered).
-QString TransferEndMessage(const TransferOutcome &outcome, const QString &portName);
+QString TransferEndMessage(const TransferOutcome &outcome, const QString &portName,
+                           const TLanguage &texts = CurrentLanguage());
 
 // The result of a completed write: "WriteOk", then what its verify found (nothing when it was
 // not verified). The differences go to differences.
