@@ -54,6 +54,15 @@ void SimulatedRadio::pull()
     m_process.waitForFinished(3000);
 }
 
+bool SimulatedRadio::nextRadio()
+{
+    m_process.write("\n");
+    m_process.waitForBytesWritten(5000);
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
+    }
+    return QString::fromLocal8Bit(m_process.readLine()).startsWith(QLatin1String("radio "));
+}
+
 QStringList SimulatedRadio::log()
 {
     QFile f(m_dir.filePath(QStringLiteral("log.txt")));

@@ -36,6 +36,9 @@ public:
     void stop();
     // The cable is pulled: the radio and its terminal vanish at once.
     void pull();
+    // The dealer connects the next radio of the row (--then, --row): true once the simulator
+    // has it on the line.
+    bool nextRadio();
     QStringList log();
     QByteArray image();
 
