@@ -66,9 +66,9 @@ TfWriteSeveral::TfWriteSeveral(QWidget *parent, RadioSession::PortFactory port)
     chVerify = named(new QCheckBox(QStringLiteral("Verify after writing"), this), "chVerify");
     chVerify->setChecked(ALL->VerifyAfterWrite);
     connect(chVerify, &QCheckBox::toggled, this, [](bool on) { ALL->VerifyAfterWrite = on; });
-    chOtherModels = named(new QCheckBox(QStringLiteral("Also write radios that report another or an unknown model"), this),
+    chOtherModels = named(new QCheckBox(QStringLiteral("&Also write radios that report another or an unknown model"), this),
                           "chOtherModels");
-    chLabel = named(new QCheckBox(QStringLiteral("Label each radio (asset tag, serial number)"), this), "chLabel");
+    chLabel = named(new QCheckBox(QStringLiteral("Label &each radio (asset tag, serial number)"), this), "chLabel");
     lLabel = makeLabel(this, "lLabel", QStringLiteral("&Label:"));
     edLabel = named(new QLineEdit(this), "edLabel");
     lLabel->setBuddy(edLabel);
