@@ -87,42 +87,6 @@ private:
     qsizetype m_seen = 0;
 };
 
-QStringList csvFields(const QString &line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-            field += c;
-            ++i;
-        } else if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-        } else if (c == QLatin1Char(',') && !quoted) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field;
-    return fields;
-}
-
-// The log's lines as field lists, the title line first.
-QList<QStringList> logLines(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(f.readAll());
-    QList<QStringList> lines;
-    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        lines << csvFields(line);
-    return lines;
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -174,7 +138,7 @@ TEST_F(CliRow, WritesARowWithOneOfEachFaultAndLogsEveryRadio)
     for (int radio = 1; radio <= 5; ++radio) {
         ASSERT_TRUE(dealer.prompt(radio)) << dealer.errors().toStdString();
         // The radio before has its line in the log before the next one is asked for.
-        EXPECT_EQ(logLines(log).size(), radio) << "title and " << radio - 1 << " radios";
+        EXPECT_EQ(RowLogLines(log).size(), radio) << "title and " << radio - 1 << " radios";
         if (radio > 1)
             ASSERT_TRUE(radios.nextRadio());
         dealer.answer(labels[radio - 1]);
@@ -195,7 +159,7 @@ TEST_F(CliRow, WritesARowWithOneOfEachFaultAndLogsEveryRadio)
     EXPECT_EQ(out[5], QStringLiteral("radio 5 (E-5): written, verified"));
     EXPECT_EQ(out[6], QStringLiteral("3 written, 2 verified, 3 failed"));
 
-    const QList<QStringList> lines = logLines(log);
+    const QList<QStringList> lines = RowLogLines(log);
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0].join(QLatin1Char(',')),
               QStringLiteral("time,radio,label,port,model,file,sha256,unsaved,result,verify,differences,message"));
@@ -259,7 +223,7 @@ TEST_F(CliRow, ForceWritesOtherAndUnknownModelsOfTheRow)
     EXPECT_EQ(dealer.outputLines(), (QStringList {QStringLiteral("radio 1: written, not asked for"),
                                                   QStringLiteral("radio 2: written, not asked for"),
                                                   QStringLiteral("2 written, 0 verified, 0 failed")}));
-    const QList<QStringList> lines = logLines(log);
+    const QList<QStringList> lines = RowLogLines(log);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1][Model], QStringLiteral("ZQ-410(VHF)"));
     EXPECT_EQ(lines[2][Model], QStringLiteral("4711"));
@@ -331,7 +295,7 @@ TEST_F(CliRow, InterruptedRadioIsLoggedAsPartlyWritten)
     ASSERT_TRUE(dealer.waitForError(QStringLiteral("write 6/22")));
     dealer.interrupt();
     EXPECT_EQ(dealer.finish(), 1);
-    const QList<QStringList> lines = logLines(log);
+    const QList<QStringList> lines = RowLogLines(log);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1][Result], QStringLiteral("partly written"));
     EXPECT_FALSE(lines[1][Message].isEmpty());

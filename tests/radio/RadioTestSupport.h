@@ -144,3 +144,7 @@ struct SerialLink
 
 // Shows the message the end calls for, as the dialogs do.
 void ShowEnd(const TransferOutcome &outcome);
+
+// The lines of a row's log as field lists, the title line first; quoted fields as a
+// spreadsheet reads them.
+QList<QStringList> RowLogLines(const QString &path);

@@ -50,38 +50,10 @@ bool waitFor(const std::function<bool()> &condition, int ms = 20000)
     return condition();
 }
 
-QStringList csvFields(const QString &line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-            field += c;
-            ++i;
-        } else if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-        } else if (c == QLatin1Char(',') && !quoted) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field;
-    return fields;
-}
-
-// The log's radio lines as field lists, without the title line.
+// The log's radio lines, without the title line.
 QList<QStringList> logRadios(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> lines;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        lines << csvFields(line);
+    QList<QStringList> lines = RowLogLines(path);
     if (!lines.isEmpty())
         lines.removeFirst();
     return lines;
@@ -165,7 +137,13 @@ TEST_F(WriteSeveral, RowWithOneOfEachFaultIsTabledCountedAndLogged)
     auto radios = row({QStringLiteral("--then"), QStringLiteral("code=5918"), QStringLiteral("--then"),
                        QStringLiteral("silent-after=20"), QStringLiteral("--then"), QStringLiteral("corrupt-write=0x10:0x30"),
                        QStringLiteral("--then"), QString()});
+    // The codeplug came from a file and has an edit not saved in it since.
+    const QString file = pathOf(QStringLiteral("fleet.dat"));
+    ASSERT_TRUE(WriteDataFile(file));
+    Document->setFileName(file);
+    Document->setModified(true);
     auto window = open();
+    EXPECT_EQ(window->stFile->text(), QDir::toNativeSeparators(file) + QStringLiteral(" *"));
     window->chLabel->setChecked(true);
     EXPECT_EQ(window->stStatus->text(), QStringLiteral("Connect radio 1, type its label and press Enter"));
 
@@ -213,6 +191,8 @@ TEST_F(WriteSeveral, RowWithOneOfEachFaultIsTabledCountedAndLogged)
         EXPECT_EQ(f[Radio], QString::number(i + 1));
         EXPECT_EQ(f[Label], QLatin1String(c.label));
         EXPECT_EQ(f[Port], QStringLiteral("COM201 (%1)").arg(radios->device()));
+        EXPECT_EQ(f[File], QDir::toNativeSeparators(file));
+        EXPECT_EQ(f[Unsaved], QStringLiteral("yes"));
         EXPECT_EQ(f[Result], QLatin1String(c.result));
         EXPECT_EQ(f[Verify], QLatin1String(c.verify));
         EXPECT_EQ(f[Sha], lines.first()[Sha]);
@@ -361,6 +341,17 @@ TEST_F(WriteSeveral, LogThatCannotBeWrittenStopsTheRow)
 class CompareWithRadio : public WriteSeveral
 {
 protected:
+    // The main window with the radio commands, its port on the radio given.
+    static std::unique_ptr<TfMainFrm> mainWindowOn(const SimulatedRadio &radio)
+    {
+        SetPortOverrides({{201, radio.device()}});
+        ALL->PortName = QStringLiteral("COM201");
+        auto main = std::make_unique<TfMainFrm>();
+        WireRadioCommands(*main);
+        main->show();
+        return main;
+    }
+
     // Program > Compare with Radio, the read dialog started as the dealer starts it.
     TfCompare *compare(TfMainFrm &main)
     {
@@ -389,15 +380,11 @@ TEST_F(CompareWithRadio, ShowsTheRadiosDifferencesAndTakesItsCodeplug)
     inRadio.channels.remove(16);
     SimulatedRadio radio({}, inRadio.memory().bytes);
     ASSERT_TRUE(radio.started());
-    SetPortOverrides({{201, radio.device()}});
-    ALL->PortName = QStringLiteral("COM201");
-    TfMainFrm main;
-    WireRadioCommands(main);
-    main.show();
+    const auto main = mainWindowOn(radio);
     TestCodeplug::Programmed().load();
     const MemorySnapshot before = MemorySnapshot::take();
 
-    TfCompare *window = compare(main);
+    TfCompare *window = compare(*main);
     ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(messages.texts(), QStringList {Language->ReadOk});
     EXPECT_EQ(window->stOther->text(), QStringLiteral("the radio on COM201"));
@@ -427,12 +414,8 @@ TEST_F(CompareWithRadio, SilentRadioOpensNoComparison)
 {
     SimulatedRadio radio({QStringLiteral("--silent-after"), QStringLiteral("0")});
     ASSERT_TRUE(radio.started());
-    SetPortOverrides({{201, radio.device()}});
-    ALL->PortName = QStringLiteral("COM201");
-    TfMainFrm main;
-    WireRadioCommands(main);
-    main.show();
-    EXPECT_EQ(compare(main), nullptr);
+    const auto main = mainWindowOn(radio);
+    EXPECT_EQ(compare(*main), nullptr);
     EXPECT_FALSE(messages.texts().isEmpty()) << "the failure is named";
     EXPECT_FALSE(messages.texts().contains(Language->ReadOk));
 }
