@@ -338,6 +338,53 @@ TEST_F(WriteSeveral, LogThatCannotBeWrittenStopsTheRow)
     EXPECT_FALSE(window->btnStart->isEnabled());
 }
 
+// The check runs once, before the window opens: a codeplug the radio cannot take opens no
+// window; settings out of range are brought into range only when the dealer agrees.
+TEST_F(WriteSeveral, CheckBeforeTheRowDecidesWhetherTheWindowOpens)
+{
+    auto radios = row({});
+    const struct
+    {
+        const char *what;
+        bool badFrequency;
+        int answer;
+        int asked;
+        bool opens;
+        int squelch;
+    } cases[] = {
+        {"a frequency the radio cannot take", true, 0, MsgInformation, false, 12},
+        {"settings out of range, declined", false, ResultNo, MsgYesNo, false, 12},
+        {"settings out of range, brought into range", false, ResultYes, MsgYesNo, true, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestCodeplug::Programmed().load();
+        Fun->SquelchLevel = 12;
+        if (c.badFrequency) {
+            Channel far = Document->channel(2).value();
+            far.rx = 70000000;
+            Document->setChannel(2, far);
+        }
+        messages.clear();
+        if (c.asked == MsgYesNo)
+            messages.answer({c.answer});
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *window = qobject_cast<TfWriteSeveral *>(QApplication::activeModalWidget())) {
+                opened = true;
+                window->reject();
+            }
+        });
+        EXPECT_EQ(RunWriteSeveral(nullptr), c.opens);
+        EXPECT_EQ(opened, c.opens);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.asked().first().type, c.asked);
+        EXPECT_EQ(Fun->SquelchLevel, c.squelch);
+    }
+    radios->stop();
+    EXPECT_TRUE(radios->log().isEmpty()) << "no radio was written";
+}
+
 class CompareWithRadio : public WriteSeveral
 {
 protected:
