@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 
 SimulatedRadio::SimulatedRadio(const QStringList &options, const QByteArray &image)
@@ -477,4 +478,13 @@ QList<QStringList> RowLogLines(const QString &path)
     for (const QString &line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         lines << csvFields(line);
     return lines;
+}
+
+bool WaitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
 }

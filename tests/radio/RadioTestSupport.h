@@ -148,3 +148,6 @@ void ShowEnd(const TransferOutcome &outcome);
 // The lines of a row's log as field lists, the title line first; quoted fields as a
 // spreadsheet reads them.
 QList<QStringList> RowLogLines(const QString &path);
+
+// Runs the event loop until the condition holds or the time is up; whether it holds.
+bool WaitFor(const std::function<bool()> &condition, int ms = 20000);

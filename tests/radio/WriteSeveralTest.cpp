@@ -41,15 +41,6 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 // The log's radio lines, without the title line.
 QList<QStringList> logRadios(const QString &path)
 {
@@ -96,7 +87,7 @@ protected:
     {
         auto window = std::make_unique<TfWriteSeveral>();
         window->show();
-        EXPECT_TRUE(waitFor([&] { return window->state() == TfWriteSeveral::State::Waiting; }))
+        EXPECT_TRUE(WaitFor([&] { return window->state() == TfWriteSeveral::State::Waiting; }))
             << messages.texts().join(QLatin1Char('\n')).toStdString();
         window->edLog->setText(QDir::toNativeSeparators(logPath));
         return window;
@@ -109,7 +100,7 @@ protected:
             window.edLabel->setText(label);
         QTest::keyClick(&window, Qt::Key_Space);
         EXPECT_EQ(window.state(), TfWriteSeveral::State::Writing);
-        EXPECT_TRUE(waitFor([&] { return window.state() != TfWriteSeveral::State::Writing; }, 40000));
+        EXPECT_TRUE(WaitFor([&] { return window.state() != TfWriteSeveral::State::Writing; }, 40000));
     }
 
     static QStringList tableRow(const TfWriteSeveral &window, int row)
@@ -256,12 +247,12 @@ TEST_F(WriteSeveral, StopLetsTheRadioBeingWrittenFinish)
     auto radios = row({QStringLiteral("--line-timing"), QStringLiteral("--row"), QStringLiteral("2")});
     auto window = open();
     QTest::keyClick(window.get(), Qt::Key_Space);
-    ASSERT_TRUE(waitFor([&] { return window->pBar->value() >= 3; }));
+    ASSERT_TRUE(WaitFor([&] { return window->pBar->value() >= 3; }));
     window->btnStop->click();
     EXPECT_EQ(window->state(), TfWriteSeveral::State::Writing);
     EXPECT_EQ(window->stStatus->text(), QStringLiteral("The row stops once radio 1 is finished"));
     EXPECT_FALSE(window->btnStop->isEnabled());
-    ASSERT_TRUE(waitFor([&] { return window->state() != TfWriteSeveral::State::Writing; }, 40000));
+    ASSERT_TRUE(WaitFor([&] { return window->state() != TfWriteSeveral::State::Writing; }, 40000));
     EXPECT_EQ(window->state(), TfWriteSeveral::State::Ended);
     const QList<QStringList> lines = logRadios(logPath);
     ASSERT_EQ(lines.size(), 1);
@@ -289,13 +280,13 @@ TEST_F(WriteSeveral, ClosingDuringARadioAsksAndLogsAStoppedRadio)
         auto window = open();
         window->chVerify->setChecked(false);
         QTest::keyClick(window.get(), Qt::Key_Space);
-        ASSERT_TRUE(waitFor([&] { return window->pBar->value() >= 3; }));
+        ASSERT_TRUE(WaitFor([&] { return window->pBar->value() >= 3; }));
         messages.answer({c.answer});
         window->close();
         ASSERT_EQ(messages.texts(), QStringList {Language->WriteCancel});
         EXPECT_EQ(window->isVisible(), !c.closes);
         if (!c.closes)
-            ASSERT_TRUE(waitFor([&] { return window->state() != TfWriteSeveral::State::Writing; }, 40000));
+            ASSERT_TRUE(WaitFor([&] { return window->state() != TfWriteSeveral::State::Writing; }, 40000));
         const QList<QStringList> lines = logRadios(logPath);
         ASSERT_EQ(lines.size(), 1);
         EXPECT_EQ(lines[0][Result], QLatin1String(c.result));
@@ -406,10 +397,10 @@ protected:
             QPointer<TfReadRadio> read = qobject_cast<TfReadRadio *>(QApplication::activeModalWidget());
             if (!read)
                 return;
-            waitFor([&] { return read->portOpen(); });
+            WaitFor([&] { return read->portOpen(); });
             read->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
             // A failed read leaves the dialog open for another try: the dealer closes it.
-            waitFor([&] { return !read || !read->isVisible() || messages.count() > 0; }, 30000);
+            WaitFor([&] { return !read || !read->isVisible() || messages.count() > 0; }, 30000);
             if (read && read->isVisible())
                 read->reject();
         });
@@ -447,7 +438,7 @@ TEST_F(CompareWithRadio, ShowsTheRadiosDifferencesAndTakesItsCodeplug)
     EXPECT_EQ(Fun->SquelchLevel, 6);
     EXPECT_FALSE(Document->channel(16).has_value());
     EXPECT_FALSE(window->btnTakeOther->isVisible()) << "taken once";
-    ASSERT_TRUE(waitFor([&] { return window->lSame->isVisible(); }, 3000)) << "the open codeplug is now the radio's";
+    ASSERT_TRUE(WaitFor([&] { return window->lSame->isVisible(); }, 3000)) << "the open codeplug is now the radio's";
     Document->undoStack().undo();
     EXPECT_EQ(MemorySnapshot::take(), before);
 
