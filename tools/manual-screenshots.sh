@@ -247,6 +247,48 @@ EOF
 
   stop "$app_pid"; app_pid=""
   stop "$sim_pid"; sim_pid=""
+  shot_row
+}
+
+# Write to Several Radios over a row of five simulated radios, each with a label: a good one, one
+# of the other model, one that falls silent, one that stores a byte wrongly, and a good one. A
+# line on the simulator's standard input connects the next radio.
+shot_row() {
+  local dir="$work/$language" device label
+  mkfifo "$dir/row.in"
+  exec 3<>"$dir/row.in"
+  "$builddir/bin/zq410-radiosim" --image "$dir/row.img" --then code=5918 --then silent-after=20 \
+    --then corrupt-write=0x10:0x30 --then "" <"$dir/row.in" >"$dir/row.out" 2>/dev/null &
+  sim_pid=$!
+  for _ in $(seq 50); do [ -s "$dir/row.out" ] && break; sleep 0.1; done
+  device=$(head -n 1 "$dir/row.out")
+  "$dir/zq410" --simulated-port "$device" "$dir/customer.dat" >/dev/null 2>&1 &
+  app_pid=$!
+  main=$(xdotool search --sync --onlyvisible --name "ZQ-410" | head -n 1)
+  sleep 1
+  command alt+p s
+  sleep 1
+  xdotool key alt+e
+  sleep 1
+  for label in A-101 B-102 C-103 D-104 E-105; do
+    case $label in
+      # The radio before failed: it is skipped.
+      C-103 | D-104 | E-105) xdotool key alt+k; sleep 0.5 ;;
+    esac
+    if [ "$label" != A-101 ]; then
+      echo >&3
+      sleep 0.5
+    fi
+    xdotool key alt+l
+    xdotool type --delay 20 "$label"
+    xdotool key Return
+    sleep 7
+  done
+  save write-several
+  xdotool key Escape
+  stop "$app_pid"; app_pid=""
+  stop "$sim_pid"; sim_pid=""
+  exec 3>&-
 }
 
 shot_language English 0

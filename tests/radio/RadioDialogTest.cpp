@@ -41,15 +41,6 @@ T *child(QWidget *w, const char *name)
     return w->findChild<T *>(QString::fromLatin1(name));
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 class RadioDialogs : public CoreFixture
 {
 protected:
@@ -87,10 +78,10 @@ TEST_F(RadioDialogs, ReadDialogReadsClosesByItselfAndLeavesTheReadToApply)
         okDisabledMeanwhile = okDisabledMeanwhile || !btnOk->isEnabled();
     });
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
     EXPECT_TRUE(bench->portOpen());
     btnOk->click();
-    ASSERT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return !dialog.isVisible(); }));
     EXPECT_TRUE(dialog.ReadDone());
     EXPECT_EQ(pBar->maximum(), 22);
     EXPECT_EQ(highest, 22);
@@ -106,9 +97,9 @@ TEST_F(RadioDialogs, ReadOfABlankRadioNotesTheDefaultBandBeforeReadOk)
     RadioBench bench(RadioBench::Time::Real, {}, RadioMemory().bytes);
     TfReadRadio dialog(nullptr, bench.factory());
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
     child<QPushButton>(&dialog, "btnOk")->click();
-    ASSERT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return !dialog.isVisible(); }));
     ASSERT_NE(dialog.CompletedRead(), nullptr);
     EXPECT_EQ(messages.texts(), (QStringList {Language->BandNotOffered.arg(QStringLiteral("ZQ-410(UHF)"),
                                                                           QStringLiteral("450 - 470MHz")),
@@ -121,14 +112,14 @@ TEST_F(RadioDialogs, CancelDuringAReadStopsTheTransferAndChangesNothing)
     TfReadRadio dialog(nullptr, bench->factory());
     const MemorySnapshot before = MemorySnapshot::take();
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
     child<QPushButton>(&dialog, "btnOk")->click();
-    ASSERT_TRUE(waitFor([&] { return bench->log().size() > 20; }));
+    ASSERT_TRUE(WaitFor([&] { return bench->log().size() > 20; }));
     child<QPushButton>(&dialog, "btnCancel")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(bench->portOpen());
     const qsizetype sent = bench->log().size();
-    waitFor([] { return false; }, 300);
+    WaitFor([] { return false; }, 300);
     EXPECT_EQ(bench->log().size(), sent) << "nothing more reaches the line";
     EXPECT_FALSE(dialog.ReadDone());
     EXPECT_FALSE(ApplyRead(*Document, dialog.CompletedRead()));
@@ -142,7 +133,7 @@ TEST_F(RadioDialogs, PortThatCannotBeOpenedIsNamedAndTheDialogCloses)
     ALL->PortName = QStringLiteral("COM201");
     TfReadRadio dialog;
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return !dialog.isVisible(); }, 3000));
+    ASSERT_TRUE(WaitFor([&] { return !dialog.isVisible(); }, 3000));
     EXPECT_EQ(messages.texts(),
               QStringList {Language->LPortError + QLatin1Char('\n')
                            + Language->PortOpenProblem.arg(QStringLiteral("COM201"), QStringLiteral("/nonexistent/tty0"),
@@ -162,9 +153,9 @@ TEST_F(RadioDialogs, VanishedPortIsToldAndTheDialogCloses)
         else
             dialog = std::make_unique<TfReadRadio>(nullptr, bench->factory());
         dialog->show();
-        ASSERT_TRUE(waitFor([&] { return dialog->portOpen(); }));
+        ASSERT_TRUE(WaitFor([&] { return dialog->portOpen(); }));
         child<QPushButton>(dialog.get(), "btnOk")->click();
-        ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }, 5000)) << write;
+        ASSERT_TRUE(WaitFor([&] { return !dialog->isVisible(); }, 5000)) << write;
         EXPECT_EQ(messages.texts(), QStringList {Language->PortLost.arg(QStringLiteral("COM1"), PortDevicePath(*Ports, 1))})
             << write;
         EXPECT_EQ(bench->log().size(), 20) << write;
@@ -178,11 +169,11 @@ TEST_F(RadioDialogs, WriteDialogStaysOpenForAnotherWrite)
     TfWriteRadio dialog(nullptr, bench->factory());
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
     btnOk->click();
-    ASSERT_TRUE(waitFor([&] { return !messages.texts().isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !messages.texts().isEmpty(); }));
     EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk});
-    ASSERT_TRUE(waitFor([&] { return btnOk->isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return btnOk->isEnabled(); }));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.WriteDone());
     EXPECT_EQ(child<QProgressBar>(&dialog, "pBar")->value(), 0);
@@ -212,9 +203,9 @@ TEST_F(RadioDialogs, CancelDuringAWriteAsksFirst)
         auto bench = radio();
         TfWriteRadio dialog(nullptr, bench->factory());
         dialog.show();
-        ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); })) << c.what;
+        ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); })) << c.what;
         child<QPushButton>(&dialog, "btnOk")->click();
-        ASSERT_TRUE(waitFor([&] { return dialog.stage() == TransferStage::Writing && bench->log().size() > 20; }))
+        ASSERT_TRUE(WaitFor([&] { return dialog.stage() == TransferStage::Writing && bench->log().size() > 20; }))
             << c.what;
         messages.answer({c.answer});
         switch (c.how) {
@@ -237,9 +228,9 @@ TEST_F(RadioDialogs, CancelDuringAWriteAsksFirst)
             continue;
         }
         EXPECT_TRUE(dialog.isVisible()) << c.what;
-        ASSERT_TRUE(waitFor([&] { return dialog.WriteDone(); })) << c.what << ": the write goes on to the end";
+        ASSERT_TRUE(WaitFor([&] { return dialog.WriteDone(); })) << c.what << ": the write goes on to the end";
         EXPECT_EQ(messages.texts(), (QStringList {Language->WriteCancel, Language->WriteOk})) << c.what;
-        ASSERT_TRUE(waitFor([&] { return child<QPushButton>(&dialog, "btnOk")->isEnabled(); }));
+        ASSERT_TRUE(WaitFor([&] { return child<QPushButton>(&dialog, "btnOk")->isEnabled(); }));
         messages.clear();
         child<QPushButton>(&dialog, "btnCancel")->click();
         EXPECT_FALSE(dialog.isVisible()) << c.what << ": after the write Cancel closes at once";
@@ -274,10 +265,10 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
     auto *btnOk = child<QPushButton>(dialog.get(), "btnOk");
     messages.answer({ResultRetry});
     dialog->show();
-    ASSERT_TRUE(waitFor([&] { return dialog->portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->portOpen(); }));
     btnOk->click();
     const QString done = c.write ? Language->WriteOk : Language->ReadOk;
-    ASSERT_TRUE(waitFor([&] { return messages.texts().contains(done); }, 15000))
+    ASSERT_TRUE(WaitFor([&] { return messages.texts().contains(done); }, 15000))
         << messages.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(messages.count(), 2);
     EXPECT_EQ(messages.asked().first().text, Language->ComError);
@@ -287,7 +278,7 @@ TEST_P(RadioSilentOnce, AtAnAcknowledgeTheDialogOffersRetryAndRetryWorks)
         EXPECT_TRUE(static_cast<TfWriteRadio *>(dialog.get())->WriteDone());
         dialog->close();
     } else {
-        ASSERT_TRUE(waitFor([&] { return !dialog->isVisible(); }));
+        ASSERT_TRUE(WaitFor([&] { return !dialog->isVisible(); }));
         const auto *read = static_cast<TfReadRadio *>(dialog.get());
         EXPECT_TRUE(read->ReadDone());
         ASSERT_TRUE(ApplyRead(*Document, read->CompletedRead()));
@@ -329,10 +320,10 @@ TEST_F(RadioDialogs, WriteDialogVerifiesWhatItWroteWhenAskedAndStaysReadyForAnot
         ASSERT_NE(chVerify, nullptr);
         EXPECT_TRUE(chVerify->isChecked()) << "the option as SysInfo.Ini keeps it";
         dialog.show();
-        ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+        ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
         const MemorySnapshot before = MemorySnapshot::take();
         btnOk->click();
-        ASSERT_TRUE(waitFor([&] { return messages.count() >= 1 && btnOk->isEnabled(); }, 15000)) << c.what;
+        ASSERT_TRUE(WaitFor([&] { return messages.count() >= 1 && btnOk->isEnabled(); }, 15000)) << c.what;
         ASSERT_EQ(messages.count(), 1) << c.what << ": one result at the end";
         ASSERT_EQ(dialog.Differences().size(), c.differences.size()) << c.what;
         const QString verdict = c.differences.isEmpty()
@@ -351,7 +342,7 @@ TEST_F(RadioDialogs, WriteDialogVerifiesWhatItWroteWhenAskedAndStaysReadyForAnot
         messages.clear();
         const qsizetype frames = bench->log().size();
         btnOk->click();
-        ASSERT_TRUE(waitFor([&] { return !messages.texts().isEmpty() && btnOk->isEnabled(); })) << c.what;
+        ASSERT_TRUE(WaitFor([&] { return !messages.texts().isEmpty() && btnOk->isEnabled(); })) << c.what;
         EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk}) << c.what;
         EXPECT_EQ(bench->log().size(), frames + 52) << c.what << ": no read-back";
         dialog.close();
@@ -365,9 +356,9 @@ TEST_F(RadioDialogs, CancelDuringTheVerifyReportsWrittenButNotVerified)
     auto bench = radio();
     TfWriteRadio dialog(nullptr, bench->factory());
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
     child<QPushButton>(&dialog, "btnOk")->click();
-    ASSERT_TRUE(waitFor([&] { return dialog.stage() == TransferStage::Verifying && bench->log().size() > 60; }, 15000));
+    ASSERT_TRUE(WaitFor([&] { return dialog.stage() == TransferStage::Verifying && bench->log().size() > 60; }, 15000));
     child<QPushButton>(&dialog, "btnCancel")->click();
     EXPECT_EQ(messages.texts(), QStringList {Language->WriteOk + QLatin1Char('\n') + Language->VerifyNotDone});
     EXPECT_FALSE(dialog.isVisible());
@@ -394,10 +385,10 @@ TEST_F(RadioDialogs, WriteDialogRefusesValuesTheRadioCannotTakeBeforeSendingAnyt
     auto bench = radio();
     TfWriteRadio dialog(nullptr, bench->factory());
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
     messages.answer({ResultYes});
     child<QPushButton>(&dialog, "btnOk")->click();
-    waitFor([] { return false; }, 300);
+    WaitFor([] { return false; }, 300);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked().first().type, int(MsgInformation)) << "refused, not asked";
     EXPECT_EQ(messages.texts().first(),
@@ -422,7 +413,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     TfWriteRadio dialog(nullptr, bench->factory());
     auto *btnOk = child<QPushButton>(&dialog, "btnOk");
     dialog.show();
-    ASSERT_TRUE(waitFor([&] { return dialog.portOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog.portOpen(); }));
     // Each setting is named as the function settings window names it, with what it becomes.
     const QString question =
         Language->CheckNormalize
@@ -431,7 +422,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
 
     messages.answer({ResultNo});
     btnOk->click();
-    waitFor([] { return false; }, 300);
+    WaitFor([] { return false; }, 300);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.asked().first().type, int(MsgYesNo));
     EXPECT_EQ(messages.texts().first(), question);
@@ -442,7 +433,7 @@ TEST_F(RadioDialogs, WriteDialogNormalisesSettingsOnlyWhenTheUserAgrees)
     messages.clear();
     messages.answer({ResultYes});
     btnOk->click();
-    ASSERT_TRUE(waitFor([&] { return messages.count() >= 2 && btnOk->isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return messages.count() >= 2 && btnOk->isEnabled(); }));
     EXPECT_EQ(messages.texts(), (QStringList {question, Language->WriteOk}));
     EXPECT_EQ(Fun->SquelchLevel, 5);
     EXPECT_EQ(Fun->Alarm, 1);
@@ -543,7 +534,7 @@ TEST_F(RadioDialogs, MainWindowReadsTheSimulatedRadioThroughItsCommand)
     TfMainFrm window;
     WireRadioCommands(window);
     window.show();
-    ASSERT_TRUE(waitFor([&] { return window.fChInfo != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return window.fChInfo != nullptr; }));
     EXPECT_EQ(ALL->PortName, port) << "the simulated port is among the ports present";
     EXPECT_TRUE(window.Panels[3]->text().endsWith(window.lSimulated->text()));
     Document->setFileName(QStringLiteral("/tmp/old.dat"));

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 
 SimulatedRadio::SimulatedRadio(const QStringList &options, const QByteArray &image)
@@ -53,6 +54,15 @@ void SimulatedRadio::pull()
 {
     m_process.kill();
     m_process.waitForFinished(3000);
+}
+
+bool SimulatedRadio::nextRadio()
+{
+    m_process.write("\n");
+    m_process.waitForBytesWritten(5000);
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
+    }
+    return QString::fromLocal8Bit(m_process.readLine()).startsWith(QLatin1String("radio "));
 }
 
 QStringList SimulatedRadio::log()
@@ -431,4 +441,51 @@ void ShowEnd(const TransferOutcome &outcome)
     const QString text = TransferEndMessage(outcome, ALL->PortName, *Ports, *Language);
     if (!text.isEmpty())
         ShowMessage(Language->Confirmation, text, MsgInformation);
+}
+
+namespace {
+
+QStringList csvFields(const QString &line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+            field += c;
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (c == QLatin1Char(',') && !quoted) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+} // namespace
+
+QList<QStringList> RowLogLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QStringList> lines;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        lines << csvFields(line);
+    return lines;
+}
+
+bool WaitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
 }

@@ -36,6 +36,9 @@ public:
     void stop();
     // The cable is pulled: the radio and its terminal vanish at once.
     void pull();
+    // The dealer connects the next radio of the row (--then, --row): true once the simulator
+    // has it on the line.
+    bool nextRadio();
     QStringList log();
     QByteArray image();
 
@@ -141,3 +144,10 @@ struct SerialLink
 
 // Shows the message the end calls for, as the dialogs do.
 void ShowEnd(const TransferOutcome &outcome);
+
+// The lines of a row's log as field lists, the title line first; quoted fields as a
+// spreadsheet reads them.
+QList<QStringList> RowLogLines(const QString &path);
+
+// Runs the event loop until the condition holds or the time is up; whether it holds.
+bool WaitFor(const std::function<bool()> &condition, int ms = 20000);

@@ -3,6 +3,8 @@
 #include "CliCommands.h"
 #include "CliLanguage.h"
 #include "CliOutput.h"
+#include "CliRow.h"
+#include "CliTransfer.h"
 
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
@@ -26,10 +28,6 @@
 #include <cstdio>
 #include <functional>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
 
 struct RadioOptions
@@ -41,6 +39,9 @@ struct RadioOptions
     bool normalize = false;
     bool verify = true;
     bool help = false;
+    bool repeat = false;
+    bool label = false;
+    QString log;
     QString problem;
 };
 
@@ -49,12 +50,18 @@ RadioOptions parseRadio(const QStringList &args, bool wantsOutput, bool wantsInp
     RadioOptions o;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (a == QLatin1String("--port") || (wantsOutput && a == QLatin1String("-o"))) {
+        const bool takesValue = a == QLatin1String("--port") || (wantsOutput && a == QLatin1String("-o"))
+                                || (wantsInput && a == QLatin1String("--log"));
+        if (takesValue) {
             if (i + 1 >= args.size()) {
                 o.problem = QStringLiteral("option %1 needs a value").arg(a);
                 return o;
             }
-            (a == QLatin1String("-o") ? o.output : o.port) = args[++i];
+            (a == QLatin1String("-o") ? o.output : a == QLatin1String("--log") ? o.log : o.port) = args[++i];
+        } else if (a == QLatin1String("--repeat")) {
+            o.repeat = true;
+        } else if (a == QLatin1String("--label") && wantsInput) {
+            o.label = true;
         } else if (a == QLatin1String("--force") && wantsInput) {
             o.force = true;
         } else if (a == QLatin1String("--normalize") && wantsInput) {
@@ -98,79 +105,6 @@ void LoadStartupCodeplug()
 
 namespace {
 
-bool standardErrorIsTerminal()
-{
-#ifdef Q_OS_UNIX
-    return ::isatty(STDERR_FILENO) == 1;
-#else
-    return false;
-#endif
-}
-
-// The link's questions as the messages print them: "Modforce" is answered Yes only when
-// forced; Retry is never chosen. Progress is one line that updates on a terminal, and a line
-// at each quarter otherwise.
-class CliTransfer : public TransferListener
-{
-public:
-    explicit CliTransfer(bool force) : m_force(force) {}
-
-    bool writeToOtherModel(const QString &radioCode) override
-    {
-        ShowMessage(Language->Confirmation, ModelQuestion(radioCode, *MacList, Document->modelBand(), *Language), MsgInformation);
-        return m_force;
-    }
-    bool retryAfterSilence() override
-    {
-        return ShowMessage(Language->Confirmation, Language->ComError, MsgRetryCancel) == ResultRetry;
-    }
-    void progress(int position, int maximum) override
-    {
-        if (maximum <= 0 || position == m_last)
-            return;
-        m_last = position;
-        if (m_terminal) {
-            std::fprintf(stderr, "\r%s %d/%d", m_what, position, maximum);
-            m_open = position < maximum;
-            if (!m_open)
-                std::fputc('\n', stderr);
-        } else {
-            const int quarter = position * 4 / maximum;
-            if (quarter != m_quarter)
-                std::fprintf(stderr, "%s %d/%d\n", m_what, position, maximum);
-            m_quarter = quarter;
-        }
-        std::fflush(stderr);
-    }
-    void stage(TransferStage stage) override
-    {
-        if (stage == TransferStage::Verifying)
-            name("verify");
-    }
-
-    // Ends an unfinished progress line before a message.
-    void endLine()
-    {
-        if (m_open)
-            std::fputc('\n', stderr);
-        m_open = false;
-    }
-    void name(const char *what)
-    {
-        m_what = what;
-        m_last = -1;
-        m_quarter = -1;
-    }
-
-private:
-    bool m_force;
-    bool m_terminal = standardErrorIsTerminal();
-    bool m_open = false;
-    int m_quarter = -1;
-    int m_last = -1;
-    const char *m_what = "";
-};
-
 // Runs one transfer on the port named on the command line, here and without threads: opens the
 // port, runs it, closes the port and tells how it ended unless it was done.
 TransferOutcome runTransfer(bool force, const char *what, bool discard,
@@ -202,12 +136,25 @@ QString CliRadioUsage()
         "      List the serial ports with their devices and whether they can be opened now.\n"
         "  read --port PORT -o FILE\n"
         "      Read the radio on PORT (COMn or a device path) and save its codeplug as a data file.\n"
+        "  read --port PORT --repeat -o 'radio-{n}.dat'\n"
+        "      Read a row of radios into numbered data files, {n} standing for the number. Before\n"
+        "      each radio a line is read from standard input: an empty line reads the radio, q\n"
+        "      ends the row. A file that exists is never overwritten: the numbering goes on past it.\n"
         "  write FILE --port PORT [--force] [--normalize] [--no-verify]\n"
         "      Write a data file to the radio on PORT; --force writes even when the radio reports\n"
         "      another model of the same channel count or an unknown one. A file holding values\n"
         "      the radio cannot take is refused (see check); --normalize brings function settings\n"
         "      into range first (frequencies and tones are never changed). Every written record\n"
-        "      is then read back and compared with what was sent, unless --no-verify is given.\n");
+        "      is then read back and compared with what was sent, unless --no-verify is given.\n"
+        "  write FILE --port PORT --repeat [--no-verify] [--force] [--log LOG.csv] [--label]\n"
+        "      Write the data file to a row of radios, one after another on PORT. Before each\n"
+        "      radio a line is read from standard input: an empty line writes the radio (with\n"
+        "      --label the line is its label, such as an asset tag), q ends the row. --force\n"
+        "      writes radios that report another or an unknown model; without it they are not\n"
+        "      written and the row goes on. Each radio is reported on a line of standard output\n"
+        "      and, with --log, appended to the CSV log as it finishes; a log that cannot be\n"
+        "      written ends the row. A failed radio does not stop the row. Exit 0 when every radio\n"
+        "      was written (and verified), 1 when one failed.\n");
 }
 
 int RunPorts(const QStringList &args)
@@ -251,11 +198,17 @@ int RunRead(const QStringList &args)
         PrintMessage(o.problem.isEmpty() ? QStringLiteral("read needs --port PORT and -o FILE") : o.problem);
         return ExitUsage;
     }
+    if (o.repeat && !o.output.contains(QLatin1String("{n}"))) {
+        PrintMessage(QStringLiteral("read --repeat needs {n} in the file name, for the radio's number"));
+        return ExitUsage;
+    }
     TfMaindb db;
     if (!UseCliLanguage())
         return ExitUsage;
     LoadStartupCodeplug();
     ALL->PortName = portNameFor(o.port);
+    if (o.repeat)
+        return RunReadRow(o.output);
     const TransferOutcome outcome = runTransfer(false, "read", true, [](RadioLink &link) { return link.read(); });
     if (outcome.end != TransferEnd::Done) {
         PrintMessage(QStringLiteral("the radio was not read"));
@@ -280,6 +233,10 @@ int RunWrite(const QStringList &args)
     }
     if (!o.problem.isEmpty() || o.port.isEmpty() || o.input.isEmpty()) {
         PrintMessage(o.problem.isEmpty() ? QStringLiteral("write needs FILE and --port PORT") : o.problem);
+        return ExitUsage;
+    }
+    if (!o.repeat && (o.label || !o.log.isEmpty())) {
+        PrintMessage(QStringLiteral("--log and --label belong to a row: write --repeat"));
         return ExitUsage;
     }
     TfMaindb db;
@@ -311,6 +268,8 @@ int RunWrite(const QStringList &args)
     }
     ALL->PortName = portNameFor(o.port);
     const WriteJob job = WriteJobOf(*Document, *FrqList, *Language, o.verify);
+    if (o.repeat)
+        return RunWriteRow({o.input, o.verify, o.force, o.log, o.label}, job);
     const TransferOutcome outcome =
         runTransfer(o.force, "write", false, [&job](RadioLink &link) { return link.write(job); });
     if (outcome.end != TransferEnd::Done) {
@@ -328,4 +287,18 @@ int RunWrite(const QStringList &args)
         return ExitRefused;
     }
     return ExitDone;
+}
+
+std::optional<CodeplugImage> ReadRadioCodeplug(const QString &port)
+{
+    ALL->PortName = portNameFor(port);
+    const TransferOutcome outcome = runTransfer(false, "read", true, [](RadioLink &link) { return link.read(); });
+    if (outcome.end != TransferEnd::Done) {
+        PrintMessage(QStringLiteral("the radio was not read"));
+        return std::nullopt;
+    }
+    const CodeplugImage image = DecodeRadioRead(*outcome.model, outcome.records, *FrqList);
+    if (image.defaultBandUsed)
+        ShowMessage(Language->Confirmation, DefaultBandNote(image, *Language), MsgInformation);
+    return image;
 }

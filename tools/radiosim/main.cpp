@@ -1,5 +1,6 @@
 // zq410-radiosim: a simulated ZQ-410 behind a pseudo-terminal. Prints the device path on the
-// first line of standard output and answers the programming protocol until it is stopped.
+// first line of standard output and answers the programming protocol until it is stopped. A row
+// of radios stands behind the same terminal: each line on standard input connects the next one.
 
 #include "RadioSim.h"
 
@@ -12,8 +13,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <memory>
 #include <string>
 #include <termios.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -47,7 +50,17 @@ void usage(FILE *to)
                "  --corrupt-write ADDRESS[:XOR]\n"
                "                      store the byte written to ADDRESS XORed with XOR (default 0x01);\n"
                "                      both decimal, or hexadecimal with 0x\n"
-               "  --log FILE          write every command frame received, in hex, one per line\n",
+               "  --log FILE          write every command frame received, in hex, one per line\n"
+               "  --then SPEC         another radio of a row, connected by a line on standard input\n"
+               "                      (repeatable); SPEC is empty or KEY=VALUE pairs joined by commas:\n"
+               "                      image=FILE, code=CODE, silent-after=N, silent-at=N, bad-ack=N,\n"
+               "                      corrupt-write=ADDRESS[:XOR], as the options above; what a radio\n"
+               "                      of the row is not given is that of an unprogrammed radio of the\n"
+               "                      first radio's model\n"
+               "  --row N             a row of N radios: those not described by --then are unprogrammed\n"
+               "                      radios of the first radio's model\n"
+               "With a row, every line read from standard input disconnects the radio (saving its image)\n"
+               "and connects the next one, then prints \"radio N\" on standard output.\n",
                to);
 }
 
@@ -81,12 +94,65 @@ bool corruptionArg(const char *text, RadioSim::Options &options)
     return true;
 }
 
+// One radio of the row: what it reports and does, and the image it keeps.
+struct RowRadio
+{
+    RadioSim::Options options;
+    std::string imagePath;
+};
+
+// SPEC of --then: empty, or KEY=VALUE pairs joined by commas.
+bool rowRadioArg(const std::string &spec, RowRadio &radio)
+{
+    size_t from = 0;
+    while (from < spec.size()) {
+        size_t comma = spec.find(',', from);
+        if (comma == std::string::npos)
+            comma = spec.size();
+        const std::string pair = spec.substr(from, comma - from);
+        from = comma + 1;
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos)
+            return false;
+        const std::string key = pair.substr(0, equals);
+        const std::string value = pair.substr(equals + 1);
+        long n = 0;
+        if (key == "image" && !value.empty())
+            radio.imagePath = value;
+        else if (key == "code" && !value.empty())
+            radio.options.modelCode = value;
+        else if (key == "silent-after" && numberArg(value.c_str(), n))
+            radio.options.silentAfter = n;
+        else if (key == "silent-at" && numberArg(value.c_str(), n) && n > 0)
+            radio.options.silentAt = n;
+        else if (key == "bad-ack" && numberArg(value.c_str(), n) && n > 0)
+            radio.options.badAck = n;
+        else if (key != "corrupt-write" || !corruptionArg(value.c_str(), radio.options))
+            return false;
+    }
+    return true;
+}
+
+// Connects a radio of the row: its image when it has one that exists, else unprogrammed.
+std::unique_ptr<RadioSim> connectRadio(const RowRadio &radio)
+{
+    auto sim = std::make_unique<RadioSim>(radio.options);
+    if (!radio.imagePath.empty() && access(radio.imagePath.c_str(), F_OK) == 0 && !sim->loadImage(radio.imagePath)) {
+        std::fprintf(stderr, "zq410-radiosim: %s is not a 1024-byte memory image\n", radio.imagePath.c_str());
+        return nullptr;
+    }
+    return sim;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    RadioSim::Options options;
-    std::string imagePath;
+    RowRadio first;
+    RadioSim::Options &options = first.options;
+    std::string &imagePath = first.imagePath;
+    std::vector<std::string> thenSpecs;
+    long rowLength = 0;
     std::string logPath;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -122,6 +188,10 @@ int main(int argc, char **argv)
             }
         } else if (a == "--log") {
             logPath = value("--log");
+        } else if (a == "--then") {
+            thenSpecs.push_back(value("--then"));
+        } else if (a == "--row" && numberArg(value("--row"), n) && n > 0) {
+            rowLength = n;
         } else if (a == "--help" || a == "-h") {
             usage(stdout);
             return 0;
@@ -131,12 +201,34 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-
-    RadioSim radio(options);
-    if (!imagePath.empty() && access(imagePath.c_str(), F_OK) == 0 && !radio.loadImage(imagePath)) {
-        std::fprintf(stderr, "zq410-radiosim: %s is not a 1024-byte memory image\n", imagePath.c_str());
-        return 1;
+    std::vector<RowRadio> row {first};
+    // The line is the same for every radio of the row: its timing, echo and pieces.
+    for (const std::string &spec : thenSpecs) {
+        RowRadio next;
+        next.options.modelCode = options.modelCode;
+        next.options.lineTiming = options.lineTiming;
+        next.options.echo = options.echo;
+        next.options.split = options.split;
+        if (!rowRadioArg(spec, next)) {
+            std::fprintf(stderr, "zq410-radiosim: invalid --then %s\n", spec.c_str());
+            return 2;
+        }
+        row.push_back(next);
     }
+    while (long(row.size()) < rowLength) {
+        RowRadio next;
+        next.options = options;
+        next.options.silentAfter = -1;
+        next.options.silentAt = 0;
+        next.options.badAck = 0;
+        next.options.corruptAddress = -1;
+        row.push_back(next);
+    }
+
+    size_t current = 0;
+    std::unique_ptr<RadioSim> radio = connectRadio(row[current]);
+    if (!radio)
+        return 1;
     FILE *log = nullptr;
     if (!logPath.empty() && !(log = std::fopen(logPath.c_str(), "w"))) {
         std::fprintf(stderr, "zq410-radiosim: cannot write %s: %s\n", logPath.c_str(), std::strerror(errno));
@@ -177,11 +269,37 @@ int main(int argc, char **argv)
     std::printf("%s\n", slaveName);
     std::fflush(stdout);
 
+    // Only a row listens to standard input, so that a lone radio can run in the background.
+    bool listening = row.size() > 1;
+    auto saveImage = [&] {
+        if (!row[current].imagePath.empty())
+            radio->saveImage(row[current].imagePath);
+    };
+    // The radio on the cable is taken off and the next one of the row connected.
+    auto nextRadio = [&] {
+        saveImage();
+        if (current + 1 >= row.size()) {
+            std::fprintf(stderr, "zq410-radiosim: the row has no more radios\n");
+            return;
+        }
+        std::unique_ptr<RadioSim> next = connectRadio(row[current + 1]);
+        if (!next)
+            return;
+        ++current;
+        radio = std::move(next);
+        if (log) {
+            std::fprintf(log, "radio %zu\n", current + 1);
+            std::fflush(log);
+        }
+        std::printf("radio %zu\n", current + 1);
+        std::fflush(stdout);
+    };
+
     uint8_t buffer[512];
     while (!stopRequested) {
         int64_t now = nowMicro();
-        radio.advance(now);
-        for (std::vector<uint8_t> out = radio.takeOutput(now); !out.empty(); out = radio.takeOutput(now)) {
+        radio->advance(now);
+        for (std::vector<uint8_t> out = radio->takeOutput(now); !out.empty(); out = radio->takeOutput(now)) {
             ssize_t written = 0;
             while (written < ssize_t(out.size())) {
                 const ssize_t w = write(master, out.data() + written, out.size() - size_t(written));
@@ -191,16 +309,16 @@ int main(int argc, char **argv)
                     written += w;
             }
         }
-        for (const std::string &line : radio.takeLog())
+        for (const std::string &line : radio->takeLog())
             if (log) {
                 std::fprintf(log, "%s\n", line.c_str());
                 std::fflush(log);
             }
-        if (radio.sessionEnded() && !imagePath.empty())
-            radio.saveImage(imagePath);
+        if (radio->sessionEnded())
+            saveImage();
 
         now = nowMicro();
-        const int64_t again = radio.advance(now);
+        const int64_t again = radio->advance(now);
         timespec timeout {};
         timespec *wait = nullptr;
         const int64_t due = again;
@@ -210,23 +328,30 @@ int main(int argc, char **argv)
             timeout.tv_nsec = long(delta % 1000000) * 1000;
             wait = &timeout;
         }
-        pollfd pfd {master, POLLIN, 0};
-        const int ready = ppoll(&pfd, 1, wait, nullptr);
-        if (ready > 0 && (pfd.revents & POLLIN)) {
+        pollfd pfd[2] = {{master, POLLIN, 0}, {listening ? STDIN_FILENO : -1, POLLIN, 0}};
+        const int ready = ppoll(pfd, 2, wait, nullptr);
+        if (ready > 0 && (pfd[0].revents & POLLIN)) {
             const ssize_t got = read(master, buffer, sizeof buffer);
             if (got > 0)
-                radio.receive(buffer, size_t(got), nowMicro());
+                radio->receive(buffer, size_t(got), nowMicro());
+        }
+        if (ready > 0 && (pfd[1].revents & (POLLIN | POLLHUP))) {
+            const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got <= 0)
+                listening = false;
+            for (ssize_t i = 0; i < got; ++i)
+                if (buffer[i] == '\n')
+                    nextRadio();
         }
     }
     // What arrived before the stop still counts: a program may end its session just before.
     for (ssize_t got = read(master, buffer, sizeof buffer); got > 0; got = read(master, buffer, sizeof buffer))
-        radio.receive(buffer, size_t(got), nowMicro());
-    radio.advance(nowMicro());
-    for (const std::string &line : radio.takeLog())
+        radio->receive(buffer, size_t(got), nowMicro());
+    radio->advance(nowMicro());
+    for (const std::string &line : radio->takeLog())
         if (log)
             std::fprintf(log, "%s\n", line.c_str());
-    if (!imagePath.empty())
-        radio.saveImage(imagePath);
+    saveImage();
     if (log)
         std::fclose(log);
     close(slave);

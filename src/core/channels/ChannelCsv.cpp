@@ -14,6 +14,16 @@
 #include <cctype>
 #include <cmath>
 
+QString CsvField(const QString &value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
+        && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char(';')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 namespace {
 
 // Frequencies and offsets beyond this are no radio's; they are refused before any arithmetic.
@@ -42,17 +52,6 @@ QString crossSide(const Tone &tone)
     if (tone.kind() == Tone::Kind::Ctcss)
         return QStringLiteral("Tone");
     return isDcs(tone) ? QStringLiteral("DTCS") : QString();
-}
-
-// One CSV field: quotes around it when it holds a separator, a quote or a line break.
-QString csvField(const QString &value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
-        && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char(';')))
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QStringList csvLineOf(int number, const Channel &ch)
@@ -565,7 +564,7 @@ QByteArray ChannelsAsCsv(const QVector<std::optional<Channel>> &channels)
             continue;
         QStringList fields = csvLineOf(i + 1, *channels.at(i));
         for (QString &f : fields)
-            f = csvField(f);
+            f = CsvField(f);
         text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return text.toUtf8();

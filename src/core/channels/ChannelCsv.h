@@ -66,6 +66,9 @@ struct CsvFile
     QVector<CsvRow> rows;
 };
 
+// One CSV field: quotes around it when it holds a separator, a quote or a line break.
+QString CsvField(const QString &value);
+
 // Reads a whole CSV file: UTF-8 or UTF-16 with a byte order mark, else UTF-8, GBK or
 // Windows-1252 as its bytes show; separated by commas, semicolons or tabs as the first line
 // shows, with decimal commas where the separator is not a comma; quoted fields, CR LF or LF;

@@ -56,6 +56,28 @@ public:
     QString CompareEmpty;
     QString CompareStored; // %1: a stored value the window cannot show
     QString WriteCancel;
+    // Writing a row of radios; %1 a radio's number.
+    QString RowConnect;
+    QString RowConnectLabel;
+    QString RowWriting;
+    QString RowVerifying;
+    QString RowDone;
+    QString RowFailed;
+    QString RowRetry;
+    QString RowStopping;
+    QString RowEnded;
+    QString RowOtherModel;
+    QString RowStopped;
+    QString RowLogFailed;
+    QString RowNoFile;
+    QString RowWritten;
+    QString RowPartlyWritten;
+    QString RowNotWritten;
+    QString RowVerified;
+    QString RowDiffers;
+    QString RowNotVerified;
+    QString RowVerifyOff;
+    QString CompareRadioSource;
     QString PortOpenProblem;
     QString PortNotNamed;
     QString PortNoDevice;

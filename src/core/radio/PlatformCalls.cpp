@@ -63,3 +63,13 @@ bool ReadSerialLineErrorCount(qintptr handle, quint64 &count)
     return false;
 #endif
 }
+
+bool FlushFileToDisk(int handle)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(handle) == 0;
+#else
+    Q_UNUSED(handle);
+    return true;
+#endif
+}

@@ -20,3 +20,7 @@ void SleepUntil(std::chrono::steady_clock::time_point until);
 // The count of framing, overrun, parity and break errors the serial driver has seen on the open
 // port with this native handle; false where the driver or the system does not tell.
 bool ReadSerialLineErrorCount(qintptr handle, quint64 &count);
+
+// Hands what was written to the open file with this native handle to the disk; false when the
+// system reports that it could not.
+bool FlushFileToDisk(int handle);

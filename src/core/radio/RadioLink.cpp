@@ -140,7 +140,9 @@ TransferOutcome RadioLink::run(Kind kind, const WriteJob *job)
         case LineEvent::Data:
             return a.outcome;
         case LineEvent::Cancelled:
-            return cancelled;
+            // Where it was stopped tells whether the radio was partly written.
+            a.outcome.end = TransferEnd::Cancelled;
+            return a.outcome;
         case LineEvent::Lost:
             a.outcome.end = TransferEnd::PortLost;
             return a.outcome;
@@ -243,7 +245,8 @@ bool RadioLink::handshake(Attempt &a)
         return false;
     }
     // Characters 2-5 are the model code; the others are not examined.
-    if (!checkModel(a, QString::fromLatin1(identity.mid(1, 4))))
+    a.outcome.radioCode = QString::fromLatin1(identity.mid(1, 4));
+    if (!checkModel(a, a.outcome.radioCode))
         return false;
     if (!pause(AnswerPause))
         return a.failed(TransferStep::Acknowledge, LineEvent::Cancelled);

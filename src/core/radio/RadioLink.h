@@ -57,6 +57,7 @@ struct TransferOutcome
     TransferStep step = TransferStep::Open;
     int address = -1; // the record of the failed step
     QString problem;  // why the port could not be opened
+    QString radioCode; // the model code the radio reported at the handshake; empty before
     // A read: the model that answered and its records in the order of its read map. A write
     // that was verified: the records read back, in the order written.
     const TMacType *model = nullptr;

@@ -221,6 +221,8 @@ void TfMainFrm::buildMenus()
     QMenu *program = menu("nProgram", QStringLiteral("&Program"));
     item(program, "nReadFromRadio", QStringLiteral("&Read From Radio"), 20, QKeySequence(Qt::CTRL | Qt::Key_R));
     item(program, "nWriteToRadio", QStringLiteral("&Write To Radio"), 21, QKeySequence(Qt::CTRL | Qt::Key_W));
+    item(program, "nWriteSeveral", QStringLiteral("Write to &Several Radios…"), 46);
+    item(program, "nCompareWithRadio", QStringLiteral("&Compare with Radio…"), 47);
     separator(program, "N4");
     item(program, "nTestOnline", QStringLiteral("&Test Online"), 22)->setVisible(false);
 
@@ -446,7 +448,7 @@ void TfMainFrm::RegisterCommands()
     m_commands.insert(7, [this] { PrintCodeplug(this, false, m_modelBandLabels); });
     m_commands.insert(8, [this] { PrintCodeplug(this, true, m_modelBandLabels); });
     // Commands whose windows are wired in with SetCommand from the program's entry:
-    //   20 read, 21 write, 24 port.
+    //   20 read, 21 write, 24 port, 46 write to several radios, 47 compare with radio.
     // 22 (Test Online) and 26 (Tree View) are hidden items without an action.
 }
 

@@ -76,6 +76,9 @@ TfCompare::TfCompare(QWidget *parent)
 
     btnGoTo = named(new QPushButton(QStringLiteral("&Go to Channel"), this), "btnGoTo");
     btnClose = named(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
+    btnTakeOther = named(new QPushButton(QStringLiteral("&Take as New Codeplug"), this), "btnTakeOther");
+    btnTakeOther->setAutoDefault(false);
+    btnTakeOther->hide();
     btnGoTo->setAutoDefault(false);
     btnClose->setAutoDefault(false);
 
@@ -84,6 +87,7 @@ TfCompare::TfCompare(QWidget *parent)
     source->addWidget(stOther, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnGoTo);
+    buttons->addWidget(btnTakeOther);
     buttons->addStretch();
     buttons->addWidget(btnClose);
     auto *layout = new QVBoxLayout(this);
@@ -96,6 +100,13 @@ TfCompare::TfCompare(QWidget *parent)
 
     connect(btnGoTo, &QPushButton::clicked, this, &TfCompare::GoToChannel);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(btnTakeOther, &QPushButton::clicked, this, [this] {
+        // Taken once: the other codeplug is then the open one.
+        const auto take = std::move(m_take);
+        OfferTake({});
+        if (take)
+            take(m_other);
+    });
     connect(gvDifferences, &QTableWidget::itemSelectionChanged, this, &TfCompare::UpdateGoTo);
     connect(gvDifferences, &QTableWidget::cellDoubleClicked, this, &TfCompare::GoToChannel);
     connect(Document, &Codeplug::channelsChanged, this, &TfCompare::ScheduleRefresh);
@@ -112,10 +123,17 @@ TfCompare::TfCompare(QWidget *parent)
 void TfCompare::SetOther(const CodeplugImage &other, const QString &source, const QStringList &notes)
 {
     m_other = other;
+    OfferTake({});
     stOther->setText(source);
     stNotes->setText(notes.join(QLatin1Char('\n')));
     stNotes->setVisible(!notes.isEmpty());
     Refresh();
+}
+
+void TfCompare::OfferTake(std::function<void(const CodeplugImage &)> take)
+{
+    m_take = std::move(take);
+    btnTakeOther->setVisible(bool(m_take));
 }
 
 void TfCompare::Refresh()

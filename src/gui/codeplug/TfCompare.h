@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class TitledTable;
@@ -22,6 +24,9 @@ public:
     // The codeplug to compare the open one with, where it came from (a file's path) and what the
     // user should know about how it was read.
     void SetOther(const CodeplugImage &other, const QString &source, const QStringList &notes = {});
+    // Offers a button that takes the other codeplug (a radio's) as the open one; take is given
+    // it. SetOther withdraws the offer.
+    void OfferTake(std::function<void(const CodeplugImage &)> take);
     // Compares again and lists the differences in the current language.
     void Refresh();
     // After a change of language: the window's texts and the differences.
@@ -35,6 +40,7 @@ public:
     QLabel *lSame = nullptr;
     TitledTable *gvDifferences = nullptr;
     QPushButton *btnGoTo = nullptr;
+    QPushButton *btnTakeOther = nullptr;
     QPushButton *btnClose = nullptr;
 
 signals:
@@ -50,6 +56,7 @@ private:
     void ScheduleRefresh();
 
     CodeplugImage m_other;
+    std::function<void(const CodeplugImage &)> m_take;
     // The texts of the language the windows show, taken anew on a change of language.
     ComparisonTexts m_texts;
     QList<CodeplugDifference> m_differences;

@@ -7,9 +7,12 @@
 #include "i18n/TLanguage.h"
 #include "radio/RadioRead.h"
 
+#include "codeplug/TfCompare.h"
+#include "radio/CheckBeforeWrite.h"
 #include "radio/TfReadRadio.h"
 #include "radio/TfSetPort.h"
 #include "radio/TfWriteRadio.h"
+#include "radio/TfWriteSeveral.h"
 
 std::optional<CodeplugImage> RunReadRadio(QWidget *parent)
 {
@@ -27,6 +30,27 @@ bool RunWriteRadio(QWidget *parent)
     return fWriteRadio.WriteDone();
 }
 
+bool RunWriteSeveral(QWidget *parent)
+{
+    if (!CheckCodeplugBeforeWrite())
+        return false;
+    TfWriteSeveral fWriteSeveral(parent);
+    fWriteSeveral.exec();
+    return true;
+}
+
+void CompareWithRadio(TfMainFrm &window)
+{
+    const std::optional<CodeplugImage> read = RunReadRadio(&window);
+    if (!read)
+        return;
+    const QStringList notes = read->defaultBandUsed ? QStringList {DefaultBandNote(*read, *Language)} : QStringList();
+    TfCompare *compare = window.ShowComparison(*read, Language->CompareRadioSource.arg(ALL->PortName), notes);
+    compare->OfferTake([](const CodeplugImage &radio) {
+        ApplyReadAsStep(*Document, radio, {&TLanguage::StepReadFromRadio});
+    });
+}
+
 bool RunSetPort(QWidget *parent)
 {
     TfSetPort fSetPort(parent);
@@ -42,6 +66,8 @@ void WireRadioCommands(TfMainFrm &window)
             ApplyReadAsStep(*Document, *read, {&TLanguage::StepReadFromRadio});
     });
     window.SetCommand(21, [w] { RunWriteRadio(w); });
+    window.SetCommand(46, [w] { RunWriteSeveral(w); });
+    window.SetCommand(47, [w] { CompareWithRadio(*w); });
     window.SetCommand(24, [w] {
         RunSetPort(w);
         w->UpdateCaptions();

@@ -3,11 +3,8 @@
 #include "app/Globals.h"
 #include "app/ShowMessage.h"
 #include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugCheck.h"
-#include "codeplug/CodeplugEdit.h"
-#include "codeplug/TFun.h"
 #include "i18n/TLanguage.h"
+#include "radio/CheckBeforeWrite.h"
 #include "radio/TransferMessages.h"
 
 #include <QCheckBox>
@@ -30,37 +27,13 @@ TfWriteRadio::TfWriteRadio(QWidget *parent, RadioSession::PortFactory port)
 
 void TfWriteRadio::btnOkClick()
 {
-    if (!CheckBeforeWrite())
+    if (!CheckCodeplugBeforeWrite())
         return;
     m_writeDone = false;
     m_differences.clear();
     btnOk->setEnabled(false);
     m_job = WriteJobOf(*Document, *FrqList, *Language, chVerify->isChecked());
     m_session->write(m_job);
-}
-
-bool TfWriteRadio::CheckBeforeWrite()
-{
-    const QList<CodeplugProblem> problems = CheckCodeplug(*Document);
-    if (problems.isEmpty())
-        return true;
-    if (!OnlySettingProblems(problems)) {
-        Ask(Language->CheckError + QLatin1Char('\n') + ProblemLines(problems, CurrentCheckTexts()).join(QLatin1Char('\n')), MsgInformation);
-        return false;
-    }
-    if (Ask(Language->CheckNormalize + QLatin1Char('\n') + NormalizeLines(problems, CurrentCheckTexts()).join(QLatin1Char('\n')), MsgYesNo)
-        != ResultYes)
-        return false;
-    // The settings in memory change, so they now differ from any file they came from; the change
-    // is a step of the edit history like any other.
-    {
-        CodeplugEdit step(*Document, {&TLanguage::StepFunctionSettings}, CodeplugEdit::Scope::Content,
-                          CodeplugEdit::Unchanged::StillModified);
-        TFun fun = Document->fun();
-        fun.Normalize();
-        Document->setFun(fun);
-    }
-    return true;
 }
 
 void TfWriteRadio::TransferFinished(const TransferOutcome &outcome)

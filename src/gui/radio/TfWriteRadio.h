@@ -28,10 +28,6 @@ protected:
     void TransferFinished(const TransferOutcome &outcome) override;
 
 private:
-    // True when the codeplug may go to the radio (after normalising its settings, if the user
-    // chose that).
-    bool CheckBeforeWrite();
-
     QCheckBox *chVerify;
     WriteJob m_job;
     bool m_writeDone = false;
