@@ -13,6 +13,7 @@
 #include "radio/RadioRead.h"
 #include "i18n/SysInfo.h"
 #include "i18n/TLanguage.h"
+#include "app/ProgramMenu.h"
 #include "radio/RadioCommands.h"
 #include "report/ReportPreview.h"
 #include "support/MainWindowFixture.h"

@@ -515,6 +515,7 @@ TEST_F(RadioDialogs, ShippedLanguageFilesHoldEveryKeyAndRelabelTheDialogs)
 
 #include "app/TfMainFrm.h"
 #include "codeplug/ChannelTable.h"
+#include "app/ProgramMenu.h"
 #include "radio/RadioCommands.h"
 #include "support/DocumentEdits.h"
 

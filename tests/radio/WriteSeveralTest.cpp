@@ -18,6 +18,7 @@
 #include "i18n/TitledTable.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
+#include "app/ProgramMenu.h"
 #include "radio/RadioCommands.h"
 #include "radio/TfReadRadio.h"
 #include "radio/TfWriteSeveral.h"

@@ -9,6 +9,7 @@
 #include "codeplug/DataFile.h"
 #include "i18n/TLanguage.h"
 #include "radio/PortNames.h"
+#include "app/ProgramMenu.h"
 #include "radio/RadioCommands.h"
 #include "radio/TfReadRadio.h"
 #include "support/DocumentFiles.h"

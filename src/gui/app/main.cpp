@@ -7,6 +7,7 @@
 #include "app/TfMainFrm.h"
 #include "radio/PortListing.h"
 #include "radio/PortNames.h"
+#include "app/ProgramMenu.h"
 #include "radio/RadioCommands.h"
 
 #include <QApplication>

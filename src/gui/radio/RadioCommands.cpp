@@ -2,12 +2,10 @@
 
 #include "app/Globals.h"
 #include "app/TALL.h"
-#include "app/TfMainFrm.h"
 #include "codeplug/CodeplugEdit.h"
 #include "i18n/TLanguage.h"
 #include "radio/RadioRead.h"
 
-#include "codeplug/TfCompare.h"
 #include "radio/CheckBeforeWrite.h"
 #include "radio/TfReadRadio.h"
 #include "radio/TfSetPort.h"
@@ -39,37 +37,8 @@ bool RunWriteSeveral(QWidget *parent)
     return true;
 }
 
-void CompareWithRadio(TfMainFrm &window)
-{
-    const std::optional<CodeplugImage> read = RunReadRadio(&window);
-    if (!read)
-        return;
-    const QStringList notes = read->defaultBandUsed ? QStringList {DefaultBandNote(*read, *Language)} : QStringList();
-    TfCompare *compare = window.ShowComparison(*read, Language->CompareRadioSource.arg(ALL->PortName), notes);
-    compare->OfferTake([](const CodeplugImage &radio) {
-        ApplyReadAsStep(*Document, radio, {&TLanguage::StepReadFromRadio});
-    });
-}
-
 bool RunSetPort(QWidget *parent)
 {
     TfSetPort fSetPort(parent);
     return fSetPort.exec() == QDialog::Accepted;
-}
-
-void WireRadioCommands(TfMainFrm &window)
-{
-    TfMainFrm *w = &window;
-    window.SetCommand(20, [w] {
-        const std::optional<CodeplugImage> read = RunReadRadio(w);
-        if (read)
-            ApplyReadAsStep(*Document, *read, {&TLanguage::StepReadFromRadio});
-    });
-    window.SetCommand(21, [w] { RunWriteRadio(w); });
-    window.SetCommand(46, [w] { RunWriteSeveral(w); });
-    window.SetCommand(47, [w] { CompareWithRadio(*w); });
-    window.SetCommand(24, [w] {
-        RunSetPort(w);
-        w->UpdateCaptions();
-    });
 }

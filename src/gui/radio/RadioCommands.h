@@ -5,9 +5,8 @@
 #include <optional>
 
 class QWidget;
-class TfMainFrm;
 
-// The main window's radio commands.
+// The "&Program" menu's dialogs, each run modally.
 
 // Read from radio (command 20): runs the read dialog modally and returns the codeplug of a
 // completed read, which the caller puts into memory as one step of the edit history
@@ -23,14 +22,6 @@ bool RunWriteRadio(QWidget *parent);
 // the user agreed to bring its settings into range.
 bool RunWriteSeveral(QWidget *parent);
 
-// Compare with radio (command 47): reads the radio as Read does, changing nothing in memory,
-// and shows how it differs from the open codeplug in the compare window, which then offers to
-// take the radio's codeplug as a new one (one step of the edit history, no file).
-void CompareWithRadio(TfMainFrm &window);
-
 // Port (command 24): runs the port dialog modally; true when it was confirmed (ALL->PortName
 // then holds the choice). The caller refreshes its captions whatever the result.
 bool RunSetPort(QWidget *parent);
-
-// Gives the main window its commands 20, 21, 24, 46 and 47.
-void WireRadioCommands(TfMainFrm &window);
