@@ -2,10 +2,10 @@
 // import of that CSV through the channel rules, a number of rounds; the goal is 50 ms per
 // import and export together.
 //   channel_csv_bench [rounds] [channels]
-#include "codeplug/ModelBand.h"
-#include "channels/ChannelCsv.h"
-#include "channels/ChannelImport.h"
-#include "i18n/TLanguage.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/ChannelCsv.h"
+#include "core/interchange/ChannelImport.h"
+#include "core/values/ModelBand.h"
 
 #include <QElapsedTimer>
 

@@ -5,17 +5,17 @@
 // the moment the next one can be started; swapping the radios on the simulator, the dealer's
 // part, is not counted.
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/TfMaindb.h"
-#include "channels/ChannelRules.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
-#include "radio/PortNames.h"
-#include "radio/RadioRow.h"
-#include "radio/RadioSession.h"
-#include "radio/TfWriteSeveral.h"
-#include "radio/TransferMessages.h"
+#include "core/app/Globals.h"
+#include "core/app/TfMaindb.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelRules.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/radio/PortNames.h"
+#include "core/radio/RadioRow.h"
+#include "core/radio/RadioSession.h"
+#include "core/radio/TransferMessages.h"
+#include "core/values/TMacList.h"
+#include "gui/radio/TfWriteSeveral.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,16 +4,16 @@
 // Meanwhile a timer on the user-interface thread records how late it fires: the longest stall
 // of that thread during the transfers.
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "app/TfMaindb.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
-#include "radio/PortNames.h"
-#include "radio/RadioSession.h"
-#include "radio/TransferMessages.h"
+#include "core/app/Globals.h"
+#include "core/app/TfMaindb.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/radio/PortNames.h"
+#include "core/radio/RadioSession.h"
+#include "core/radio/TransferMessages.h"
+#include "core/values/TMacList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 #include "FuzzSupport.h"
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "app/TfMaindb.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
+#include "core/app/Globals.h"
+#include "core/app/TfMaindb.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/values/TMacList.h"
+#include "core/values/TMacType.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

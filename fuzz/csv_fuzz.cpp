@@ -4,14 +4,14 @@
 // read again, are the same.
 #include "FuzzSupport.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "channels/ChannelCsv.h"
-#include "channels/ChannelImport.h"
-#include "channels/ChannelRules.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacType.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelRules.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/ChannelCsv.h"
+#include "core/interchange/ChannelImport.h"
+#include "core/values/TMacType.h"
 
 #include <QSet>
 

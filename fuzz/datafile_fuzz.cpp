@@ -2,11 +2,11 @@
 // memory, written again and read back unchanged.
 #include "FuzzSupport.h"
 
-#include "app/Globals.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/DataFile.h"
-#include "codeplug/TMacType.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/DataFile.h"
+#include "core/values/TMacType.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 // bytes, and a key written must read back as written while every other key keeps its value.
 #include "FuzzSupport.h"
 
-#include "i18n/IniFile.h"
+#include "core/base/IniFile.h"
 
 #include <QStringList>
 

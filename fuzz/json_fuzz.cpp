@@ -2,11 +2,11 @@
 // a data file that reads back the same.
 #include "FuzzSupport.h"
 
-#include "app/Globals.h"
-#include "channels/CodeplugJson.h"
-#include "codeplug/DataFile.h"
-#include "codeplug/TMacList.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/CodeplugJson.h"
+#include "core/interchange/DataFile.h"
+#include "core/values/TMacList.h"
 
 #include <QDateTime>
 

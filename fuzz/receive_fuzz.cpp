@@ -4,15 +4,15 @@
 // pieces, bit 7 raises a line error first. The first chunk answers the wake-up.
 #include "FuzzSupport.h"
 
-#include "app/Globals.h"
-#include "codeplug/TFrqList.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
-#include "radio/MemoryMap.h"
-#include "radio/RadioLink.h"
-#include "radio/RadioRead.h"
-#include "radio/TransferControl.h"
-#include "radio/TransferMessages.h"
+#include "core/app/Globals.h"
+#include "core/codec/MemoryMap.h"
+#include "core/radio/RadioLink.h"
+#include "core/radio/RadioRead.h"
+#include "core/radio/TransferControl.h"
+#include "core/radio/TransferMessages.h"
+#include "core/values/TFrqList.h"
+#include "core/values/TMacList.h"
+#include "core/values/TMacType.h"
 
 #include <chrono>
 

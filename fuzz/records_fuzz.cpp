@@ -3,8 +3,8 @@
 // give back byte for byte, and decoding that again must give the same content.
 #include "FuzzSupport.h"
 
-#include "codeplug/TFun.h"
-#include "radio/TBWriteRead.h"
+#include "core/codec/TBWriteRead.h"
+#include "core/values/TFun.h"
 
 #include <algorithm>
 

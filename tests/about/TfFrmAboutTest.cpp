@@ -1,6 +1,6 @@
-#include "about/TfFrmAbout.h"
-#include "app/Globals.h"
-#include "app/TALL.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "gui/about/TfFrmAbout.h"
 #include "support/CoreFixture.h"
 
 #include <QFile>

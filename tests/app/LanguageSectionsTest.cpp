@@ -1,9 +1,9 @@
-#include "about/TfFrmAbout.h"
-#include "app/TfMainFrm.h"
-#include "channels/TfChInfo.h"
-#include "channels/TfToneOption.h"
-#include "codeplug/TfCompare.h"
-#include "i18n/FormLanguage.h"
+#include "gui/about/TfFrmAbout.h"
+#include "gui/app/TfMainFrm.h"
+#include "gui/channels/TfChInfo.h"
+#include "gui/channels/TfToneOption.h"
+#include "gui/codeplug/TfCompare.h"
+#include "gui/widgets/FormLanguage.h"
 #include "support/CoreFixture.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "app/DroppedFile.h"
-#include "app/RecentFiles.h"
+#include "core/app/RecentFiles.h"
+#include "core/base/DroppedFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/Artwork.h"
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/TfMainFrm.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "gui/app/TfMainFrm.h"
+#include "gui/widgets/Artwork.h"
 #include "artwork/PictureDrawing.h"
 #include "support/CoreFixture.h"
 

@@ -1,5 +1,5 @@
-#include "app/ShowMessage.h"
-#include "app/Utilities.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/Utilities.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "channels/ChannelClipboard.h"
-#include "codeplug/ChannelTable.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/ChannelClipboard.h"
 #include "support/UhfModel.h"
 
 #include <QLocale>

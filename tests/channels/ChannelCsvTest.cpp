@@ -1,9 +1,9 @@
-#include "codeplug/ChannelTable.h"
-#include "channels/ChannelCsv.h"
-#include "channels/ChannelImport.h"
-#include "i18n/CodePage.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
+#include "core/base/CodePage.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/ChannelCsv.h"
+#include "core/interchange/ChannelImport.h"
 #include "support/UhfModel.h"
 
 #include <gtest/gtest.h>

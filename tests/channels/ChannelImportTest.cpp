@@ -1,13 +1,13 @@
-#include "app/TALL.h"
-#include "app/Utilities.h"
-#include "channels/ChannelImport.h"
-#include "channels/ChannelRules.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/ModelBand.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
+#include "core/base/TALL.h"
+#include "core/base/Utilities.h"
+#include "core/codeplug/ChannelRules.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/ChannelImport.h"
+#include "core/values/ModelBand.h"
+#include "core/values/TMacList.h"
+#include "core/values/TMacType.h"
 
 #include <gtest/gtest.h>
 

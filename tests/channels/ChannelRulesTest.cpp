@@ -1,8 +1,8 @@
 #include "channels/BatchRunCases.h"
-#include "channels/ChannelRules.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "i18n/TLanguage.h"
+#include "core/codeplug/ChannelRules.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
 #include "support/UhfModel.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
-#include "channels/TfToneOption.h"
-#include "channels/ToneTable.h"
+#include "gui/channels/TfToneOption.h"
+#include "gui/widgets/ToneTable.h"
 #include "support/CoreFixture.h"
 
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "channels/ToneCodes.h"
+#include "core/codeplug/ToneCodes.h"
 
 #include <QLocale>
 

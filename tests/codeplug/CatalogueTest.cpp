@@ -1,6 +1,6 @@
-#include "app/Globals.h"
-#include "codeplug/TFrqList.h"
-#include "codeplug/TMacList.h"
+#include "core/app/Globals.h"
+#include "core/values/TFrqList.h"
+#include "core/values/TMacList.h"
 #include "support/CoreFixture.h"
 
 #include <gtest/gtest.h>

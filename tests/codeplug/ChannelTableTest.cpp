@@ -1,9 +1,9 @@
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "channels/ChannelRules.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelRules.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 
 #include <QSignalSpy>

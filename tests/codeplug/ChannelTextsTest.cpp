@@ -1,4 +1,4 @@
-#include "codeplug/ChannelTexts.h"
+#include "core/codeplug/ChannelTexts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "codeplug/Channel.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/Tone.h"
-#include "radio/TBWriteRead.h"
+#include "core/codec/TBWriteRead.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/values/Channel.h"
+#include "core/values/Tone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The check that runs before anything goes to a radio.
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugCheck.h"
-#include "codeplug/TFun.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugCheck.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TFun.h"
 #include "support/CoreFixture.h"
 #include "support/DocumentEdits.h"
 

@@ -1,14 +1,14 @@
 // The codeplug document: every change comes through it and is announced.
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugEdit.h"
-#include "codeplug/TFrqList.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugEdit.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TFrqList.h"
+#include "core/values/TMacList.h"
+#include "core/values/TMacType.h"
 #include "support/CoreFixture.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "codeplug/Codeplug.h"
-#include "codeplug/TEnMsg.h"
-#include "codeplug/TFun.h"
-#include "codeplug/TTestFre.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/values/TEnMsg.h"
+#include "core/values/TFun.h"
+#include "core/values/TTestFre.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/TfMaindb.h"
-#include "i18n/FileLocations.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/SysInfo.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/app/SysInfo.h"
+#include "core/app/TfMaindb.h"
+#include "core/base/FileLocations.h"
+#include "core/base/TALL.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
 
 #include <gtest/gtest.h>
 

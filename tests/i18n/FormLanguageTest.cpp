@@ -1,9 +1,9 @@
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/Tag.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/GridTitles.h"
-#include "i18n/LanguageTexts.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/i18n/LanguageTexts.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/GridTitles.h"
+#include "gui/widgets/Tag.h"
 #include "support/CoreFixture.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "i18n/CodePage.h"
-#include "i18n/IniFile.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
+#include "core/base/CodePage.h"
+#include "core/base/IniFile.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "i18n/CodePage.h"
-#include "i18n/IniFile.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/CodePage.h"
+#include "core/base/IniFile.h"
+#include "core/base/TALL.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "i18n/IniFile.h"
-#include "i18n/SysInfo.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/app/SysInfo.h"
+#include "core/base/IniFile.h"
+#include "core/base/TALL.h"
+#include "core/i18n/TLanguage.h"
 #include "support/CoreFixture.h"
 #include "support/FullDisk.h"
 

@@ -1,10 +1,10 @@
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/SysInfo.h"
-#include "i18n/TLanguage.h"
-#include "i18n/TfSetLanguage.h"
+#include "core/app/Globals.h"
+#include "core/app/SysInfo.h"
+#include "core/base/TALL.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "gui/i18n/TfSetLanguage.h"
+#include "gui/widgets/FormLanguage.h"
 #include "support/CoreFixture.h"
 
 #include <QComboBox>

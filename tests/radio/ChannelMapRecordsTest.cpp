@@ -1,13 +1,13 @@
 // A model with more than 16 channels: the channel maps its data file and its write carry.
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/DataFile.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
-#include "radio/WritePlan.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/interchange/DataFile.h"
+#include "core/radio/WritePlan.h"
+#include "core/values/TMacList.h"
+#include "core/values/TMacType.h"
 #include "support/CoreFixture.h"
 
 #include <QByteArray>

@@ -5,10 +5,10 @@
 #include "RadioTestSupport.h"
 #include "support/DocumentFiles.h"
 
-#include "app/Globals.h"
-#include "codeplug/DataFile.h"
-#include "codeplug/TMacList.h"
-#include "radio/MemoryMap.h"
+#include "core/app/Globals.h"
+#include "core/codec/MemoryMap.h"
+#include "core/interchange/DataFile.h"
+#include "core/values/TMacList.h"
 #include "support/CoreFixture.h"
 #include "support/FullDisk.h"
 

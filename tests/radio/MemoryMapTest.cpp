@@ -1,10 +1,10 @@
 // Where every record lies, checked against the radio's memory layout and the data file layout.
 
-#include "app/TALL.h"
-#include "codeplug/DataFile.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
-#include "radio/MemoryMap.h"
+#include "core/base/TALL.h"
+#include "core/codec/MemoryMap.h"
+#include "core/interchange/DataFile.h"
+#include "core/values/TMacList.h"
+#include "core/values/TMacType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "radio/PortListing.h"
-#include "radio/PortNames.h"
+#include "core/radio/PortListing.h"
+#include "core/radio/PortNames.h"
 
 #include <QSerialPort>
 

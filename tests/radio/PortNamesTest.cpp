@@ -1,9 +1,9 @@
-#include "radio/PortNames.h"
-#include "radio/SerialRadioPort.h"
+#include "core/radio/PortNames.h"
+#include "core/radio/SerialRadioPort.h"
 #include "RadioTestSupport.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
 #include "support/CoreFixture.h"
 
 #include <QFile>

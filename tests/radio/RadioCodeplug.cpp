@@ -1,10 +1,10 @@
 #include "RadioCodeplug.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TFrqList.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/values/TFrqList.h"
 #include "support/DocumentEdits.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "codeplug/Channel.h"
-#include "codeplug/TEnMsg.h"
-#include "codeplug/TFun.h"
-#include "radio/TBWriteRead.h"
+#include "core/codec/TBWriteRead.h"
+#include "core/values/Channel.h"
+#include "core/values/TEnMsg.h"
+#include "core/values/TFun.h"
 #include "RadioTestSupport.h"
 
 #include <QMap>

@@ -2,13 +2,13 @@
 
 #include "RadioCodeplug.h"
 
-#include "app/Globals.h"
-#include "codeplug/TMacList.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
-#include "radio/RadioRow.h"
-#include "radio/RowLog.h"
-#include "radio/TransferMessages.h"
+#include "core/app/Globals.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/RadioRow.h"
+#include "core/radio/RowLog.h"
+#include "core/radio/TransferMessages.h"
+#include "core/values/TMacList.h"
 #include "support/CoreFixture.h"
 
 #include <QCryptographicHash>

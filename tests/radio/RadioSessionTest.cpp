@@ -4,10 +4,10 @@
 #include "RadioCodeplug.h"
 #include "RadioTestSupport.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "radio/RadioSession.h"
-#include "radio/TransferMessages.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/radio/RadioSession.h"
+#include "core/radio/TransferMessages.h"
 #include "support/CoreFixture.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 #include "RadioTestSupport.h"
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "i18n/TLanguage.h"
-#include "radio/SerialRadioPort.h"
-#include "radio/TransferControl.h"
-#include "radio/TransferMessages.h"
-#include "radio/WritePlan.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/SerialRadioPort.h"
+#include "core/radio/TransferControl.h"
+#include "core/radio/TransferMessages.h"
+#include "core/radio/WritePlan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

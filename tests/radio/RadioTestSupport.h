@@ -1,8 +1,8 @@
 #pragma once
 
-#include "radio/RadioLink.h"
-#include "radio/RadioSession.h"
-#include "radio/TBWriteRead.h"
+#include "core/codec/TBWriteRead.h"
+#include "core/radio/RadioLink.h"
+#include "core/radio/RadioSession.h"
 #include "RadioSim.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "codeplug/TFun.h"
-#include "codeplug/Tone.h"
-#include "radio/TBWriteRead.h"
+#include "core/codec/TBWriteRead.h"
+#include "core/values/TFun.h"
+#include "core/values/Tone.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>

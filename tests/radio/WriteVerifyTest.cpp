@@ -3,14 +3,14 @@
 #include "RadioCodeplug.h"
 #include "RadioTestSupport.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
-#include "radio/PortNames.h"
-#include "radio/TransferMessages.h"
-#include "radio/WritePlan.h"
-#include "radio/WriteVerification.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/PortNames.h"
+#include "core/radio/TransferMessages.h"
+#include "core/radio/WritePlan.h"
+#include "core/radio/WriteVerification.h"
 #include "support/CoreFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "ReportSample.h"
 
-#include "app/Globals.h"
-#include "app/Utilities.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
+#include "core/app/Globals.h"
+#include "core/base/Utilities.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
 
 QStringList BuiltInChannelTitles()
 {

@@ -1,15 +1,15 @@
 #include "ReportSample.h"
 #include "support/CoreFixture.h"
 
-#include "app/Globals.h"
-#include "codeplug/Codeplug.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/TMacList.h"
-#include "i18n/TLanguage.h"
-#include "report/ReportTables.h"
-#include "report/ReportTexts.h"
-#include "report/TMemTable.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/report/ReportTables.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/TMemTable.h"
+#include "core/values/TMacList.h"
 
 #include <QFile>
 

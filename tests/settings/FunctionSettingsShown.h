@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/FunctionSettingTexts.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
-#include "settings/TfBFunSet.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/FunctionSettingTexts.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "gui/settings/TfBFunSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>

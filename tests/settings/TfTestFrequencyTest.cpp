@@ -1,10 +1,10 @@
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TTestFre.h"
-#include "i18n/TLanguage.h"
-#include "settings/TfTestFrequency.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TTestFre.h"
+#include "gui/settings/TfTestFrequency.h"
 #include "support/CoreFixture.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "support/CoreFixture.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/values/TMacList.h"
 
 void CoreFixture::SetUp()
 {

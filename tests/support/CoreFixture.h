@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TfMaindb.h"
+#include "core/app/TfMaindb.h"
 #include "support/ScriptedMessages.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Globals.h"
-#include "codeplug/Codeplug.h"
+#include "core/app/Globals.h"
+#include "core/codeplug/Codeplug.h"
 
 #include <type_traits>
 

@@ -1,6 +1,6 @@
 #include "support/DocumentFiles.h"
 
-#include "app/Globals.h"
+#include "core/app/Globals.h"
 
 bool SaveDocument(const QString &path, const QDateTime &when, QString *problem)
 {

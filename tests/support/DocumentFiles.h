@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/DataFile.h"
+#include "core/interchange/DataFile.h"
 
 #include <QDateTime>
 #include <QString>

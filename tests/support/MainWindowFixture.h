@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TfMainFrm.h"
+#include "gui/app/TfMainFrm.h"
 #include "support/CoreFixture.h"
 
 #include <QApplication>

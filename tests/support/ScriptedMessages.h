@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShowMessage.h"
+#include "core/base/ShowMessage.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "support/UhfModel.h"
 
-#include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/values/TMacList.h"
 
 ModelBand UhfModel()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/ModelBand.h"
+#include "core/values/ModelBand.h"
 
 class Codeplug;
 

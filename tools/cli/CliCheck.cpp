@@ -5,11 +5,11 @@
 #include "CliOutput.h"
 #include "CliRadio.h"
 
-#include "app/Globals.h"
-#include "app/TfMaindb.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugCheck.h"
-#include "codeplug/DataFile.h"
+#include "core/app/Globals.h"
+#include "core/app/TfMaindb.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugCheck.h"
+#include "core/interchange/DataFile.h"
 
 #include <cstdio>
 

@@ -3,25 +3,25 @@
 #include "CliLanguage.h"
 #include "CliOutput.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "i18n/FileWriteMessage.h"
-#include "app/TfMaindb.h"
-#include "channels/ChannelCsv.h"
-#include "channels/ChannelImport.h"
-#include "channels/CodeplugJson.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/DataFile.h"
-#include "codeplug/ModelBandNames.h"
-#include "codeplug/TEnMsg.h"
-#include "codeplug/TFrqList.h"
-#include "codeplug/TFun.h"
-#include "codeplug/TMacList.h"
-#include "i18n/FileLocations.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/SysInfo.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/app/SysInfo.h"
+#include "core/app/TfMaindb.h"
+#include "core/base/FileLocations.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/ModelBandNames.h"
+#include "core/i18n/FileWriteMessage.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/ChannelCsv.h"
+#include "core/interchange/ChannelImport.h"
+#include "core/interchange/CodeplugJson.h"
+#include "core/interchange/DataFile.h"
+#include "core/values/TEnMsg.h"
+#include "core/values/TFrqList.h"
+#include "core/values/TFun.h"
+#include "core/values/TMacList.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/Utilities.h"
+#include "core/base/Utilities.h"
 
 #include <cstdio>
 #include <optional>

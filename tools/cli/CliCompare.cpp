@@ -5,12 +5,12 @@
 #include "CliOutput.h"
 #include "CliRadio.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/TfMaindb.h"
-#include "codeplug/CodeplugComparison.h"
-#include "codeplug/DataFile.h"
-#include "i18n/LanguageTexts.h"
+#include "core/app/Globals.h"
+#include "core/app/TfMaindb.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/CodeplugComparison.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/interchange/DataFile.h"
 
 #include <QDir>
 

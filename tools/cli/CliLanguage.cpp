@@ -2,11 +2,11 @@
 
 #include "CliOutput.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/SysInfo.h"
-#include "i18n/ToolkitTranslation.h"
+#include "core/app/Globals.h"
+#include "core/app/SysInfo.h"
+#include "core/base/TALL.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/ToolkitTranslation.h"
 
 #include <QDir>
 #include <QFileInfo>

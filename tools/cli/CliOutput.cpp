@@ -1,9 +1,9 @@
 #include "CliOutput.h"
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "codeplug/DataFile.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/DataFile.h"
 
 #include <cstdio>
 

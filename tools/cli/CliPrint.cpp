@@ -4,15 +4,15 @@
 #include "CliLanguage.h"
 #include "CliOutput.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/TfMaindb.h"
-#include "codeplug/DataFile.h"
-#include "i18n/LanguageTexts.h"
-#include "report/ReportPdf.h"
-#include "report/ReportTables.h"
-#include "report/ReportTexts.h"
-#include "report/TMemTable.h"
+#include "core/app/Globals.h"
+#include "core/app/TfMaindb.h"
+#include "core/base/TALL.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/interchange/DataFile.h"
+#include "core/report/ReportPdf.h"
+#include "core/report/ReportTables.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/TMemTable.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/Codeplug.h"
+#include "core/codeplug/Codeplug.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "CliTransfer.h"
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "codeplug/Codeplug.h"
-#include "i18n/TLanguage.h"
-#include "radio/WritePlan.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/WritePlan.h"
 
 #include <cstdio>
 

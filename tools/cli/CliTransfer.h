@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/RadioLink.h"
+#include "core/radio/RadioLink.h"
 
 // Standard error goes to a terminal, where a line can be redrawn.
 bool standardErrorIsTerminal();

@@ -1,9 +1,9 @@
-#include "app/Globals.h"
+#include "core/app/Globals.h"
 
-#include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugCheck.h"
-#include "i18n/TLanguage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugCheck.h"
+#include "core/i18n/TLanguage.h"
 
 namespace ContextParts {
 

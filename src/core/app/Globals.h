@@ -7,7 +7,7 @@
 #error "The core takes what it needs as parameters; only windows and tools reach the context."
 #endif
 
-#include "app/TfMaindb.h"
+#include "core/app/TfMaindb.h"
 
 struct CheckTexts;
 struct RadioCatalogue;

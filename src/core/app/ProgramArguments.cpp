@@ -1,4 +1,4 @@
-#include "app/ProgramArguments.h"
+#include "core/app/ProgramArguments.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/FileLocations.h"
+#include "core/base/FileLocations.h"
 
 #include <QString>
 

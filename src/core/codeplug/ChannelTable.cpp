@@ -1,11 +1,11 @@
-#include "codeplug/ChannelTable.h"
+#include "core/codeplug/ChannelTable.h"
 
-#include "app/Utilities.h"
-#include "channels/ChannelRules.h"
-#include "channels/ToneCodes.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugEdit.h"
-#include "i18n/TLanguage.h"
+#include "core/base/Utilities.h"
+#include "core/codeplug/ChannelRules.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugEdit.h"
+#include "core/codeplug/ToneCodes.h"
+#include "core/i18n/TLanguage.h"
 
 namespace {
 

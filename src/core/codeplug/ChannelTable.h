@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codeplug/Channel.h"
-#include "codeplug/ChannelTexts.h"
+#include "core/codeplug/ChannelTexts.h"
+#include "core/values/Channel.h"
 
 #include <QAbstractTableModel>
 #include <QString>

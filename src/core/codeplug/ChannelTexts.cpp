@@ -1,6 +1,6 @@
-#include "codeplug/ChannelTexts.h"
+#include "core/codeplug/ChannelTexts.h"
 
-#include "i18n/IniFile.h"
+#include "core/base/IniFile.h"
 
 ChannelTexts BuiltInChannelTexts()
 {

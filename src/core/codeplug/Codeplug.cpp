@@ -1,8 +1,8 @@
-#include "codeplug/Codeplug.h"
+#include "core/codeplug/Codeplug.h"
 
-#include "codeplug/TFrqList.h"
-#include "codeplug/TMacType.h"
-#include "i18n/TLanguage.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TFrqList.h"
+#include "core/values/TMacType.h"
 
 Codeplug::Codeplug(QObject *parent) : QObject(parent)
 {

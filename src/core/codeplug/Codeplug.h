@@ -1,11 +1,11 @@
 #pragma once
 
-#include "codeplug/CodeplugImage.h"
-#include "codeplug/Channel.h"
-#include "codeplug/EditStep.h"
-#include "codeplug/ModelBand.h"
-#include "codeplug/TEnMsg.h"
-#include "codeplug/TFun.h"
+#include "core/codeplug/EditStep.h"
+#include "core/values/Channel.h"
+#include "core/values/CodeplugImage.h"
+#include "core/values/ModelBand.h"
+#include "core/values/TEnMsg.h"
+#include "core/values/TFun.h"
 
 #include <QObject>
 #include <QString>

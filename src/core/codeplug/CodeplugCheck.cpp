@@ -1,11 +1,11 @@
-#include "codeplug/CodeplugCheck.h"
+#include "core/codeplug/CodeplugCheck.h"
 
-#include "app/Utilities.h"
-#include "channels/ToneCodes.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TFun.h"
-#include "i18n/LanguageTexts.h"
+#include "core/base/Utilities.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/ToneCodes.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/values/TFun.h"
 
 #include <algorithm>
 

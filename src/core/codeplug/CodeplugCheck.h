@@ -1,9 +1,9 @@
 #pragma once
 
-#include "codeplug/Channel.h"
-#include "codeplug/ChannelTexts.h"
-#include "codeplug/FunctionSettingTexts.h"
-#include "i18n/TLanguage.h"
+#include "core/codeplug/ChannelTexts.h"
+#include "core/codeplug/FunctionSettingTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/Channel.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "codeplug/CodeplugComparison.h"
+#include "core/codeplug/CodeplugComparison.h"
 
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacType.h"
-#include "i18n/LanguageTexts.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/values/TMacType.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "codeplug/CodeplugEdit.h"
+#include "core/codeplug/CodeplugEdit.h"
 
-#include "codeplug/Codeplug.h"
-#include "i18n/TLanguage.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
 
 #include <QUndoCommand>
 

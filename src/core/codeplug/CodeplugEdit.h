@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/EditStep.h"
+#include "core/codeplug/EditStep.h"
 
 class Codeplug;
 class TLanguage;

@@ -1,6 +1,6 @@
-#include "codeplug/EditStep.h"
+#include "core/codeplug/EditStep.h"
 
-#include "i18n/TLanguage.h"
+#include "core/i18n/TLanguage.h"
 
 QString EditStep::text(const TLanguage &language) const
 {

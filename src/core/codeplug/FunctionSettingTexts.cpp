@@ -1,7 +1,7 @@
-#include "codeplug/FunctionSettingTexts.h"
+#include "core/codeplug/FunctionSettingTexts.h"
 
-#include "i18n/IniFile.h"
-#include "i18n/TLanguage.h"
+#include "core/base/IniFile.h"
+#include "core/i18n/TLanguage.h"
 
 namespace {
 

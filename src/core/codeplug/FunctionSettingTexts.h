@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/TFun.h"
+#include "core/values/TFun.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "codeplug/ModelBandNames.h"
+#include "core/codeplug/ModelBandNames.h"
 
-#include "codeplug/TFrqList.h"
-#include "codeplug/TMacList.h"
-#include "codeplug/TMacType.h"
+#include "core/values/TFrqList.h"
+#include "core/values/TMacList.h"
+#include "core/values/TMacType.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "i18n/FileWriteMessage.h"
+#include "core/i18n/FileWriteMessage.h"
 
-#include "i18n/TLanguage.h"
+#include "core/i18n/TLanguage.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SafeFileWrite.h"
+#include "core/base/SafeFileWrite.h"
 
 class TLanguage;
 

@@ -1,10 +1,10 @@
-#include "i18n/LanguageTexts.h"
+#include "core/i18n/LanguageTexts.h"
 
-#include "app/TALL.h"
-#include "i18n/FileLocations.h"
-#include "i18n/IniFile.h"
-#include "i18n/TLanguage.h"
-#include "i18n/ToolkitTranslation.h"
+#include "core/base/FileLocations.h"
+#include "core/base/IniFile.h"
+#include "core/base/TALL.h"
+#include "core/i18n/TLanguage.h"
+#include "core/i18n/ToolkitTranslation.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "i18n/TLanguage.h"
+#include "core/i18n/TLanguage.h"
 
 
 void TLanguage::ResetDefaults()

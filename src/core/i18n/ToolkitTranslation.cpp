@@ -1,6 +1,6 @@
-#include "i18n/ToolkitTranslation.h"
+#include "core/i18n/ToolkitTranslation.h"
 
-#include "i18n/IniFile.h"
+#include "core/base/IniFile.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "radio/PortListing.h"
+#include "core/radio/PortListing.h"
 
-#include "radio/PortNames.h"
+#include "core/radio/PortNames.h"
 
 #include <QThread>
 

@@ -1,9 +1,9 @@
-#include "radio/PortNames.h"
+#include "core/radio/PortNames.h"
 
-#include "app/TALL.h"
-#include "i18n/IniFile.h"
-#include "radio/PlatformCalls.h"
-#include "radio/PortRegistry.h"
+#include "core/base/IniFile.h"
+#include "core/base/PlatformCalls.h"
+#include "core/base/TALL.h"
+#include "core/radio/PortRegistry.h"
 
 #include <QFileInfo>
 #include <QSerialPort>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/PortRegistry.h"
+#include "core/radio/PortRegistry.h"
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "radio/PortRegistry.h"
+#include "core/radio/PortRegistry.h"
 
 #include <QMutexLocker>
 

@@ -1,7 +1,7 @@
-#include "radio/RadioLink.h"
+#include "core/radio/RadioLink.h"
 
-#include "codeplug/TMacType.h"
-#include "radio/TransferControl.h"
+#include "core/radio/TransferControl.h"
+#include "core/values/TMacType.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "radio/MemoryMap.h"
-#include "radio/RadioPort.h"
-#include "radio/TBWriteRead.h"
-#include "radio/WriteVerification.h"
+#include "core/codec/MemoryMap.h"
+#include "core/codec/TBWriteRead.h"
+#include "core/radio/RadioPort.h"
+#include "core/radio/WriteVerification.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "radio/RadioRead.h"
+#include "core/radio/RadioRead.h"
 
-#include "codeplug/TMacType.h"
-#include "radio/CodeplugRecords.h"
-#include "radio/MemoryMap.h"
+#include "core/codec/CodeplugRecords.h"
+#include "core/codec/MemoryMap.h"
+#include "core/values/TMacType.h"
 
 CodeplugImage DecodeRadioRead(const TMacType &model, const QVector<Record> &records, const TFrqList &bands)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codeplug/Codeplug.h"
-#include "radio/TBWriteRead.h"
+#include "core/codec/TBWriteRead.h"
+#include "core/codeplug/Codeplug.h"
 
 #include <QVector>
 

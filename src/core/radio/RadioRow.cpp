@@ -1,9 +1,9 @@
-#include "radio/RadioRow.h"
+#include "core/radio/RadioRow.h"
 
-#include "codeplug/TMacType.h"
-#include "i18n/TLanguage.h"
-#include "radio/TransferMessages.h"
-#include "radio/WriteVerification.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/TransferMessages.h"
+#include "core/radio/WriteVerification.h"
+#include "core/values/TMacType.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "radio/RadioSession.h"
+#include "core/radio/RadioSession.h"
 
-#include "radio/SerialRadioPort.h"
+#include "core/radio/SerialRadioPort.h"
 
 #include <QMetaObject>
 #include <QThread>

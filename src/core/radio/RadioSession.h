@@ -1,7 +1,7 @@
 #pragma once
 
-#include "radio/RadioLink.h"
-#include "radio/TransferControl.h"
+#include "core/radio/RadioLink.h"
+#include "core/radio/TransferControl.h"
 
 #include <QObject>
 

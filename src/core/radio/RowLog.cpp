@@ -1,9 +1,9 @@
-#include "radio/RowLog.h"
+#include "core/radio/RowLog.h"
 
-#include "channels/ChannelCsv.h"
-#include "i18n/TLanguage.h"
-#include "radio/PlatformCalls.h"
-#include "radio/RadioRow.h"
+#include "core/base/PlatformCalls.h"
+#include "core/i18n/TLanguage.h"
+#include "core/interchange/ChannelCsv.h"
+#include "core/radio/RadioRow.h"
 
 #include <QDir>
 #include <QFile>

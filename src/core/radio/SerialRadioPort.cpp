@@ -1,7 +1,7 @@
-#include "radio/SerialRadioPort.h"
+#include "core/radio/SerialRadioPort.h"
 
-#include "radio/PlatformCalls.h"
-#include "radio/TransferControl.h"
+#include "core/base/PlatformCalls.h"
+#include "core/radio/TransferControl.h"
 
 #include <QSerialPort>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/RadioPort.h"
+#include "core/radio/RadioPort.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "radio/TransferControl.h"
+#include "core/radio/TransferControl.h"
 
-#include "radio/PlatformCalls.h"
-#include "radio/RadioPort.h"
+#include "core/base/PlatformCalls.h"
+#include "core/radio/RadioPort.h"
 
 namespace {
 // A condition variable may wake a little late; the last stretch is slept exactly.

@@ -1,11 +1,11 @@
-#include "radio/TransferMessages.h"
+#include "core/radio/TransferMessages.h"
 
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
-#include "i18n/TLanguage.h"
-#include "radio/MemoryMap.h"
-#include "radio/PortNames.h"
-#include "radio/WritePlan.h"
+#include "core/codec/MemoryMap.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/PortNames.h"
+#include "core/radio/WritePlan.h"
+#include "core/values/TMacList.h"
 
 QVector<const TMacType *> TransferCatalogue(const TMacList &catalogue)
 {

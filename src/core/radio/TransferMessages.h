@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/RadioLink.h"
+#include "core/radio/RadioLink.h"
 
 #include <QString>
 #include <QStringList>

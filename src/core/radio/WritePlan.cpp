@@ -1,10 +1,10 @@
-#include "radio/WritePlan.h"
+#include "core/radio/WritePlan.h"
 
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
-#include "i18n/TLanguage.h"
-#include "radio/CodeplugRecords.h"
-#include "radio/MemoryMap.h"
+#include "core/codec/CodeplugRecords.h"
+#include "core/codec/MemoryMap.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TMacList.h"
 
 bool EncodeWritePlan(const Codeplug &codeplug, const TFrqList &bands, const TLanguage &language, WritePlan &plan,
                      QString *problem)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "radio/CodeplugRecords.h"
-#include "radio/WriteVerification.h"
+#include "core/codec/CodeplugRecords.h"
+#include "core/radio/WriteVerification.h"
 
 #include <QString>
 #include <QVector>

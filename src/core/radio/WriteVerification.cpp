@@ -1,8 +1,8 @@
-#include "radio/WriteVerification.h"
+#include "core/radio/WriteVerification.h"
 
-#include "codeplug/ChannelTable.h"
-#include "codeplug/TFun.h"
-#include "i18n/TLanguage.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TFun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "radio/MemoryMap.h"
-#include "radio/TBWriteRead.h"
+#include "core/codec/MemoryMap.h"
+#include "core/codec/TBWriteRead.h"
 
 #include <QString>
 #include <QStringList>

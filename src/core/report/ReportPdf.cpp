@@ -1,8 +1,8 @@
-#include "report/ReportPdf.h"
+#include "core/report/ReportPdf.h"
 
-#include "i18n/FileWriteMessage.h"
-#include "i18n/TLanguage.h"
-#include "report/ReportRenderer.h"
+#include "core/i18n/FileWriteMessage.h"
+#include "core/i18n/TLanguage.h"
+#include "core/report/ReportRenderer.h"
 
 #include <QBuffer>
 #include <QDir>

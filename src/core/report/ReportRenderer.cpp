@@ -1,6 +1,6 @@
-#include "report/ReportRenderer.h"
+#include "core/report/ReportRenderer.h"
 
-#include "report/TMemTable.h"
+#include "core/report/TMemTable.h"
 
 #include <QLocale>
 #include <QPagedPaintDevice>

@@ -1,12 +1,12 @@
-#include "report/ReportTables.h"
+#include "core/report/ReportTables.h"
 
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/FunctionSettingTexts.h"
-#include "codeplug/TMacType.h"
-#include "i18n/TLanguage.h"
-#include "report/ReportTexts.h"
-#include "report/TMemTable.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/FunctionSettingTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/TMemTable.h"
+#include "core/values/TMacType.h"
 
 void DefineBodyFields(TMemTable &body)
 {

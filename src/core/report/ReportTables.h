@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeplug/Channel.h"
+#include "core/values/Channel.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "report/ReportTexts.h"
+#include "core/report/ReportTexts.h"
 
-#include "i18n/IniFile.h"
+#include "core/base/IniFile.h"
 
 ModelBandLabels ModelBandLabels::builtIn()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codeplug/ChannelTexts.h"
-#include "codeplug/FunctionSettingTexts.h"
+#include "core/codeplug/ChannelTexts.h"
+#include "core/codeplug/FunctionSettingTexts.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "report/TMemTable.h"
+#include "core/report/TMemTable.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "about/TfFrmAbout.h"
+#include "gui/about/TfFrmAbout.h"
 
-#include "app/Artwork.h"
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "i18n/FormLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "gui/widgets/Artwork.h"
+#include "gui/widgets/FormLanguage.h"
 
 #include <QApplication>
 #include <QFontMetrics>

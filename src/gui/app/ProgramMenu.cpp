@@ -1,12 +1,12 @@
-#include "app/ProgramMenu.h"
+#include "gui/app/ProgramMenu.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/TfMainFrm.h"
-#include "codeplug/CodeplugEdit.h"
-#include "codeplug/TfCompare.h"
-#include "i18n/TLanguage.h"
-#include "radio/RadioCommands.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/CodeplugEdit.h"
+#include "core/i18n/TLanguage.h"
+#include "gui/app/TfMainFrm.h"
+#include "gui/codeplug/TfCompare.h"
+#include "gui/radio/RadioCommands.h"
 
 void CompareWithRadio(TfMainFrm &window)
 {

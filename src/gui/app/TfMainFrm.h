@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportTexts.h"
+#include "core/report/ReportTexts.h"
 
 #include <QHash>
 #include <QMainWindow>

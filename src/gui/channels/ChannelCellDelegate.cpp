@@ -1,8 +1,8 @@
-#include "channels/ChannelCellDelegate.h"
+#include "gui/channels/ChannelCellDelegate.h"
 
-#include "channels/FrequencyBox.h"
-#include "channels/ToneBox.h"
-#include "codeplug/ChannelTable.h"
+#include "core/codeplug/ChannelTable.h"
+#include "gui/widgets/FrequencyBox.h"
+#include "gui/widgets/ToneBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

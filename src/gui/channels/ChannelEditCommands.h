@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channels/ChannelClipboard.h"
+#include "core/interchange/ChannelClipboard.h"
 
 #include <QList>
 

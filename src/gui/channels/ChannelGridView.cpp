@@ -1,8 +1,8 @@
-#include "channels/ChannelGridView.h"
+#include "gui/channels/ChannelGridView.h"
 
-#include "channels/ChannelCellDelegate.h"
-#include "channels/FrequencyBox.h"
-#include "codeplug/ChannelTable.h"
+#include "core/codeplug/ChannelTable.h"
+#include "gui/channels/ChannelCellDelegate.h"
+#include "gui/widgets/FrequencyBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

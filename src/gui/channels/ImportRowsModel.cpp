@@ -1,4 +1,4 @@
-#include "channels/ImportRowsModel.h"
+#include "gui/channels/ImportRowsModel.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channels/ChannelImport.h"
+#include "core/interchange/ChannelImport.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

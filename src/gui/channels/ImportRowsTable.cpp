@@ -1,6 +1,6 @@
-#include "channels/ImportRowsTable.h"
+#include "gui/channels/ImportRowsTable.h"
 
-#include "channels/ImportRowsModel.h"
+#include "gui/channels/ImportRowsModel.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/GridTitles.h"
+#include "gui/widgets/GridTitles.h"
 
 #include <QTableView>
 

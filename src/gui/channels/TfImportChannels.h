@@ -1,7 +1,7 @@
 #pragma once
 
-#include "channels/ChannelCsv.h"
-#include "channels/ChannelImport.h"
+#include "core/interchange/ChannelCsv.h"
+#include "core/interchange/ChannelImport.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "channels/TfToneOption.h"
+#include "gui/channels/TfToneOption.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/Tag.h"
-#include "channels/ToneCodes.h"
-#include "i18n/FormLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ToneCodes.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/Tag.h"
 
 #include <QGroupBox>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channels/ToneTable.h"
+#include "gui/widgets/ToneTable.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "codeplug/TfCompare.h"
+#include "gui/codeplug/TfCompare.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TitledTable.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/i18n/LanguageTexts.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/TitledTable.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

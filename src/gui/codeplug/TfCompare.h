@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugComparison.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugComparison.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
-#include "i18n/TfSetLanguage.h"
+#include "gui/i18n/TfSetLanguage.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "app/Tag.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/SysInfo.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/app/SysInfo.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/i18n/TLanguage.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/Tag.h"
 
 #include <QComboBox>
 #include <QGridLayout>

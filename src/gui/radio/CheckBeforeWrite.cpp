@@ -1,12 +1,12 @@
-#include "radio/CheckBeforeWrite.h"
+#include "gui/radio/CheckBeforeWrite.h"
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugCheck.h"
-#include "codeplug/CodeplugEdit.h"
-#include "codeplug/TFun.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugCheck.h"
+#include "core/codeplug/CodeplugEdit.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TFun.h"
 
 bool CheckCodeplugBeforeWrite()
 {

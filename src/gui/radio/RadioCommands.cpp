@@ -1,16 +1,16 @@
-#include "radio/RadioCommands.h"
+#include "gui/radio/RadioCommands.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/CodeplugEdit.h"
-#include "i18n/TLanguage.h"
-#include "radio/RadioRead.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/CodeplugEdit.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/RadioRead.h"
 
-#include "radio/CheckBeforeWrite.h"
-#include "radio/TfReadRadio.h"
-#include "radio/TfSetPort.h"
-#include "radio/TfWriteRadio.h"
-#include "radio/TfWriteSeveral.h"
+#include "gui/radio/CheckBeforeWrite.h"
+#include "gui/radio/TfReadRadio.h"
+#include "gui/radio/TfSetPort.h"
+#include "gui/radio/TfWriteRadio.h"
+#include "gui/radio/TfWriteSeveral.h"
 
 std::optional<CodeplugImage> RunReadRadio(QWidget *parent)
 {

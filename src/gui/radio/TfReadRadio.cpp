@@ -1,9 +1,9 @@
-#include "radio/TfReadRadio.h"
+#include "gui/radio/TfReadRadio.h"
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "i18n/TLanguage.h"
-#include "radio/RadioRead.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/RadioRead.h"
 
 #include <QPushButton>
 

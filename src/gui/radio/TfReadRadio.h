@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codeplug/Codeplug.h"
-#include "radio/TfTransferDialog.h"
+#include "core/codeplug/Codeplug.h"
+#include "gui/radio/TfTransferDialog.h"
 
 #include <optional>
 

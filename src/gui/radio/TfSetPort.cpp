@@ -1,11 +1,11 @@
-#include "radio/TfSetPort.h"
+#include "gui/radio/TfSetPort.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/Tag.h"
-#include "i18n/FormLanguage.h"
-#include "radio/PortNames.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/radio/PortNames.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/Tag.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,15 +1,15 @@
-#include "radio/TfTransferDialog.h"
+#include "gui/radio/TfTransferDialog.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/TLanguage.h"
-#include "radio/PortNames.h"
-#include "radio/TransferMessages.h"
-#include "radio/WritePlan.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/PortNames.h"
+#include "core/radio/TransferMessages.h"
+#include "core/radio/WritePlan.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

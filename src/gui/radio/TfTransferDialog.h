@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/RadioSession.h"
+#include "core/radio/RadioSession.h"
 
 #include <QDialog>
 #include <QTimer>

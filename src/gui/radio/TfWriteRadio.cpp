@@ -1,11 +1,11 @@
-#include "radio/TfWriteRadio.h"
+#include "gui/radio/TfWriteRadio.h"
 
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "i18n/TLanguage.h"
-#include "radio/CheckBeforeWrite.h"
-#include "radio/TransferMessages.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/i18n/TLanguage.h"
+#include "core/radio/TransferMessages.h"
+#include "gui/radio/CheckBeforeWrite.h"
 
 #include <QCheckBox>
 #include <QProgressBar>

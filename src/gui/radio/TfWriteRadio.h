@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/TfTransferDialog.h"
+#include "gui/radio/TfTransferDialog.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "radio/RadioRow.h"
-#include "radio/RadioSession.h"
-#include "radio/RowLog.h"
+#include "core/radio/RadioRow.h"
+#include "core/radio/RadioSession.h"
+#include "core/radio/RowLog.h"
 
 #include <QDialog>
 

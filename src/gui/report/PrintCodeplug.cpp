@@ -1,16 +1,16 @@
-#include "report/PrintCodeplug.h"
+#include "gui/report/PrintCodeplug.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/ChannelTable.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugComparison.h"
-#include "i18n/LanguageTexts.h"
-#include "i18n/TLanguage.h"
-#include "report/ReportPreview.h"
-#include "report/ReportTables.h"
-#include "report/ReportTexts.h"
-#include "report/TMemTable.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugComparison.h"
+#include "core/i18n/LanguageTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/report/ReportTables.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/TMemTable.h"
+#include "gui/report/ReportPreview.h"
 
 ReportTexts ShownReportTexts(const ModelBandLabels &labels)
 {

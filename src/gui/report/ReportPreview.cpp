@@ -1,14 +1,14 @@
-#include "report/ReportPreview.h"
+#include "gui/report/ReportPreview.h"
 
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "codeplug/Codeplug.h"
-#include "i18n/FormLanguage.h"
-#include "app/RecentFiles.h"
-#include "app/ShowMessage.h"
-#include "i18n/TLanguage.h"
-#include "report/ReportPdf.h"
-#include "report/ReportRenderer.h"
+#include "core/app/Globals.h"
+#include "core/app/RecentFiles.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/report/ReportPdf.h"
+#include "core/report/ReportRenderer.h"
+#include "gui/widgets/FormLanguage.h"
 
 #include <QAction>
 #include <QDir>

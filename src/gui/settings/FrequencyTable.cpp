@@ -1,6 +1,6 @@
-#include "settings/FrequencyTable.h"
+#include "gui/settings/FrequencyTable.h"
 
-#include "channels/FrequencyBox.h"
+#include "gui/widgets/FrequencyBox.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

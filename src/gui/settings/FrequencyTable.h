@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/TitledTable.h"
+#include "gui/widgets/TitledTable.h"
 
 #include <functional>
 

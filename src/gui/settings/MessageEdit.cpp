@@ -1,6 +1,6 @@
-#include "settings/MessageEdit.h"
+#include "gui/settings/MessageEdit.h"
 
-#include "codeplug/TEnMsg.h"
+#include "core/values/TEnMsg.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,15 +1,15 @@
-#include "settings/TfBFunSet.h"
+#include "gui/settings/TfBFunSet.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "app/Tag.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugEdit.h"
-#include "codeplug/FunctionSettingTexts.h"
-#include "codeplug/TFun.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugEdit.h"
+#include "core/codeplug/FunctionSettingTexts.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TFun.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/Tag.h"
 
 #include <QCheckBox>
 #include <QComboBox>

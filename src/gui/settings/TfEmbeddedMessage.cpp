@@ -1,15 +1,15 @@
-#include "settings/TfEmbeddedMessage.h"
+#include "gui/settings/TfEmbeddedMessage.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/TALL.h"
-#include "channels/FrequencyBox.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/CodeplugEdit.h"
-#include "i18n/TLanguage.h"
-#include "codeplug/TEnMsg.h"
-#include "i18n/FormLanguage.h"
-#include "settings/MessageEdit.h"
+#include "core/app/Globals.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/codeplug/CodeplugEdit.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TEnMsg.h"
+#include "gui/settings/MessageEdit.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/FrequencyBox.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
-#include "settings/TfModel.h"
+#include "gui/settings/TfModel.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "app/Tag.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TMacList.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TMacList.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/Tag.h"
 
 #include <QComboBox>
 #include <QGridLayout>

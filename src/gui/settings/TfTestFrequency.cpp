@@ -1,15 +1,15 @@
-#include "settings/TfTestFrequency.h"
+#include "gui/settings/TfTestFrequency.h"
 
-#include "app/FormBuilding.h"
-#include "app/Globals.h"
-#include "app/RuleMessageBox.h"
-#include "app/ShowMessage.h"
-#include "app/TALL.h"
-#include "channels/ChannelRules.h"
-#include "codeplug/Codeplug.h"
-#include "codeplug/TTestFre.h"
-#include "i18n/FormLanguage.h"
-#include "i18n/TLanguage.h"
+#include "core/app/Globals.h"
+#include "core/base/ShowMessage.h"
+#include "core/base/TALL.h"
+#include "core/codeplug/ChannelRules.h"
+#include "core/codeplug/Codeplug.h"
+#include "core/i18n/TLanguage.h"
+#include "core/values/TTestFre.h"
+#include "gui/widgets/FormBuilding.h"
+#include "gui/widgets/FormLanguage.h"
+#include "gui/widgets/RuleMessageBox.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

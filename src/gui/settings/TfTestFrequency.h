@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/FrequencyTable.h"
+#include "gui/settings/FrequencyTable.h"
 
 #include <QDialog>
 
