@@ -5,6 +5,7 @@
 #include "RadioTestSupport.h"
 
 #include "core/app/Globals.h"
+#include "core/codeplug/CodeplugCheck.h"
 #include "core/base/TALL.h"
 #include "core/codec/MemoryMap.h"
 #include "core/codeplug/Codeplug.h"
@@ -153,7 +154,7 @@ TEST_P(FaultAtAStep, EndsTheTransferAsItShould)
         ASSERT_EQ(outcome.end, TransferEnd::Done) << "the write itself went through";
         ASSERT_TRUE(outcome.verifyEnd.has_value());
         EXPECT_EQ(*outcome.verifyEnd, c.end);
-        EXPECT_EQ(WriteResultMessage(outcome, WriteJobOf(*Document, *FrqList, *Language, true), ALL->PortName, *Ports, *Language).section(QLatin1Char('\n'), 0, 1),
+        EXPECT_EQ(WriteResultMessage(outcome, WriteJobOf(*Document, *FrqList, *Language, true), ALL->PortName, *Ports, *Language, CurrentCheckTexts().settings).section(QLatin1Char('\n'), 0, 1),
                   Language->WriteOk + QLatin1Char('\n') + Language->VerifyNotDone);
     } else {
         EXPECT_EQ(outcome.end, c.end);
@@ -501,7 +502,7 @@ TEST_F(LinkSteps, WriteAndVerifyReadsBackWhatItWroteRightAfterTheWrite)
     EXPECT_EQ(l.listener.stages,
               (QList<TransferStage> {TransferStage::Writing, TransferStage::Verifying, TransferStage::Idle}));
     QStringList differences;
-    WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, &differences);
+    WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, CurrentCheckTexts().settings, &differences);
     EXPECT_EQ(differences.size(), 1);
     EXPECT_TRUE(differences.first().startsWith(Language->VerifyChannel.arg(1))) << differences.first().toStdString();
 }

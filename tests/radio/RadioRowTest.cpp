@@ -3,6 +3,7 @@
 #include "RadioCodeplug.h"
 
 #include "core/app/Globals.h"
+#include "core/codeplug/CodeplugCheck.h"
 #include "core/i18n/LanguageTexts.h"
 #include "core/i18n/TLanguage.h"
 #include "core/radio/RadioRow.h"
@@ -40,7 +41,7 @@ protected:
     }
     RowRadio judge(const TransferOutcome &outcome) const
     {
-        return JudgeRowRadio(outcome, job, QStringLiteral("COM3"), *Ports, TransferCatalogue(*MacList), *Language);
+        return JudgeRowRadio(outcome, job, QStringLiteral("COM3"), *Ports, TransferCatalogue(*MacList), *Language, CurrentCheckTexts().settings);
     }
     static QByteArray read(const QString &path)
     {
@@ -126,11 +127,11 @@ TEST_F(Row, NumbersCountsAndRetriesRadios)
     EXPECT_FALSE(row.job().verify) << "the row's choice decides";
     EXPECT_FALSE(row.writeToOtherModel());
     EXPECT_EQ(row.nextNumber(), 1);
-    EXPECT_EQ(row.finish(ended(TransferEnd::Done, TransferStep::End), QStringLiteral("A"), *Ports, *Language).number, 1);
-    EXPECT_EQ(row.finish(ended(TransferEnd::NotAnswered, TransferStep::Record), QStringLiteral("B"), *Ports, *Language).number, 2);
+    EXPECT_EQ(row.finish(ended(TransferEnd::Done, TransferStep::End), QStringLiteral("A"), *Ports, *Language, CurrentCheckTexts().settings).number, 1);
+    EXPECT_EQ(row.finish(ended(TransferEnd::NotAnswered, TransferStep::Record), QStringLiteral("B"), *Ports, *Language, CurrentCheckTexts().settings).number, 2);
     row.again();
     EXPECT_EQ(row.nextNumber(), 2) << "a retried radio keeps its number";
-    const RowRadio &retried = row.finish(ended(TransferEnd::Done, TransferStep::End), QStringLiteral("B"), *Ports, *Language);
+    const RowRadio &retried = row.finish(ended(TransferEnd::Done, TransferStep::End), QStringLiteral("B"), *Ports, *Language, CurrentCheckTexts().settings);
     EXPECT_EQ(retried.number, 2);
     EXPECT_EQ(retried.label, QStringLiteral("B"));
     EXPECT_EQ(row.nextNumber(), 3);
@@ -171,7 +172,7 @@ TEST_F(Row, LogGetsItsTitleOnceAndOneWholeLinePerRadio)
     differs.records = sent();
     differs.records[1][0] ^= 0x30;
     differs.records[2][8] ^= 0x08;
-    const RowRadio &radio = row.finish(differs, QStringLiteral("Tag \"7\", east"), *Ports, *Language);
+    const RowRadio &radio = row.finish(differs, QStringLiteral("Tag \"7\", east"), *Ports, *Language, CurrentCheckTexts().settings);
     ASSERT_TRUE(log.append(radio, row, *Language, &problem)) << problem.toStdString();
     const QString line = RowLog::line(radio, row);
     EXPECT_TRUE(line.startsWith(radio.finished.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(",1,")))
@@ -188,7 +189,7 @@ TEST_F(Row, LogGetsItsTitleOnceAndOneWholeLinePerRadio)
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("2026-01-01 10:00:00,2,half");
     f.close();
-    const RowRadio &next = row.finish(ended(TransferEnd::Done, TransferStep::End), QString(), *Ports, *Language);
+    const RowRadio &next = row.finish(ended(TransferEnd::Done, TransferStep::End), QString(), *Ports, *Language, CurrentCheckTexts().settings);
     ASSERT_TRUE(log.append(next, row, *Language, &problem));
     const QList<QByteArray> lines = read(path).split('\n');
     ASSERT_EQ(lines.size(), 5) << read(path).toStdString();
@@ -206,7 +207,7 @@ TEST_F(Row, LogThatCannotBeWrittenSaysWhichAndWhy)
     EXPECT_TRUE(problem.startsWith(QStringLiteral("Cannot write file \"")) && problem.contains(QStringLiteral("folder.csv")))
         << problem.toStdString();
     RadioRow row(job, {}, TransferCatalogue(*MacList));
-    const RowRadio &radio = row.finish(ended(TransferEnd::Done, TransferStep::End), QString(), *Ports, *Language);
+    const RowRadio &radio = row.finish(ended(TransferEnd::Done, TransferStep::End), QString(), *Ports, *Language, CurrentCheckTexts().settings);
     problem.clear();
     EXPECT_FALSE(log.append(radio, row, *Language, &problem));
     EXPECT_FALSE(problem.isEmpty());

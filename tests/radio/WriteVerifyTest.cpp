@@ -4,6 +4,8 @@
 #include "RadioTestSupport.h"
 
 #include "core/app/Globals.h"
+#include "core/codeplug/CodeplugCheck.h"
+#include "core/codeplug/FunctionSettingTexts.h"
 #include "core/base/TALL.h"
 #include "core/i18n/LanguageTexts.h"
 #include "core/i18n/TLanguage.h"
@@ -27,6 +29,10 @@ protected:
         ASSERT_TRUE(EncodeWritePlan(*Document, *FrqList, *Language, plan));
         records = plan.records;
     }
+
+    // The captions of the Function Setting window in the language the test reads.
+    FunctionSettingTexts settings =
+        FunctionSettingTexts::fromLanguageFile(QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"));
 
     QVector<Record> sent() const
     {
@@ -61,7 +67,7 @@ TEST_F(WriteVerify, RecordsAreListedAtTheAddressesTheyWereWrittenTo)
         expected << 0x10 * n;
     expected << 0x0380 << 0x0390 << 0x03A0 << 0x03B0 << 0x03C0 << 0x03D0 << 0x02B0;
     EXPECT_EQ(addresses, expected);
-    EXPECT_TRUE(ReadBackDifferences(records, sent(), *Language).isEmpty());
+    EXPECT_TRUE(ReadBackDifferences(records, sent(), *Language, CurrentCheckTexts().settings).isEmpty());
 }
 
 struct Corruption
@@ -83,28 +89,32 @@ TEST_F(WriteVerify, DifferencesAreNamedByWhatTheyChange)
         {0x0381, 0x20, "Message line 1, characters 1-16: \"HELLO WORLD 0123\" written, \"HeLLO WORLD 0123\" read back"},
         {0x0390, 0x01,
          "Message line 1, characters 17-32: \"456789ABCDEFGHIJ\" written, \"556789ABCDEFGHIJ\" read back"},
-        {0x03C1, 0x01, "Function settings: SquelchLevel 3 written, 2 read back"},
-        {0x02B4, 0x04, "Function settings: VoxLevel 2 written, 6 read back"},
+        {0x03C1, 0x01, "Function settings: Squelch level 3 written, 2 read back"},
+        // The VOX gain as its spin box counts it; a value the window cannot show is marked as stored.
+        {0x02B4, 0x04, "Function settings: VOX Gain Level 3 written, (stored value 7) read back"},
         {0x03D3, 0x01, "Identity: model code 5917 written, 5916 read back"},
         {0x03D2, 0x01, "Identity: band code F8 written, F9 read back"},
     };
     for (const Corruption &c : cases)
-        EXPECT_EQ(ReadBackDifferences(records, corrupted(c.address, c.mask), *Language), QStringList {QString::fromUtf8(c.line)})
+        EXPECT_EQ(ReadBackDifferences(records, corrupted(c.address, c.mask), *Language, settings), QStringList {QString::fromUtf8(c.line)})
             << std::hex << c.address;
     QVector<Record> shortRead = sent();
     shortRead.removeLast();
-    EXPECT_EQ(ReadBackDifferences(records, shortRead, *Language), QStringList {QStringLiteral("Function settings: not read back")});
+    EXPECT_EQ(ReadBackDifferences(records, shortRead, *Language, settings), QStringList {QStringLiteral("Function settings: not read back")});
 }
 
 TEST_F(WriteVerify, DifferencesAreWordedInTheCurrentLanguage)
 {
     LoadLanguageTexts(*Language, QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini"));
-    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x1E, 0x01), *Language),
+    settings = FunctionSettingTexts::fromLanguageFile(QStringLiteral(ZQ_SOURCE_DATA_DIR "/Chinese.Ini"));
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x1E, 0x01), *Language, settings),
               QStringList {QStringLiteral("信道 1：第 14 字节（地址 0x001E）写入 FF，读回 FE")});
-    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x0381, 0x20), *Language),
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x0381, 0x20), *Language, settings),
               QStringList {QStringLiteral("内嵌信息第 1 行，第 1-16 个字符：写入“HELLO WORLD 0123”，读回“HeLLO WORLD 0123”")});
-    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03D3, 0x01), *Language),
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03D3, 0x01), *Language, settings),
               QStringList {QStringLiteral("机型标识：机型代码 写入 5917，读回 5916")});
+    EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03C1, 0x01), *Language, settings),
+              QStringList {QStringLiteral("功能设置：静噪等级 写入 3，读回 2")});
 }
 
 class WriteVerifyOnTheLine : public WriteVerify
@@ -123,7 +133,7 @@ protected:
         EXPECT_EQ(outcome.end, TransferEnd::Done);
         EXPECT_EQ(outcome.verifyEnd, TransferEnd::Done);
         EXPECT_EQ(MemorySnapshot::take(), before) << "the read-back changes nothing in memory";
-        return WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, &differences);
+        return WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, CurrentCheckTexts().settings, &differences);
     }
 };
 

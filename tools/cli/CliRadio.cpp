@@ -277,7 +277,7 @@ int RunWrite(const QStringList &args)
         return ExitRefused;
     }
     QStringList differences;
-    ShowMessage(Language->Confirmation, WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, &differences), MsgInformation);
+    ShowMessage(Language->Confirmation, WriteResultMessage(outcome, job, ALL->PortName, *Ports, *Language, CurrentCheckTexts().settings, &differences), MsgInformation);
     if (outcome.verifyEnd && *outcome.verifyEnd != TransferEnd::Done) {
         PrintMessage(QStringLiteral("the radio was written but could not be read back"));
         return ExitRefused;

@@ -5,6 +5,7 @@
 #include "CliTransfer.h"
 
 #include "core/app/Globals.h"
+#include "core/codeplug/CodeplugCheck.h"
 #include "core/base/ShowMessage.h"
 #include "core/base/TALL.h"
 #include "core/codeplug/Codeplug.h"
@@ -188,7 +189,7 @@ int RunWriteRow(const CliWriteRow &options, const WriteJob &job)
         listener.name("write");
         const TransferOutcome outcome = link.write(row.job());
         listener.endLine();
-        const RowRadio &radio = row.finish(outcome, options.label ? label : QString(), *Ports, *Language);
+        const RowRadio &radio = row.finish(outcome, options.label ? label : QString(), *Ports, *Language, CurrentCheckTexts().settings);
         printLine(resultLine(radio));
         QString problem;
         if (log && !log->append(radio, row, *Language, &problem)) {

@@ -63,7 +63,7 @@ QString RowVerifyText(RowRadio::Verify verify, const TLanguage &texts)
 
 RowRadio JudgeRowRadio(const TransferOutcome &outcome, const WriteJob &job, const QString &portName,
                        const PortRegistry &ports, const QVector<const TMacType *> &catalogue,
-                       const TLanguage &texts)
+                       const TLanguage &texts, const FunctionSettingTexts &settings)
 {
     RowRadio radio;
     radio.finished = QDateTime::currentDateTime();
@@ -80,7 +80,7 @@ RowRadio JudgeRowRadio(const TransferOutcome &outcome, const WriteJob &job, cons
             const QString why = TransferEndMessage(readBack, portName, ports, texts);
             radio.message = why.isEmpty() ? texts.VerifyNotDone : texts.VerifyNotDone + QLatin1Char(' ') + why;
         } else {
-            radio.differences = job.records ? ReadBackDifferences(*job.records, outcome.records, texts) : QStringList();
+            radio.differences = job.records ? ReadBackDifferences(*job.records, outcome.records, texts, settings) : QStringList();
             radio.verify = radio.differences.isEmpty() ? RowRadio::Verify::Verified : RowRadio::Verify::Differs;
             // The differences have a place of their own; the message only introduces them.
             if (!radio.differences.isEmpty())
@@ -117,9 +117,9 @@ RadioRow::RadioRow(WriteJob job, RowSetup setup, QVector<const TMacType *> catal
 }
 
 const RowRadio &RadioRow::finish(const TransferOutcome &outcome, const QString &label, const PortRegistry &ports,
-                                  const TLanguage &texts)
+                                  const TLanguage &texts, const FunctionSettingTexts &settings)
 {
-    RowRadio radio = JudgeRowRadio(outcome, m_job, m_setup.portName, ports, m_catalogue, texts);
+    RowRadio radio = JudgeRowRadio(outcome, m_job, m_setup.portName, ports, m_catalogue, texts, settings);
     radio.number = m_next++;
     radio.label = label;
     m_radios.append(radio);

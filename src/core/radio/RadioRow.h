@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+class FunctionSettingTexts;
 class PortRegistry;
 class TLanguage;
 class TMacType;
@@ -62,7 +63,7 @@ struct RowSetup
 // single write would show.
 RowRadio JudgeRowRadio(const TransferOutcome &outcome, const WriteJob &job, const QString &portName,
                        const PortRegistry &ports, const QVector<const TMacType *> &catalogue,
-                       const TLanguage &texts);
+                       const TLanguage &texts, const FunctionSettingTexts &settings);
 
 // A row of radios written one after another with the same codeplug: the records encoded once
 // (after the check before writing), the choices of the row, the radios done so far and their
@@ -86,7 +87,7 @@ public:
     int nextNumber() const { return m_next; }
     // Judges, numbers and keeps the radio just written; the next radio gets the next number.
     const RowRadio &finish(const TransferOutcome &outcome, const QString &label, const PortRegistry &ports,
-                           const TLanguage &texts);
+                           const TLanguage &texts, const FunctionSettingTexts &settings);
     // The radio just finished comes again under its number (a retry of a failed radio).
     void again();
 

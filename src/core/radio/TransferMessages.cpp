@@ -92,7 +92,8 @@ QString TransferEndMessage(const TransferOutcome &outcome, const QString &portNa
 }
 
 QString WriteResultMessage(const TransferOutcome &outcome, const WriteJob &job, const QString &portName,
-                           const PortRegistry &ports, const TLanguage &language, QStringList *differences)
+                           const PortRegistry &ports, const TLanguage &language,
+                           const FunctionSettingTexts &settings, QStringList *differences)
 {
     if (!outcome.verifyEnd)
         return language.WriteOk;
@@ -103,7 +104,7 @@ QString WriteResultMessage(const TransferOutcome &outcome, const WriteJob &job, 
     if (!why.isEmpty())
         verdict += QLatin1Char('\n') + why;
     if (*outcome.verifyEnd == TransferEnd::Done && job.records) {
-        const QStringList lines = ReadBackDifferences(*job.records, outcome.records, language);
+        const QStringList lines = ReadBackDifferences(*job.records, outcome.records, language, settings);
         if (differences)
             *differences = lines;
         verdict = lines.isEmpty() ? language.VerifyOk

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class Codeplug;
+class FunctionSettingTexts;
 class PortRegistry;
 class TFrqList;
 class TLanguage;
@@ -33,6 +34,8 @@ QString TransferEndMessage(const TransferOutcome &outcome, const QString &portNa
                            const TLanguage &language);
 
 // The result of a completed write: "WriteOk", then what its verify found (nothing when it was
-// not verified). The differences go to differences.
+// not verified), settings named as the Function Setting window names them. The differences go
+// to differences.
 QString WriteResultMessage(const TransferOutcome &outcome, const WriteJob &job, const QString &portName,
-                           const PortRegistry &ports, const TLanguage &language, QStringList *differences = nullptr);
+                           const PortRegistry &ports, const TLanguage &language,
+                           const FunctionSettingTexts &settings, QStringList *differences = nullptr);

@@ -1,6 +1,7 @@
 #include "core/radio/WriteVerification.h"
 
 #include "core/codeplug/ChannelTable.h"
+#include "core/codeplug/FunctionSettingTexts.h"
 #include "core/i18n/TLanguage.h"
 #include "core/values/TFun.h"
 
@@ -58,7 +59,7 @@ QString toneText(const Tone &tone, const TLanguage &language)
 // The fields in which the two records differ, where both decode; nothing for records
 // without fields.
 void fieldDifferences(QStringList &lines, const QString &label, const WrittenRecord &w, const Record &read,
-                      const TLanguage &l)
+                      const TLanguage &l, const FunctionSettingTexts &settings)
 {
     switch (w.kind) {
     case Kind::Channel: {
@@ -92,8 +93,9 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
         const bool first = w.kind == Kind::SettingsA;
         (first ? TBWriteRead::DecodeSettingsA : TBWriteRead::DecodeSettingsB)(w.bytes, a);
         (first ? TBWriteRead::DecodeSettingsA : TBWriteRead::DecodeSettingsB)(read, b);
-        for (const FunFieldRange &r : FunFieldRanges())
-            differ(lines, label, QString::fromLatin1(r.name), QString::number(a.*r.field), QString::number(b.*r.field), l);
+        for (const FunctionSettingTexts::Setting &setting : settings.settings())
+            differ(lines, label, setting.caption, settings.shownText(setting, a.*setting.field, l),
+                   settings.shownText(setting, b.*setting.field, l), l);
         return;
     }
     case Kind::Identity: {
@@ -116,7 +118,7 @@ void fieldDifferences(QStringList &lines, const QString &label, const WrittenRec
 } // namespace
 
 QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack,
-                                const TLanguage &language)
+                                const TLanguage &language, const FunctionSettingTexts &settings)
 {
     QStringList lines;
     for (int i = 0; i < written.size(); ++i) {
@@ -132,7 +134,7 @@ QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVe
         // Field by field where the record has fields and they tell the difference; otherwise
         // byte by byte.
         QStringList fields;
-        fieldDifferences(fields, label, w, read, language);
+        fieldDifferences(fields, label, w, read, language, settings);
         if (!fields.isEmpty()) {
             lines << fields;
             continue;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+class FunctionSettingTexts;
 class TLanguage;
 
 // One record a write sent, with its place in the radio.
@@ -18,7 +19,8 @@ struct WrittenRecord : MapRecord
 };
 
 // What the records read back differ in from those written, one line per difference, named by
-// their content: "Channel 1: RX frequency 462.56250 written, 462.56260 read back". Bytes that
+// their content: "Channel 1: RX frequency 462.56250 written, 462.56260 read back". A function
+// setting is named by its caption and shown as the Function Setting window shows it. Bytes that
 // no field explains are named by their position. Empty when every byte is the same.
 QStringList ReadBackDifferences(const QVector<WrittenRecord> &written, const QVector<Record> &readBack,
-                                const TLanguage &language);
+                                const TLanguage &language, const FunctionSettingTexts &settings);

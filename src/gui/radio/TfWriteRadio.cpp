@@ -1,6 +1,7 @@
 #include "gui/radio/TfWriteRadio.h"
 
 #include "core/app/Globals.h"
+#include "core/codeplug/CodeplugCheck.h"
 #include "core/base/ShowMessage.h"
 #include "core/base/TALL.h"
 #include "core/i18n/TLanguage.h"
@@ -45,7 +46,8 @@ void TfWriteRadio::TransferFinished(const TransferOutcome &outcome)
         return;
     }
     m_writeDone = true;
-    Ask(WriteResultMessage(outcome, m_job, ALL->PortName, *Ports, *Language, &m_differences), MsgInformation);
+    Ask(WriteResultMessage(outcome, m_job, ALL->PortName, *Ports, *Language, CurrentCheckTexts().settings,
+                           &m_differences), MsgInformation);
     pBar->setValue(0);
     btnOk->setEnabled(true);
 }

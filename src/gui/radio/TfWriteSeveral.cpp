@@ -1,6 +1,7 @@
 #include "gui/radio/TfWriteSeveral.h"
 
 #include "core/app/Globals.h"
+#include "core/codeplug/CodeplugCheck.h"
 #include "core/base/ShowMessage.h"
 #include "core/base/TALL.h"
 #include "core/codeplug/Codeplug.h"
@@ -242,7 +243,7 @@ void TfWriteSeveral::Finished(const TransferOutcome &outcome)
 
 void TfWriteSeveral::RadioDone(const TransferOutcome &outcome)
 {
-    const RowRadio &radio = m_row->finish(outcome, m_label, *Ports, *Language);
+    const RowRadio &radio = m_row->finish(outcome, m_label, *Ports, *Language, CurrentCheckTexts().settings);
     const int row = gvRadios->rowCount();
     gvRadios->insertRow(row);
     gvRadios->setItem(row, ColNumber, cell(QString::number(radio.number)));
