@@ -110,7 +110,7 @@ TEST_F(WriteVerify, DifferencesAreWordedInTheCurrentLanguage)
     EXPECT_EQ(ReadBackDifferences(records, corrupted(0x1E, 0x01), *Language, settings),
               QStringList {QStringLiteral("信道 1：第 14 字节（地址 0x001E）写入 FF，读回 FE")});
     EXPECT_EQ(ReadBackDifferences(records, corrupted(0x0381, 0x20), *Language, settings),
-              QStringList {QStringLiteral("内嵌信息第 1 行，第 1-16 个字符：写入“HELLO WORLD 0123”，读回“HeLLO WORLD 0123”")});
+              QStringList {QStringLiteral("开机信息第 1 行，第 1-16 个字符：写入“HELLO WORLD 0123”，读回“HeLLO WORLD 0123”")});
     EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03D3, 0x01), *Language, settings),
               QStringList {QStringLiteral("机型标识：机型代码 写入 5917，读回 5916")});
     EXPECT_EQ(ReadBackDifferences(records, corrupted(0x03C1, 0x01), *Language, settings),

@@ -707,7 +707,7 @@ TEST_F(CliCompare, PrintsOneLinePerDifferenceModelAndBandFirstAndExitsOne)
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("信道 2：接收频率 150.00000, 发射频率 150.00000, ")))
         << qPrintable(lines[2]);
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" → 未使用"))) << qPrintable(lines[2]);
-    EXPECT_EQ(lines[4], QStringLiteral("内嵌信息第 1 行：“HI” → “”"));
+    EXPECT_EQ(lines[4], QStringLiteral("开机信息第 1 行：“HI” → “”"));
 }
 
 // A copy whose header carries another save date, edited by hand, is the same codeplug.

@@ -41,7 +41,7 @@ void TLanguage::ResetDefaults()
     CompareFieldLine = QStringLiteral("%1 %2 → %3");
     CompareChannel = QStringLiteral("信道 %1");
     CompareChannelField = QStringLiteral("信道 %1：%2");
-    CompareMessageLine = QStringLiteral("内嵌信息第 %1 行");
+    CompareMessageLine = QStringLiteral("开机信息第 %1 行");
     CompareQuoted = QStringLiteral("“%1”");
     CompareNotInUse = QStringLiteral("未使用");
     CompareEmpty = QStringLiteral("（空）");
@@ -82,7 +82,7 @@ void TLanguage::ResetDefaults()
     VerifyNotRead = QStringLiteral("%1：未读回");
     VerifySpare = QStringLiteral("备用记录");
     VerifyChannel = QStringLiteral("信道 %1");
-    VerifyMessage = QStringLiteral("内嵌信息第 %1 行，第 %2-%3 个字符");
+    VerifyMessage = QStringLiteral("开机信息第 %1 行，第 %2-%3 个字符");
     VerifySettings = QStringLiteral("功能设置");
     VerifyIdentity = QStringLiteral("机型标识");
     VerifyChannelMap = QStringLiteral("信道表 %1");
@@ -99,7 +99,7 @@ void TLanguage::ResetDefaults()
     VerifyBusyLockout = QStringLiteral("遇忙禁发");
     VerifyNone = QStringLiteral("无");
     StepFunctionSettings = QStringLiteral("功能设置");
-    StepEmbeddedMessage = QStringLiteral("内嵌信息");
+    StepEmbeddedMessage = QStringLiteral("开机信息");
     StepReadFromRadio = QStringLiteral("从对讲机读取");
     StepPasteChannels = QStringLiteral("粘贴信道");
     StepDeleteChannels = QStringLiteral("删除信道");
