@@ -98,7 +98,8 @@ QByteArray fileBytes(const QString &path)
 QString digestOfRadio(const QByteArray &image)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const MapRecord &place : MemoryMap(*MacList->FindByCode(QStringLiteral("5917"))).Write())
+    const MemoryMap map(*MacList->FindByCode(QStringLiteral("5917")));
+    for (const MapRecord &place : map.Write())
         hash.addData(image.mid(place.address, MemoryMap::RecordLength));
     return QString::fromLatin1(hash.result().toHex());
 }
