@@ -2,6 +2,7 @@
 #include "core/i18n/LanguageTexts.h"
 #include "core/i18n/TLanguage.h"
 #include "core/interchange/ChannelClipboard.h"
+#include "support/EnglishMessages.h"
 #include "support/UhfModel.h"
 
 #include <QLocale>
@@ -17,13 +18,6 @@ namespace {
 ChannelTexts shipped(const char *name)
 {
     return ChannelTextsOfLanguageFile(QStringLiteral(ZQ_SOURCE_DATA_DIR "/") + QLatin1String(name));
-}
-
-TLanguage englishMessages()
-{
-    TLanguage l;
-    LoadLanguageTexts(l, QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"));
-    return l;
 }
 
 Channel channel(Frequency rx, std::optional<Frequency> tx, Tone decode = {}, Tone encode = {})
@@ -59,7 +53,7 @@ protected:
     ChannelTexts english = shipped("English.Ini");
     ChannelTexts chinese = shipped("Chinese.Ini");
     QVector<ChannelTexts> both{english, chinese};
-    TLanguage language = englishMessages();
+    TLanguage language = EnglishMessages();
     ModelBand all = UhfModel();
 };
 

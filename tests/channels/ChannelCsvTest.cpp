@@ -4,23 +4,13 @@
 #include "core/i18n/TLanguage.h"
 #include "core/interchange/ChannelCsv.h"
 #include "core/interchange/ChannelImport.h"
+#include "support/EnglishMessages.h"
+#include "support/QStringPrinting.h"
 #include "support/UhfModel.h"
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-TLanguage englishMessages()
-{
-    TLanguage l;
-    LoadLanguageTexts(l, QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"));
-    return l;
-}
 
 // A channel as an import makes it: beat shift and busy lockout at the new-channel values.
 Channel channel(Frequency rx, std::optional<Frequency> tx, Tone decode = {}, Tone encode = {}, int power = 1,
@@ -71,7 +61,7 @@ protected:
     }
 
     ChannelTexts texts = BuiltInChannelTexts();
-    TLanguage language = englishMessages();
+    TLanguage language = EnglishMessages();
     ModelBand all = UhfModel();
 };
 

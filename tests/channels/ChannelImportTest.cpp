@@ -8,22 +8,12 @@
 #include "core/values/ModelBand.h"
 #include "core/values/TMacList.h"
 #include "core/values/TMacType.h"
+#include "support/EnglishMessages.h"
+#include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-TLanguage englishMessages()
-{
-    TLanguage l;
-    LoadLanguageTexts(l, QStringLiteral(ZQ_SOURCE_DATA_DIR "/English.Ini"));
-    return l;
-}
 
 // Channel lists as users publish them, planned onto a codeplug of either model.
 class ChannelImportTest : public ::testing::Test
@@ -87,7 +77,7 @@ protected:
     TMacList models;
     TALL state;
     ModelBand all;
-    TLanguage language = englishMessages();
+    TLanguage language = EnglishMessages();
     ChannelTexts texts = BuiltInChannelTexts();
     QVector<std::optional<Channel>> current;
 };

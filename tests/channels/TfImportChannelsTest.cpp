@@ -11,6 +11,7 @@
 #include "gui/widgets/ChannelSpinBox.h"
 #include "gui/widgets/FormLanguage.h"
 #include "support/MainWindowFixture.h"
+#include "support/QStringPrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,11 +21,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QUndoStack>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/values/TMacList.h"
 #include "support/CoreFixture.h"
 #include "support/DocumentFiles.h"
+#include "support/QStringPrinting.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -15,11 +16,6 @@
 
 #include <functional>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

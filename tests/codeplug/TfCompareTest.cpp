@@ -12,6 +12,7 @@
 #include "gui/widgets/TitledTable.h"
 #include "support/CoreFixture.h"
 #include "support/DocumentFiles.h"
+#include "support/QStringPrinting.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,11 +23,6 @@
 #include <QTest>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/radio/RadioLink.h"
 #include "core/radio/RadioSession.h"
 #include "RadioSim.h"
+#include "support/QStringPrinting.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,11 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The simulated radio as a process on a pseudo-terminal, with a memory image and a log of
 // the command frames it received.

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "support/QStringPrinting.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <ostream>
 
 class ChannelTable;
-
-// Readable failure output for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The channel window's built-in column titles, as its title row shows them.
 QStringList BuiltInChannelTitles();

@@ -51,8 +51,8 @@ void usage(FILE *to)
                "                      store the byte written to ADDRESS XORed with XOR (default 0x01);\n"
                "                      both decimal, or hexadecimal with 0x\n"
                "  --log FILE          write every command frame received, in hex, one per line\n"
-               "  --then SPEC         another radio of a row, connected by a line on standard input\n"
-               "                      (repeatable); SPEC is empty or KEY=VALUE pairs joined by commas:\n"
+               "  --then RADIO        another radio of a row, connected by a line on standard input\n"
+               "                      (repeatable); RADIO is empty or KEY=VALUE pairs joined by commas:\n"
                "                      image=FILE, code=CODE, silent-after=N, silent-at=N, bad-ack=N,\n"
                "                      corrupt-write=ADDRESS[:XOR], as the options above; what a radio\n"
                "                      of the row is not given is that of an unprogrammed radio of the\n"
@@ -101,15 +101,15 @@ struct RowRadio
     std::string imagePath;
 };
 
-// SPEC of --then: empty, or KEY=VALUE pairs joined by commas.
-bool rowRadioArg(const std::string &spec, RowRadio &radio)
+// RADIO of --then: empty, or KEY=VALUE pairs joined by commas.
+bool rowRadioArg(const std::string &text, RowRadio &radio)
 {
     size_t from = 0;
-    while (from < spec.size()) {
-        size_t comma = spec.find(',', from);
+    while (from < text.size()) {
+        size_t comma = text.find(',', from);
         if (comma == std::string::npos)
-            comma = spec.size();
-        const std::string pair = spec.substr(from, comma - from);
+            comma = text.size();
+        const std::string pair = text.substr(from, comma - from);
         from = comma + 1;
         const size_t equals = pair.find('=');
         if (equals == std::string::npos)
@@ -151,7 +151,7 @@ int main(int argc, char **argv)
     RowRadio first;
     RadioSim::Options &options = first.options;
     std::string &imagePath = first.imagePath;
-    std::vector<std::string> thenSpecs;
+    std::vector<std::string> thenRadios;
     long rowLength = 0;
     std::string logPath;
     for (int i = 1; i < argc; ++i) {
@@ -189,7 +189,7 @@ int main(int argc, char **argv)
         } else if (a == "--log") {
             logPath = value("--log");
         } else if (a == "--then") {
-            thenSpecs.push_back(value("--then"));
+            thenRadios.push_back(value("--then"));
         } else if (a == "--row" && numberArg(value("--row"), n) && n > 0) {
             rowLength = n;
         } else if (a == "--help" || a == "-h") {
@@ -203,14 +203,14 @@ int main(int argc, char **argv)
     }
     std::vector<RowRadio> row {first};
     // The line is the same for every radio of the row: its timing, echo and pieces.
-    for (const std::string &spec : thenSpecs) {
+    for (const std::string &text : thenRadios) {
         RowRadio next;
         next.options.modelCode = options.modelCode;
         next.options.lineTiming = options.lineTiming;
         next.options.echo = options.echo;
         next.options.split = options.split;
-        if (!rowRadioArg(spec, next)) {
-            std::fprintf(stderr, "zq410-radiosim: invalid --then %s\n", spec.c_str());
+        if (!rowRadioArg(text, next)) {
+            std::fprintf(stderr, "zq410-radiosim: invalid --then %s\n", text.c_str());
             return 2;
         }
         row.push_back(next);

@@ -45,14 +45,6 @@ quint8 TBWriteRead::HexPairToByte(const QString &pair, bool *ok)
     return good ? quint8(v) : 0;
 }
 
-bool TBWriteRead::HasHexLetter(const QString &letters, const QString &text)
-{
-    for (const QChar c : letters)
-        if (text.contains(c))
-            return true;
-    return false;
-}
-
 bool TBWriteRead::EncodeFrequency(Frequency frequency, quint8 *bytes)
 {
     if (frequency < 0 || frequency >= FrequencyLimit)

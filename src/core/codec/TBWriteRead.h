@@ -18,7 +18,6 @@ public:
     static void FillBlock(Record &buffer, int highest = 15);
     static qint64 HexToInt(const QString &hex, bool *ok = nullptr);
     static quint8 HexPairToByte(const QString &pair, bool *ok = nullptr);
-    static bool HasHexLetter(const QString &letters, const QString &text);
 
     // A channel in use. Refused: a frequency outside the eight digits (negative, 1000 MHz or
     // more), a CTCSS tone of 800.0 to 899.9 Hz, whose digits the record would read as DCS.
