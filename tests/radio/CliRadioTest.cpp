@@ -250,8 +250,8 @@ TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised
     EXPECT_TRUE(stillRefused.errors.contains(QStringLiteral("Channel 2, RX Frequency: 700.00000")));
     EXPECT_FALSE(stillRefused.errors.contains(QStringLiteral("Squelch level"))) << "the settings were normalised";
 
-    const QByteArray untouched = radio.image();
     radio.stop();
+    const QByteArray untouched = radio.image();
     EXPECT_TRUE(radio.log().isEmpty()) << "nothing reached the radio";
 
     SimulatedRadio again({}, untouched);
@@ -260,6 +260,7 @@ TEST_F(CliRadio, WriteRefusesWhatTheRadioCannotTakeUnlessSettingsMayBeNormalised
         cli({QStringLiteral("write"), badSettings, normalize, QStringLiteral("--port"), again.device()});
     EXPECT_EQ(written.exitCode, 0) << written.errors.toStdString();
     EXPECT_TRUE(written.errors.contains(QStringLiteral("normalised Squelch level: stored value 12 is none of the 10 choices")));
+    again.stop();
     const QByteArray image = again.image();
     ASSERT_EQ(image.size(), 1024);
     EXPECT_EQ(quint8(image[0x3C1]), 5) << "squelch level brought to its fallback";

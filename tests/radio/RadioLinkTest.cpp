@@ -202,7 +202,9 @@ TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
     EXPECT_EQ(plan.bits.ScanBits, QStringLiteral("0100000000000001"));
 
     // What reached the radio: its memory holds the records, channel 3 is empty, channel 1
-    // has no transmit frequency and no encode tone.
+    // has no transmit frequency and no encode tone. The simulator saves its memory when the
+    // session ends or it stops; stopped, the file is whole.
+    radio.stop();
     const QByteArray image = radio.image();
     ASSERT_EQ(image.size(), 1024);
     RadioMemory memory;
@@ -215,7 +217,6 @@ TEST_F(RadioLink, WriteSendsTwentyFourRecordsAndAReadGivesTheCodeplugBack)
     EXPECT_EQ(ch1[7], 0xFF);
     EXPECT_EQ(ch1[10], 0xFF);
     EXPECT_EQ(ch1[11], 0xFF);
-    radio.stop();
     const QStringList log = radio.log();
     EXPECT_EQ(Headers(log), ExpectedWriteHeaders());
     EXPECT_EQ(log.size(), 3 + 48 + 1);
